@@ -1,0 +1,38 @@
+#pragma once
+// The clock's settings as the Format Clock dialog holds them, the colour list
+// of its two selectors, and their per-user defaults.
+#include <array>
+#include <optional>
+
+#include "clock/TimeScale.h"
+#include "core/GdiTypes.h"
+#include "core/PreferenceStore.h"
+
+struct ClockSettings {
+  TimeScale Scale = tsMinSec;
+  double Diameter = 4;  // inches
+  bool Center = true;
+  bool Custom = false;
+  double Left = 0.1;  // inches from the page's left edge to the dial's square
+  double Top = 0.1;
+  int ClockColor = 1;  // index into ClockColorChoices
+  int PieDivider = 0;
+  double ClockLineWidth = 1;  // pixels at 100 %
+  double TickLength = -10;    // pixels at 100 %; the sign gives the direction
+  double SecondaryTick = -5;
+  friend bool operator==(const ClockSettings&, const ClockSettings&) = default;
+};
+
+struct ClockColorChoice {
+  const char* Name;
+  TColor Color;  // clNone for "None"
+};
+extern const std::array<ClockColorChoice, 17> ClockColorChoices;
+
+// The colour of a selector index; no value outside 0..16.
+std::optional<TColor> ClockColorOf(int index);
+
+// Each value read on its own, in the order the program has always read them;
+// a missing or mistyped value keeps its default.
+ClockSettings ReadClockDefaults(PreferenceStore& store);
+void WriteClockDefaults(PreferenceStore& store, const ClockSettings& s);

@@ -1,0 +1,17 @@
+#pragma once
+// Table texts, documents and text files hold single-byte Windows-1252
+// characters; the screen, the clipboard and Canvas text use Unicode.
+#include <string>
+#include <string_view>
+
+// Every byte maps to one character; the five bytes 1252 leaves undefined map
+// to the C1 control of the same number, so the round trip loses nothing.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// Characters 1252 cannot hold become '?'. Malformed UTF-8 sequences count as
+// one unmappable character per bad byte, never read past the end.
+std::string Utf8ToCp1252(std::string_view utf8);
+
+// One code point to its 1252 byte, or -1.
+int CodePointToCp1252(char32_t cp);
+char32_t Cp1252ToCodePoint(unsigned char byte);

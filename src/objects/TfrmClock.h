@@ -1,0 +1,29 @@
+#pragma once
+// The page window: a borderless child of the main window's central area that
+// holds the clock face and the objects on the page. Scrolling shifts its
+// children, so their positions are view coordinates.
+#include <QWidget>
+
+#include "app/Workspace.h"
+
+class Tsekshape;
+
+class TfrmClock : public QWidget {
+  Q_OBJECT
+ public:
+  TfrmClock(Workspace& ws, QWidget* parent);
+
+  Tsekshape* shpClock = nullptr;
+
+  // Paints the clock face from the table into a fresh picture for shpClock
+  // and updates the table window's time labels.
+  void DrawClock();
+  // Applies the Format Clock dialog's fields to shpClock: pen, ticks, size
+  // and position (sx, sy: the scroll positions to allow for).
+  void PlaceClockFace(int sx, int sy);
+  // Moves every child by (dx, dy): the page view's scrolling.
+  void ShiftChildren(int dx, int dy);
+
+ private:
+  Workspace& ws_;
+};

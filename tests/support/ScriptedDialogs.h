@@ -1,0 +1,35 @@
+#pragma once
+// Dialogs answered from a script: message boxes take queued answers, file
+// dialogs queued paths, and modal runs call a handler that works the dialog's
+// controls and returns its result.
+#include <QDialog>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/Dialogs.h"
+
+class ScriptedDialogs : public Dialogs {
+ public:
+  struct Message {
+    QString Text;
+    QString Caption;
+    MsgIcon Icon;
+    MsgButtons Buttons;
+  };
+  std::vector<Message> Messages;          // every message box shown
+  std::deque<MsgResult> Answers;          // answers to YesNoCancel boxes; Cancel when empty
+  std::deque<std::optional<QString>> OpenNames;  // nullopt = the user cancelled
+  std::deque<std::optional<QString>> SaveNames;
+  std::vector<FileDialogOptions> FileDialogsShown;
+  // Called instead of exec(); QDialog::Rejected when unset.
+  std::function<int(QDialog*)> OnModal;
+  std::vector<QDialog*> ModalsRun;
+
+  MsgResult MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
+                       MsgButtons buttons) override;
+  std::optional<QString> OpenFileName(QWidget* parent, const FileDialogOptions& options) override;
+  std::optional<QString> SaveFileName(QWidget* parent, const FileDialogOptions& options) override;
+  int RunModal(QDialog* dialog) override;
+};

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need, when
+# any is missing; then configures and builds into build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-svg-dev     # widgets, printing, PDF, SVG export
+  libjpeg62-turbo-dev          # JPEG pictures through libjpeg
+  libgtest-dev libgmock-dev    # tests
+  libbenchmark-dev             # bench/
+  fonts-liberation2            # metric-compatible "Arial" and "Courier New"
+  clang libclang-rt-14-dev     # libFuzzer targets in fuzz/
+  xvfb xdotool imagemagick x11-utils  # end-to-end tests in a real X server
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build
