@@ -18,6 +18,10 @@ class TfrmSetClock : public QDialog {
   void SetFields(const ClockSettings& s);
   bool Is24HourChecked() const;
 
+  // Shows the dialog modally through the Dialogs seam (the Format menu's
+  // command).
+  void Execute();
+
   // OK's action, also run after a document load.
   void ApplyClockSettings();
 

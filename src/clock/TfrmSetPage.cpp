@@ -7,3 +7,4 @@ TfrmSetPage::TfrmSetPage(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(
 PageSettings TfrmSetPage::Fields() const { return fields_; }
 void TfrmSetPage::SetFields(const PageSettings& p) { fields_ = p; }
 void TfrmSetPage::ApplyPageSettings() {}
+void TfrmSetPage::Execute() {}

@@ -14,6 +14,10 @@ class TfrmSetPage : public QDialog {
   // Fills the fields from code; swaps nothing.
   void SetFields(const PageSettings& p);
 
+  // Shows the dialog modally through the Dialogs seam (the Format menu's
+  // command).
+  void Execute();
+
   // OK's action, also run after a document load.
   void ApplyPageSettings();
 

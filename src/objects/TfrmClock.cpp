@@ -7,7 +7,7 @@ TfrmClock::TfrmClock(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) 
 }
 
 void TfrmClock::DrawClock() {}
-void TfrmClock::PlaceClockFace(int, int) {}
+bool TfrmClock::PlaceClockFace(int, int) { return true; }
 
 void TfrmClock::ShiftChildren(int dx, int dy) {
   for (QObject* o : children())

@@ -19,8 +19,9 @@ class TfrmClock : public QWidget {
   // and updates the table window's time labels.
   void DrawClock();
   // Applies the Format Clock dialog's fields to shpClock: pen, ticks, size
-  // and position (sx, sy: the scroll positions to allow for).
-  void PlaceClockFace(int sx, int sy);
+  // and position (sx, sy: the scroll positions to allow for). False when a
+  // tick length does not fit 32 bits; what was applied before stays applied.
+  bool PlaceClockFace(int sx, int sy);
   // Moves every child by (dx, dy): the page view's scrolling.
   void ShiftChildren(int dx, int dy);
 
