@@ -55,25 +55,53 @@ QImage Busy(int w, int h) {
 }  // namespace
 
 TEST(QtCanvasShapes, BoxesExcludeTheirRightAndBottomEdges) {
+  // Shapes fill the inside of the outline the pen draws through the edge
+  // pixels' centres: without a pen a rectangle ends one pixel sooner to the
+  // right and below, an oval keeps clear of the outline's pixels all round.
   struct Case {
     const char* name;
     void (*draw)(Canvas&);
+    TRect withPen, withoutPen;
   } cases[] = {
-      {"Rectangle", [](Canvas& c) { c.Rectangle({0, 0, 10, 10}); }},
-      {"Ellipse", [](Canvas& c) { c.Ellipse({0, 0, 10, 10}); }},
-      {"FillRect", [](Canvas& c) { c.FillRect({0, 0, 10, 10}); }},
-      {"FrameRect", [](Canvas& c) { c.FrameRect({0, 0, 10, 10}); }},
-      {"Pie", [](Canvas& c) { c.Pie({0, 0, 10, 10}, {5, 0}, {5, 0}); }},
+      {"Rectangle", [](Canvas& c) { c.Rectangle({0, 0, 10, 10}); }, {0, 0, 10, 10}, {0, 0, 9, 9}},
+      {"Ellipse", [](Canvas& c) { c.Ellipse({0, 0, 10, 10}); }, {0, 0, 10, 10}, {1, 1, 9, 9}},
+      {"Pie", [](Canvas& c) { c.Pie({0, 0, 10, 10}, {5, 0}, {5, 0}); }, {0, 0, 10, 10}, {1, 1, 9, 9}},
+      {"FillRect", [](Canvas& c) { c.FillRect({0, 0, 10, 10}); }, {0, 0, 10, 10}, {0, 0, 10, 10}},
+      {"FrameRect", [](Canvas& c) { c.FrameRect({0, 0, 10, 10}); }, {0, 0, 10, 10}, {0, 0, 10, 10}},
   };
   for (const auto& k : cases) {
-    QImage img = Blank(14, 14);
+    for (TPenStyle style : {psSolid, psClear}) {
+      QImage img = Blank(14, 14);
+      {
+        QtCanvas c(img);
+        c.Pen = {clBlack, 1, style};
+        c.Brush = {RGBColor(255, 0, 0), bsSolid};
+        k.draw(c);
+      }
+      EXPECT_EQ(Painted(img), style == psSolid ? k.withPen : k.withoutPen) << k.name << " pen " << int(style);
+    }
+  }
+}
+
+TEST(QtCanvasShapes, OutlineCoversTheEdgeOfTheFill) {
+  // No fill pixel may lie outside the circle drawn around it.
+  for (int size : {50, 384, 401}) {
+    QImage img = Blank(size, size);
     {
       QtCanvas c(img);
       c.Pen = {clBlack, 1};
       c.Brush = {RGBColor(255, 0, 0), bsSolid};
-      k.draw(c);
+      c.Ellipse({0, 0, size, size});
     }
-    EXPECT_EQ(Painted(img), (TRect{0, 0, 10, 10})) << k.name;
+    // The outline is closed: no fill pixel touches the outside.
+    int fringe = 0;
+    for (int y = 1; y + 1 < size; ++y)
+      for (int x = 1; x + 1 < size; ++x)
+        if (img.pixel(x, y) == kRed)
+          for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+            fringe += img.pixel(x + dx, y + dy) == kWhite;
+    EXPECT_EQ(fringe, 0) << size;
+    EXPECT_GT(Count(img, kRed), size * size / 2);
   }
 }
 
@@ -323,7 +351,7 @@ TEST(QtCanvasPenMode, NotInvertsOutlineAndSolidFillOnceAndLeavesHatchGaps) {
     QtCanvas c(hatched);
     c.Pen = {clBlack, 1, psClear, pmNot};
     c.Brush = {clBlack, bsHorizontal};
-    c.Rectangle({0, 0, 16, 16});
+    c.Rectangle({0, 0, 17, 17});  // without a pen: pixels 0 to 15
   }
   EXPECT_EQ(Count(hatched, kBlack), 2 * 16);
 }
