@@ -341,6 +341,29 @@ void QtCanvas::PixelLine(TPoint from, TPoint to) {
   const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
   const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
   const int steps = std::max(dx, dy);
+  QImage* image = DirectImage();
+  const QRgb ink = ToRgb(Pen.Color) | 0xFF000000u;
+  if (image && Pen.Mode == pmCopy && (Pen.Style == psSolid || Pen.Style == psInsideFrame)) {
+    // The common case (dividers, ticks, rulers) without per-pixel choices.
+    uchar* const bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    const unsigned w = image->width(), h = image->height();
+    int x = from.x, y = from.y, err = dx - dy;
+    for (int i = 0; i < steps; ++i) {
+      if (static_cast<unsigned>(x) < w && static_cast<unsigned>(y) < h)
+        reinterpret_cast<QRgb*>(bits + y * stride)[x] = ink;
+      const int e2 = 2 * err;
+      if (e2 > -dy) {
+        err -= dy;
+        x += sx;
+      }
+      if (e2 < dx) {
+        err += dx;
+        y += sy;
+      }
+    }
+    return;
+  }
   const std::vector<int> dashes = DashPattern(Pen.Style);
   size_t dash = 0;
   int left = dashes.empty() ? 0 : dashes[0];
@@ -353,8 +376,6 @@ void QtCanvas::PixelLine(TPoint from, TPoint to) {
     --left;
     return dash % 2 == 0;
   };
-  QImage* image = DirectImage();
-  const QRgb ink = ToRgb(Pen.Color) | 0xFF000000u;
   uchar* const bits = image ? image->bits() : nullptr;
   const qsizetype stride = image ? image->bytesPerLine() : 0;
   const int w = image ? image->width() : 0, h = image ? image->height() : 0;

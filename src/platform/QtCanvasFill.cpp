@@ -140,12 +140,16 @@ int RowSpans(const FillFigure& f, int y, Span out[2]) {
   return 0;
 }
 
+// ceil for values well inside the int range, without a library call.
+inline int CeilInt(double v) {
+  const int i = static_cast<int>(v);
+  return i + static_cast<int>(i < v);  // no branch: the fractions are random
+}
+
 // First pixel whose centre is at or right of the edge x, kept near the image
 // so that far-off figures convert safely.
 int FirstPixelFrom(double x, double lowest, double highest) {
-  const double v = std::clamp(x - 0.5, lowest, highest);
-  const int i = static_cast<int>(v);
-  return i < v ? i + 1 : i;  // ceil, without a library call per row
+  return CeilInt(std::clamp(x - 0.5, lowest, highest));
 }
 
 }  // namespace
@@ -273,13 +277,16 @@ void FigureSpans(const FillFigure& figure, const QRect& clip, std::vector<PixelS
   const double minY = clip.top() - 1.0, maxY = clip.bottom() + 2.0;
   const int y0 = std::max(FirstPixelFrom(figure.top, minY, maxY), clip.top());
   const int y1 = std::min(FirstPixelFrom(figure.bottom, minY, maxY), clip.bottom() + 1);
+  // Span edges in pixel-centre terms, held to the clip before the integer
+  // conversion.
+  const double left = clip.left(), right = clip.right() + 1.0;
   Span spans[2];
   for (int y = y0; y < y1; ++y) {
     const int n = RowSpans(figure, y, spans);
     for (int i = 0; i < n; ++i) {
-      if (spans[i].Empty()) continue;
-      const int x0 = std::max(FirstPixelFrom(spans[i].lo, minX, maxX), clip.left());
-      const int x1 = std::min(FirstPixelFrom(spans[i].hi, minX, maxX), clip.right() + 1);
+      const double lo = std::max(spans[i].lo - 0.5, left), hi = std::min(spans[i].hi - 0.5, right);
+      if (!(lo < hi)) continue;
+      const int x0 = CeilInt(lo), x1 = CeilInt(hi);
       if (x0 < x1) out.push_back({y, x0, x1});
     }
   }
