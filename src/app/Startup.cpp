@@ -49,23 +49,27 @@ struct Program {
     ws.services.settings = &settings;
   }
 
-  // Every window once, in this order: each may read those made before it.
-  void CreateWindows() {
-    ws.frmMain = new TfrmMain(ws);
-    ws.frmSetClock = new TfrmSetClock(ws, ws.frmMain);
-    ws.frmClock = new TfrmClock(ws, ws.frmMain->ClientArea());
-    ws.frmMain->FormHousekeep();
-    ws.AboutBox = new TAboutBox(ws, ws.frmMain);
-    ws.frmSetPage = new TfrmSetPage(ws, ws.frmMain);
-    ws.frmGrid = new TfrmGrid(ws);
-  }
-
-  ~Program() {
-    delete ws.frmGrid;
-    delete ws.frmMain;  // and the dialogs and the page window it parents
-  }
+  ~Program() { DestroyWindows(ws); }
 };
 }  // namespace
+
+void CreateWindows(Workspace& ws) {
+  ws.frmMain = new TfrmMain(ws);
+  ws.frmSetClock = new TfrmSetClock(ws, ws.frmMain);
+  ws.frmClock = new TfrmClock(ws, ws.frmMain->ClientArea());
+  ws.frmMain->FormHousekeep();
+  ws.AboutBox = new TAboutBox(ws, ws.frmMain);
+  ws.frmSetPage = new TfrmSetPage(ws, ws.frmMain);
+  ws.frmGrid = new TfrmGrid(ws);
+}
+
+void DestroyWindows(Workspace& ws) {
+  delete ws.frmGrid;
+  delete ws.frmMain;  // and the dialogs and the page window it parents
+  const Services services = ws.services;
+  ws = Workspace{};
+  ws.services = services;
+}
 
 int SektorixMain(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -89,7 +93,7 @@ int SektorixMain(int argc, char** argv) {
   }
 
   Program program;
-  program.CreateWindows();
+  CreateWindows(program.ws);
   Workspace& ws = program.ws;
   QApplication::setWindowIcon(ws.frmMain->windowIcon());
 
