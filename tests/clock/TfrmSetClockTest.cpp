@@ -28,15 +28,7 @@ struct ClockDialogTest : ::testing::Test {
     f.ws.frmSetClock = dlg.get();
     f.CreatePageWindows();
   }
-  // Runs Execute with `user` working the shown dialog.
-  void Run(const std::function<void(TfrmSetClock&)>& user) {
-    f.dialogs.OnModal = [&](QDialog* d) {
-      ShowActive(d);
-      user(*dlg);
-      return d->result();
-    };
-    dlg->Execute();
-  }
+  void Run(const std::function<void(TfrmSetClock&)>& user) { f.Run(*dlg, user); }
   void Store(const char* name, double v) { WriteDouble(f.store, kUserPreferencesKey, name, v); }
   void Store(const char* name, int v) { f.store.WriteInteger(kUserPreferencesKey, name, v); }
 };
@@ -263,11 +255,9 @@ TEST_F(ClockDialogTest, HelpButtonAndF1OpenTheirTopics) {
     QTest::mouseClick(d.Button1, Qt::LeftButton);
     EXPECT_EQ(f.help.LastRequest, "topic:FORMAT_CLOCK");
     ClickTab(d.nbkPages, 2);
-    d.spnClockLineWidth->setFocus();
-    QTest::keyClick(EditOf(d.spnClockLineWidth), Qt::Key_F1);
+    PressF1In(d.spnClockLineWidth);
     EXPECT_EQ(f.help.LastRequest, "context:400");
-    d.spnTickLength->setFocus();
-    QTest::keyClick(EditOf(d.spnTickLength), Qt::Key_F1);
+    PressF1In(d.spnTickLength);
     EXPECT_EQ(f.help.LastRequest, "context:203");
     d.reject();
   });
