@@ -17,9 +17,8 @@ std::string_view Trim(std::string_view s) {
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return Lower(x) == Lower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -53,8 +52,8 @@ bool StorableSection(std::string_view s) {
 }
 
 bool StorableName(std::string_view s) {
-  return !s.empty() && Trim(s) == s && !HasLineBreak(s) && s.find('=') == std::string_view::npos &&
-         s.front() != '[' && s.front() != ';' && s.front() != '#';
+  return !s.empty() && Trim(s) == s && !HasLineBreak(s) && s.find('=') == std::string_view::npos && s.front() != '[' &&
+         s.front() != ';' && s.front() != '#';
 }
 
 int HexDigit(char c) {

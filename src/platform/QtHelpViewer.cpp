@@ -19,9 +19,9 @@ QUrl PageUrl(const QString& page) { return QUrl(kScheme + QLatin1Char(':') + pag
 class HelpBrowser : public QTextBrowser {
  public:
   HelpBrowser(const HelpFile& file, QWidget* parent) : QTextBrowser(parent), file_(file) {
-    document()->setDefaultStyleSheet(QStringLiteral(
-        "body { margin: 6px; } h1, h2 { color: #26323f; } h3 { color: #26323f; margin-top: 14px; }"
-        "a { color: #1f6fc4; text-decoration: none; } li { margin-bottom: 3px; }"));
+    document()->setDefaultStyleSheet(
+        QStringLiteral("body { margin: 6px; } h1, h2 { color: #26323f; } h3 { color: #26323f; margin-top: 14px; }"
+                       "a { color: #1f6fc4; text-decoration: none; } li { margin-bottom: 3px; }"));
   }
 
   QVariant loadResource(int type, const QUrl& url) override {

@@ -7,12 +7,12 @@
 TEST(CursorClip, ClampKeepsPointsInsideTheConfinement) {
   QtCursorClip clip;
   EXPECT_EQ(clip.Clamp({-5, 900}), QPoint(-5, 900));  // no confinement
-  clip.Confine(QRect(10, 20, 100, 50));                // x 10..109, y 20..69
+  clip.Confine(QRect(10, 20, 100, 50));               // x 10..109, y 20..69
   const struct {
     QPoint in, out;
   } cases[] = {
-      {{50, 30}, {50, 30}},   {{10, 20}, {10, 20}},   {{109, 69}, {109, 69}}, {{110, 70}, {109, 69}},
-      {{0, 0}, {10, 20}},     {{500, 30}, {109, 30}}, {{50, -7}, {50, 20}},   {{-1, 1000}, {10, 69}},
+      {{50, 30}, {50, 30}}, {{10, 20}, {10, 20}},   {{109, 69}, {109, 69}}, {{110, 70}, {109, 69}},
+      {{0, 0}, {10, 20}},   {{500, 30}, {109, 30}}, {{50, -7}, {50, 20}},   {{-1, 1000}, {10, 69}},
   };
   for (const auto& c : cases) EXPECT_EQ(clip.Clamp(c.in), c.out) << c.in.x() << "," << c.in.y();
   clip.Confine(QRect(5, 6, 0, 0));  // empty: held at the corner

@@ -61,15 +61,25 @@ TEST(HelpFile, IgnoresWhatItCannotUse) {
     std::vector<int> contextsOfFirst;
     Blocks bodyOfFirst;
   } cases[] = {
-      {"a second topic with a used key, and its body", "@topic A\nmine\n@topic a\ntheirs\n", {"A"}, {}, {{HelpBlock::Paragraph, "mine"}}},
+      {"a second topic with a used key, and its body",
+       "@topic A\nmine\n@topic a\ntheirs\n",
+       {"A"},
+       {},
+       {{HelpBlock::Paragraph, "mine"}}},
       {"a bad key", "@topic BAD-KEY\nlost\n@topic B\nkept\n", {"B"}, {}, {{HelpBlock::Paragraph, "kept"}}},
       {"a key and more words", "@topic A B\nlost\n", {}, {}, {}},
       {"bad context numbers", "@topic A\n@context abc 0 -5 1234567890 2x 204 204\n", {"A"}, {204}, {}},
       {"a context claimed before", "@topic A\n@context 7\n@topic B\n@context 7 8\n", {"A", "B"}, {7}, {}},
-      {"unknown and misplaced directives", "@title T\n@topicA\n@topic A\n@topicX\n@bold x\nbody\n", {"A"}, {},
+      {"unknown and misplaced directives",
+       "@title T\n@topicA\n@topic A\n@topicX\n@bold x\nbody\n",
+       {"A"},
+       {},
        {{HelpBlock::Paragraph, "body"}}},
       {"a second contents page", "@contents X\n@contents Y\nlost\n@topic A\n", {"A"}, {}, {}},
-      {"NUL bytes and no final line break", std::string_view("@topic A\nx\0y\n@\0\n\0z", 18), {"A"}, {},
+      {"NUL bytes and no final line break",
+       std::string_view("@topic A\nx\0y\n@\0\n\0z", 18),
+       {"A"},
+       {},
        {{HelpBlock::Paragraph, std::string("x\0y", 3)}, {HelpBlock::Paragraph, std::string("\0z", 2)}}},
   };
   for (const auto& c : cases) {

@@ -65,8 +65,8 @@ TEST(Resources, TheHelpFileHasEveryTopicAndContextTheProgramAsksFor) {
   const struct {
     int context;
     const char* key;
-  } contexts[] = {{102, "ZOOM"},          {103, "MAIN_WINDOW"},   {201, "FORMAT_LABELS"}, {202, "FORMAT_LINES"},
-                  {203, "FORMAT_CLOCK"},  {204, "FORMAT_PAGE"},   {302, "ENTER_EVENTS"},  {400, "CLOCK_LINES"}};
+  } contexts[] = {{102, "ZOOM"},         {103, "MAIN_WINDOW"}, {201, "FORMAT_LABELS"}, {202, "FORMAT_LINES"},
+                  {203, "FORMAT_CLOCK"}, {204, "FORMAT_PAGE"}, {302, "ENTER_EVENTS"},  {400, "CLOCK_LINES"}};
   for (const auto& c : contexts) {
     SCOPED_TRACE(c.context);
     ASSERT_TRUE(f.TopicForContext(c.context));

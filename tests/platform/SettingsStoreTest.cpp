@@ -76,14 +76,14 @@ TEST_F(SettingsStoreFile, GarbledFilesReadAsMissing) {
 }
 
 TEST_F(SettingsStoreFile, AValueOfAnotherTypeOrSizeReadsAsMissing) {
-  WriteFile(Section(
-      "PageWidth=dword:00000008\n"
-      "PageHeight=hex:00,00,30,41\n"
-      "PrintOrientation=sz:1\n"
-      "Center=hex:01,00,00,00\n"
-      "ClockColor=sz:Black\n"
-      "Diameter=hex:00,00,00,00,00,00,10,40,00\n"
-      "spnLeft=sz:0.1\n"));
+  WriteFile(
+      Section("PageWidth=dword:00000008\n"
+              "PageHeight=hex:00,00,30,41\n"
+              "PrintOrientation=sz:1\n"
+              "Center=hex:01,00,00,00\n"
+              "ClockColor=sz:Black\n"
+              "Diameter=hex:00,00,00,00,00,00,10,40,00\n"
+              "spnLeft=sz:0.1\n"));
   SettingsStore st(path);
   EXPECT_FALSE(ReadDouble(st, kKey, "PageWidth"));
   EXPECT_FALSE(ReadDouble(st, kKey, "PageHeight"));
@@ -183,5 +183,8 @@ TEST(SettingsStore, TheUsersFileIsInTheirConfigFolder) {
   qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
   SettingsStore st;
   EXPECT_EQ(st.FilePath(), home.filePath(QStringLiteral("Sektorix/Sektorix.ini")));
-  if (old.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", old);
+  if (old.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", old);
 }

@@ -163,8 +163,7 @@ QImage SplashBanner() {
   p.drawText(QRectF(32, 0, 90, 27), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Sektorix"));
   p.setFont(Face(11, false));
   p.setPen(kSoftText);
-  p.drawText(QRectF(110, 0, 192, 27), Qt::AlignRight | Qt::AlignVCenter,
-             QStringLiteral("Events around the clock"));
+  p.drawText(QRectF(110, 0, 192, 27), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Events around the clock"));
   return img;
 }
 
