@@ -7,20 +7,14 @@
 #include "platform/HelpViewer.h"
 
 namespace {
-constexpr char kProperty[] = "sektorixHelpContext";
-}
-
-void SetHelpContext(QWidget* widget, int helpContext) {
-  widget->setProperty(kProperty, helpContext > 0 ? QVariant(helpContext) : QVariant());
-}
-
-int HelpContextOf(const QWidget* widget) {
+int NearestHelpContext(const QWidget* widget) {
   for (; widget; widget = widget->parentWidget()) {
-    const int n = widget->property(kProperty).toInt();
+    const int n = widget->property(kHelpContextProperty).toInt();
     if (n > 0) return n;
   }
   return 0;
 }
+}  // namespace
 
 ContextHelpFilter::ContextHelpFilter(HelpViewer& help, QObject* parent) : QObject(parent), help_(help) {}
 
@@ -31,7 +25,7 @@ bool ContextHelpFilter::eventFilter(QObject* watched, QEvent* event) {
   const QWidget* from = QApplication::focusWidget();
   if (!from) from = QApplication::activeWindow();
   if (!from && watched->isWidgetType()) from = static_cast<QWidget*>(watched);
-  const int n = HelpContextOf(from);
+  const int n = NearestHelpContext(from);
   if (n > 0) {
     help_.ShowContext(n);
   } else {

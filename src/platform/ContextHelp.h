@@ -1,16 +1,13 @@
 #pragma once
-// Context help: widgets carry help context numbers, and F1 shows the topic of
-// the nearest one, starting from the widget with the keyboard focus and going
-// out through its parents to its window.
+// Context help: widgets carry help context numbers in the property
+// "HelpContext" (SetHelpContext in clock/DialogSupport.h sets it), and F1
+// shows the topic of the nearest one, starting from the widget with the
+// keyboard focus and going out through its parents to its window.
 #include <QObject>
 
-class QWidget;
 class HelpViewer;
 
-// 0 removes the widget's own number.
-void SetHelpContext(QWidget* widget, int helpContext);
-// The number of the widget or of its nearest parent that has one; 0 if none.
-int HelpContextOf(const QWidget* widget);
+inline constexpr char kHelpContextProperty[] = "HelpContext";
 
 // An application-wide event filter: F1 pressed anywhere shows the help
 // context of the focus widget (or of the active window when nothing has the

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "clock/DialogSupport.h"
 #include "platform/ContextHelp.h"
 
 namespace {
@@ -132,6 +133,5 @@ TEST(ContextHelp, F1ShowsTheNearestHelpContext) {
   plain->setFocus();
   QTest::keyClick(plain, Qt::Key_F1);
   EXPECT_EQ(help.LastRequest.toStdString(), "contents");
-  EXPECT_EQ(HelpContextOf(nullptr), 0);
   delete filter;
 }
