@@ -15,6 +15,7 @@
 #include "ScriptedDialogs.h"
 #include "app/PageLayout.h"
 #include "app/TAboutBox.h"
+#include "clock/DialogSupport.h"
 #include "clock/TfrmSetPage.h"
 #include "objects/TfrmClock.h"
 #include "platform/HelpViewer.h"
@@ -330,4 +331,12 @@ TEST_F(MainWindow, TheWheelOverThePageScrollsIt) {
                     Qt::ShiftModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(m.ClientArea(), &right);
   EXPECT_GT(m.sbrHoriz->value(), 0);
+}
+
+TEST_F(MainWindow, F1ShowsTheHelpOfTheWindowOrOfTheZoomBox) {
+  Create();
+  TfrmMain& m = *ws.frmMain;
+  EXPECT_EQ(HelpContextOf(&m), 103);
+  EXPECT_EQ(HelpContextOf(m.cbxZoom), 102);
+  EXPECT_EQ(HelpContextOf(m.sbrVert), 103);  // controls without their own take the window's
 }
