@@ -6,15 +6,15 @@
 
 #include "platform/HelpViewer.h"
 
-namespace {
-int NearestHelpContext(const QWidget* widget) {
+void SetHelpContext(QWidget* widget, int helpContext) { widget->setProperty(kHelpContextProperty, helpContext); }
+
+int HelpContextOf(const QWidget* widget) {
   for (; widget; widget = widget->parentWidget()) {
     const int n = widget->property(kHelpContextProperty).toInt();
     if (n > 0) return n;
   }
   return 0;
 }
-}  // namespace
 
 ContextHelpFilter::ContextHelpFilter(HelpViewer& help, QObject* parent) : QObject(parent), help_(help) {}
 
@@ -25,7 +25,7 @@ bool ContextHelpFilter::eventFilter(QObject* watched, QEvent* event) {
   const QWidget* from = QApplication::focusWidget();
   if (!from) from = QApplication::activeWindow();
   if (!from && watched->isWidgetType()) from = static_cast<QWidget*>(watched);
-  const int n = NearestHelpContext(from);
+  const int n = HelpContextOf(from);
   if (n > 0) {
     help_.ShowContext(n);
   } else {

@@ -40,7 +40,6 @@ class HelpWindow : public QWidget {
   explicit HelpWindow(const HelpFile& file) : browser(new HelpBrowser(file, this)) {
     setWindowTitle(QStringLiteral("Sektorix Help"));
     setWindowIcon(ProgramIcon());
-    setAttribute(Qt::WA_DeleteOnClose, false);
     auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
     auto* back = new QPushButton(QStringLiteral("&Back"), this);
     auto* forward = new QPushButton(QStringLiteral("&Forward"), this);

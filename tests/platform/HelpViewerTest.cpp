@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "clock/DialogSupport.h"
 #include "platform/ContextHelp.h"
 
 namespace {
