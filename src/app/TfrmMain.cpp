@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 #include <QToolButton>
 
-#include "clock/DialogSupport.h"
+#include "platform/ContextHelp.h"
 #include "platform/Resources.h"
 
 TfrmMain::TfrmMain(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws) {

@@ -5,7 +5,7 @@
 
 #include "app/PageLayout.h"
 #include "app/TfrmMain.h"
-#include "clock/DialogSupport.h"
+#include "platform/ContextHelp.h"
 #include "platform/Resources.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "ScriptedDialogs.h"
 #include "app/PageLayout.h"
 #include "app/TAboutBox.h"
-#include "clock/DialogSupport.h"
 #include "clock/TfrmSetPage.h"
 #include "objects/TfrmClock.h"
+#include "platform/ContextHelp.h"
 #include "platform/HelpViewer.h"
 
 namespace {
