@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "platform/ContextHelp.h"
 #include "platform/Resources.h"
