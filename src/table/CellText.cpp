@@ -6,20 +6,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsShownAnyChar(char c) { return static_cast<unsigned char>(c) > ' ' && c != 0x7F; }
 }  // namespace
 
-std::string NormaliseTimeText(std::string_view delivered) {
-  // The mask always delivers five positions with the separator; a shorter
-  // text is read as if blanks followed, so the stored form keeps its shape.
-  std::string t(delivered.substr(0, kTimeTextLength));
-  t.resize(kTimeTextLength, ' ');
-  t[2] = ':';
-  for (size_t i : {0u, 3u})
-    if (!IsDigit(t[i])) t[i] = ' ';
-  for (size_t i : {1u, 4u})
-    if (!IsDigit(t[i])) t[i] = '0';
-  if (t == " 0: 0" || t == "  :  ") return {};
-  return t;
-}
-
 std::string NormaliseEventText(std::string_view cp1252) {
   return std::string(cp1252.substr(0, kEventTextLength));
 }

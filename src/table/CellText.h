@@ -10,10 +10,8 @@ constexpr char kMaskBlank = '_';
 constexpr size_t kTimeTextLength = 5;
 constexpr size_t kEventTextLength = 100;
 
-// The editor's delivered text of a Start or Stop cell as it is stored:
-// non-digits become a blank in positions 1 and 4 and "0" in positions 2 and 5;
-// " 0: 0" (an untouched editor) and "  :  " store the empty text.
-std::string NormaliseTimeText(std::string_view delivered);
+// A Start or Stop cell stores its delivered text through NormalizeTableTime
+// (table/TimeText.h).
 // An Event cell stores its first 100 characters as they are.
 std::string NormaliseEventText(std::string_view cp1252);
 

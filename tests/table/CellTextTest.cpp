@@ -3,33 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "table/GridNavigation.h"
+#include "table/TimeText.h"
 
 namespace {
-
-struct TimeCase {
-  const char* delivered;  // the editor's text, unfilled positions as blanks
-  const char* stored;
-};
-
-TEST(CellText, TimeTextIsNormalisedAsTyped) {
-  const TimeCase cases[] = {
-      {"7 :  ", "70: 0"},   // one digit typed into an empty cell
-      {"07:0 ", "07:00"},
-      {"12:3 ", "12:30"},   // and so it stays when the cell is left
-      {"  :  ", ""},        // every position cleared
-      {" 0: 0", ""},        // an untouched editor
-      {"99:99", "99:99"},   // no range check
-      {"12:30", "12:30"},
-      {" 5:  ", " 5: 0"},
-      {"a5:x7", " 5: 7"},   // the free first position takes no letter
-      {"1_:_2", "10: 2"},
-      {"", ""},             // short texts read as if blanks followed
-      {"1", "10: 0"},
-      {"12:345", "12:34"},  // only five positions count
-      {"12;34", "12:34"},   // the third position is always the separator
-  };
-  for (const auto& c : cases) EXPECT_EQ(NormaliseTimeText(c.delivered), c.stored) << '"' << c.delivered << '"';
-}
 
 TEST(CellText, EventTextIsCutTo100Characters) {
   EXPECT_EQ(NormaliseEventText("Lunch"), "Lunch");
@@ -46,7 +22,7 @@ TEST(CellText, EditorLoadsStoredTimesInMaskForm) {
   EXPECT_EQ(TimeEditorText("1a:b9"), "1_:_9");
   // What the editor shows, read back, stores what was there.
   for (const char* stored : {"12:30", "70: 0", " 5: 3", "99:99"})
-    EXPECT_EQ(NormaliseTimeText(DeliveredTimeText(TimeEditorText(stored))), stored);
+    EXPECT_EQ(NormalizeTableTime(DeliveredTimeText(TimeEditorText(stored))), stored);
 }
 
 TEST(CellText, DragTextOfTheEditor) {
