@@ -49,14 +49,18 @@ QAbstractSpinBox::StepEnabled TSpinField::stepEnabled() const {
   return e;
 }
 
-void TSpinField::focusOutEvent(QFocusEvent* event) {
+void TSpinField::Settle() {
   const bool wasTyped = typed_;
   Commit();
   const double clamped = ClampSpinValue(value_, range_);
-  if (wasTyped || clamped != value_) {
+  if (wasTyped || !(clamped == value_)) {
     value_ = clamped;
     Show();
   }
+}
+
+void TSpinField::focusOutEvent(QFocusEvent* event) {
+  Settle();
   QAbstractSpinBox::focusOutEvent(event);
 }
 

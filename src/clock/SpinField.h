@@ -20,6 +20,10 @@ class TSpinField : public QAbstractSpinBox {
   // Holds exactly v and shows it; nothing is clamped.
   void SetValue(double v);
 
+  // What leaving the field does: takes the typed text as the value and
+  // brings the value into range.
+  void Settle();
+
   void SetMaxLength(int chars);
 
   void stepBy(int steps) override;

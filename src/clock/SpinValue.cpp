@@ -21,6 +21,7 @@ double SpinValueOfText(std::string_view text, const SpinRange& range) {
 }
 
 double ClampSpinValue(double value, const SpinRange& range) {
+  if (std::isnan(value)) return range.Min;
   if (!range.Bounded()) return value;
   return std::clamp(value, std::min(range.Min, range.Max), std::max(range.Min, range.Max));
 }

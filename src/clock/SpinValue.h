@@ -17,7 +17,8 @@ struct SpinRange {
 // as the decimal point, an exponent allowed. A text that is no finite number
 // counts as the range's minimum.
 double SpinValueOfText(std::string_view text, const SpinRange& range);
-// Into [Min, Max] for a bounded range; unchanged otherwise.
+// Into [Min, Max] for a bounded range; unchanged otherwise. Not-a-number
+// (from a damaged document) counts as the minimum.
 double ClampSpinValue(double value, const SpinRange& range);
 // The text a field shows for a value: fixed-point, Decimals digits.
 std::string SpinText(double value, const SpinRange& range);

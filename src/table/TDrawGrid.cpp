@@ -1,10 +1,13 @@
 #include "table/TDrawGrid.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+
+#include "platform/QtCanvas.h"
 
 namespace {
 constexpr int kMinColWidth = 1;
@@ -227,6 +230,12 @@ void TDrawGrid::scrollContentsBy(int, int) {
   events_.DrawGrid1TopLeftChanged();
 }
 
+void TDrawGrid::showEvent(QShowEvent* e) {
+  QAbstractScrollArea::showEvent(e);
+  // The editor is always shown on the current cell, from the first showing on.
+  if (editorMode_ && editCol_ < 0) LoadEditor();
+}
+
 void TDrawGrid::resizeEvent(QResizeEvent* e) {
   QAbstractScrollArea::resizeEvent(e);
   UpdateScrollBars();
@@ -240,7 +249,16 @@ void TDrawGrid::paintEvent(QPaintEvent* e) {
 }
 
 void TDrawGrid::PaintCells(QPainter& painter, const TRect& clip) {
-  painter.fillRect(ToQRect(clip), Qt::white);
+  QtCanvas canvas(painter);
+  events_.DrawGrid1DrawCells(canvas, g_, clip);
+}
+
+void TDrawGrid::ReloadEditorText(const QString& text) {
+  if (!editor_->isVisible()) return;
+  loading_ = true;
+  editor_->setText(text);
+  editor_->selectAll();
+  loading_ = false;
 }
 
 void TDrawGrid::mousePressEvent(QMouseEvent* e) {

@@ -78,6 +78,11 @@ class TDrawGrid : public QAbstractScrollArea {
   TInplaceEdit* InplaceEditor() const { return editor_; }
   // The editor's text as it shows, "_" in unfilled mask positions.
   QString EditorDisplayText() const;
+  // New text for the editor where the row under it changed from outside;
+  // not a change the user made.
+  void ReloadEditorText(const QString& text);
+  int EditCol() const { return editCol_; }
+  int EditRow() const { return editRow_; }
   bool EditorIsMasked() const { return !editor_->inputMask().isEmpty(); }
 
   QRect CellRect(int col, int row) const;
@@ -98,6 +103,7 @@ class TDrawGrid : public QAbstractScrollArea {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;

@@ -15,9 +15,12 @@
 #include "core/Cp1252.h"
 #include "objects/TfrmClock.h"
 #include "platform/HelpViewer.h"
+#include "platform/QtCanvas.h"
+#include "platform/Resources.h"
 #include "table/CellText.h"
 #include "table/GridPainting.h"
 #include "table/TableCommands.h"
+#include "table/TfrmEditColor.h"
 #include "table/TimeText.h"
 
 namespace {
@@ -84,9 +87,16 @@ TfrmGrid::TfrmGrid(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
   resize(kClientWidth + DrawGrid1->ScrollBarWidth(), kClientHeight + mnuMain->sizeHint().height());
   SetScaleCaption(ws_.frmSetClock ? ws_.frmSetClock->Fields().Scale : tsMinSec);
   table_.CurrentRow = 1;
+  arrow_ = std::make_unique<QtPicture>(ArrowMarker());
+
+  if (!ws_.frmEditColor) ws_.frmEditColor = ownEditColor_ = new TfrmEditColor(ws_, this);
 
   // The window sees every key of its controls before they do.
   qApp->installEventFilter(this);
+}
+
+TfrmGrid::~TfrmGrid() {
+  if (ws_.frmEditColor == ownEditColor_) ws_.frmEditColor = nullptr;
 }
 
 void TfrmGrid::CreateMenus() {
@@ -150,8 +160,21 @@ void TfrmGrid::SetScaleCaption(TimeScale scale) {
 }
 
 void TfrmGrid::RepaintGrid() {
+  // The rows may have moved under the editor (Paste, Import): it follows the
+  // stored text, unless it shows that already in its typing form.
+  const int col = DrawGrid1->EditCol(), row = DrawGrid1->EditRow();
+  if (DrawGrid1->EditorMode() && row >= 1 && col >= 1 && col <= 3) {
+    std::string shown = Utf8ToCp1252(DrawGrid1->EditorDisplayText().toStdString());
+    if (IsTimeCol(col)) shown = NormalizeTableTime(DeliveredTimeText(shown));
+    if (shown != StoredText(col, row)) DrawGrid1->ReloadEditorText(DrawGrid1GetEditText(col, row));
+  }
   DrawGrid1->InvalidateAll();
   DrawGrid1->PaintNow();
+}
+
+const std::string& TfrmGrid::StoredText(int col, int row) const {
+  const EventRow& r = table_.Row(row);
+  return col == 1 ? r.Start.str() : col == 2 ? r.Stop.str() : r.Event.str();
 }
 
 void TfrmGrid::HideEditor() { DrawGrid1->HideEditor(); }

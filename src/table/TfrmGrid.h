@@ -21,7 +21,9 @@ class QMenuBar;
 class TfrmGrid : public QWidget, private TDrawGridEvents {
   Q_OBJECT
  public:
+  // Also makes the colour dialog when start-up has not made one.
   TfrmGrid(Workspace& ws, QWidget* parent = nullptr);
+  ~TfrmGrid() override;
 
   EventTable& Table() { return table_; }
   const EventTable& Table() const { return table_; }
@@ -83,6 +85,8 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   void DrawGrid1MouseUp(Qt::MouseButton button, QPoint pos) override;
   void DrawGrid1TopLeftChanged() override;
 
+  // Start, Stop or Event of a row by grid column (1 to 3).
+  const std::string& StoredText(int col, int row) const;
   void CreateMenus();
   void CreateLabels(QWidget* panel);
   static MenuCommand MenuCommandOf(const QKeyEvent& k);
@@ -124,4 +128,5 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   bool dragArmed_ = false;  // a press on a cell with text, waiting for the threshold
   QPoint dragStart_;
   bool shownOnce_ = false;
+  TfrmEditColor* ownEditColor_ = nullptr;
 };

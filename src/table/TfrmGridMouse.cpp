@@ -31,10 +31,7 @@ void TfrmGrid::DrawGrid1MouseDown(Qt::MouseButton button, Qt::MouseButtons, QPoi
 
   if (button == Qt::LeftButton) {
     TableDragText.clear();
-    if (IsTextCell(cell)) {
-      const EventRow& r = table_.Row(cell.Row);
-      TableDragText = cell.Col == 1 ? r.Start.str() : cell.Col == 2 ? r.Stop.str() : r.Event.str();
-    }
+    if (IsTextCell(cell)) TableDragText = StoredText(cell.Col, cell.Row);
     dragArmed_ = !TableDragText.empty();
     dragStart_ = pos;
   }
@@ -42,17 +39,21 @@ void TfrmGrid::DrawGrid1MouseDown(Qt::MouseButton button, Qt::MouseButtons, QPoi
 
 void TfrmGrid::DrawGrid1MouseMove(Qt::MouseButtons buttons, QPoint pos) {
   if (selecting_) {
-    if (ws_.services.cursorClip)
-      pos = DrawGrid1->viewport()->mapFromGlobal(
-          ws_.services.cursorClip->Clamp(DrawGrid1->viewport()->mapToGlobal(pos)));
+    // The pointer stays inside the data area while a block is dragged.
+    pos.setX(std::clamp(pos.x(), confinement_.left(), confinement_.right()));
+    pos.setY(std::clamp(pos.y(), confinement_.top(), confinement_.bottom()));
     if (edgeDirection_ != 0) return;  // an edge scroll is running and reads the cursor itself
     if (const int dir = EdgeScrollDirection(DrawGrid1->Geometry(), pos.y()); dir != 0) {
       EdgeScroll(dir);
       return;
     }
+    // The drag row is always a table row: the title row counts as the first
+    // row shown, the space below row 180 as row 180.
     const GridCellRef cell = DrawGrid1->MouseCoord(pos);
-    int row = cell.Row < 0 ? GridGeometry::kRowCount - 1 : cell.Row;
-    ExtendRowBlock(std::max(row, DrawGrid1->TopRow() > row ? DrawGrid1->TopRow() : 1));
+    if (pos.y() < DrawGrid1->Geometry().TitleHeight())
+      ExtendRowBlock(DrawGrid1->TopRow());
+    else
+      ExtendRowBlock(cell.Row < 0 ? GridGeometry::kRowCount - 1 : cell.Row);
     return;
   }
 

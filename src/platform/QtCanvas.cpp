@@ -1,0 +1,415 @@
+#include "platform/QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QPaintEngine>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace {
+
+QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QRgb ToRgb(TColor c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+TRect Normalised(TRect r) {
+  if (r.right < r.left) std::swap(r.left, r.right);
+  if (r.bottom < r.top) std::swap(r.top, r.bottom);
+  return r;
+}
+
+QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+// One 8 x 8 cell of each hatch, one bit per pixel, the leftmost pixel in the
+// high bit, rows from the top.
+const std::uint8_t* HatchRows(TBrushStyle style) {
+  static const std::uint8_t kHorizontal[8] = {0, 0, 0, 0, 0, 0, 0, 0xFF};
+  static const std::uint8_t kVertical[8] = {8, 8, 8, 8, 8, 8, 8, 8};
+  static const std::uint8_t kFDiagonal[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
+  static const std::uint8_t kBDiagonal[8] = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80};
+  static const std::uint8_t kCross[8] = {8, 8, 8, 0xFF, 8, 8, 8, 8};
+  static const std::uint8_t kDiagCross[8] = {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81};
+  switch (style) {
+    case bsHorizontal: return kHorizontal;
+    case bsVertical: return kVertical;
+    case bsFDiagonal: return kFDiagonal;
+    case bsBDiagonal: return kBDiagonal;
+    case bsCross: return kCross;
+    case bsDiagCross: return kDiagCross;
+    default: return nullptr;
+  }
+}
+
+// On-off runs of the dashed one-pixel pens, in pixels.
+std::vector<int> DashPattern(TPenStyle style) {
+  switch (style) {
+    case psDash: return {18, 6};
+    case psDot: return {3, 3};
+    case psDashDot: return {9, 6, 3, 6};
+    case psDashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+  }
+}
+
+QPainter::CompositionMode CompositionOf(TPenMode mode) {
+  switch (mode) {
+    case pmNot: return QPainter::RasterOp_NotDestination;
+    case pmXor: return QPainter::RasterOp_SourceXorDestination;
+    case pmNotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    case pmCopy: break;
+  }
+  return QPainter::CompositionMode_SourceOver;
+}
+
+// dest combined with src under the pen mode; the alpha of dest is kept.
+inline QRgb Combine(TPenMode mode, QRgb dest, QRgb src) {
+  QRgb v;
+  switch (mode) {
+    case pmNot: v = ~dest; break;
+    case pmXor: v = dest ^ src; break;
+    case pmNotXor: v = ~(dest ^ src); break;
+    default: v = src; break;
+  }
+  return (dest & 0xFF000000u) | (v & 0x00FFFFFFu);
+}
+
+bool IsDirectFormat(QImage::Format f) {
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QPainter& painter) : painter_(&painter) { Init(); }
+
+QtCanvas::QtCanvas(QImage& image) : own_(std::make_unique<QPainter>(&image)), painter_(own_.get()) { Init(); }
+
+QtCanvas::~QtCanvas() = default;
+
+void QtCanvas::Init() {
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  QPaintEngine* engine = painter_->paintEngine();
+  vector_ = engine && engine->type() != QPaintEngine::Raster;
+  rasterOps_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+}
+
+bool QtCanvas::PenVisible() const { return Pen.Style != psClear && Pen.Color != clNone; }
+bool QtCanvas::BrushVisible() const { return Brush.Style != bsClear && Brush.Color != clNone; }
+
+QBrush QtCanvas::FillBrush() {
+  if (Brush.Style == bsSolid) return QBrush(ToQColor(Brush.Color));
+  const std::uint8_t* rows = HatchRows(Brush.Style);
+  if (!rows) return QBrush();
+  for (const HatchBrush& h : hatches_)
+    if (h.Style == Brush.Style && h.Color == Brush.Color) return h.Brush;
+  // The lines in the brush colour, the gaps fully transparent.
+  QImage cell(8, 8, QImage::Format_ARGB32_Premultiplied);
+  const QRgb ink = ToRgb(Brush.Color);
+  for (int y = 0; y < 8; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(cell.scanLine(y));
+    for (int x = 0; x < 8; ++x) line[x] = (rows[y] & (0x80 >> x)) ? ink : 0;
+  }
+  // A wedge loop alternates a few colours; keep the cache small.
+  if (hatches_.size() >= 32) hatches_.erase(hatches_.begin());
+  hatches_.push_back({Brush.Style, Brush.Color, QBrush(cell)});
+  return hatches_.back().Brush;
+}
+
+QPen QtCanvas::OutlinePen() const {
+  const int w = PenPixels();
+  QPen pen(ToQColor(Pen.Color), w, Qt::SolidLine, w > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
+  // Wide pens are always solid, as the styles are one-pixel patterns.
+  if (w == 1) {
+    std::vector<int> dashes = DashPattern(Pen.Style);
+    if (!dashes.empty()) pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+  }
+  return pen;
+}
+
+QImage* QtCanvas::DirectImage() const {
+  QPaintDevice* device = painter_->device();
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  if (!IsDirectFormat(image->format()) || image->devicePixelRatio() != 1.0) return nullptr;
+  if (painter_->hasClipping() || painter_->worldTransform().type() != QTransform::TxNone) return nullptr;
+  return image;
+}
+
+template <class F>
+void QtCanvas::UnderPenMode(const QRect& bounds, F&& draw) {
+  if (!UsesRasterOp()) {
+    draw(*painter_);
+    return;
+  }
+  if (QImage* image = DirectImage()) {
+    // Paint the figure alone into a mask and combine each of its pixels once,
+    // so that fill and outline never combine twice and hatch gaps stay
+    // untouched.
+    const QRect area = bounds.intersected(image->rect());
+    if (area.isEmpty()) return;
+    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+      QPainter mp(&mask);
+      mp.setRenderHint(QPainter::Antialiasing, false);
+      mp.translate(-area.topLeft());
+      draw(mp);
+    }
+    ApplyMask(mask, area.topLeft());
+    return;
+  }
+  if (rasterOps_) {
+    painter_->setCompositionMode(CompositionOf(Pen.Mode));
+    draw(*painter_);
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return;
+  }
+  draw(*painter_);  // the device cannot combine: copy is the best it can do
+}
+
+void QtCanvas::ApplyMask(const QImage& mask, QPoint at) {
+  QImage* image = DirectImage();
+  for (int y = 0; y < mask.height(); ++y) {
+    const auto* src = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    auto* dest = reinterpret_cast<QRgb*>(image->scanLine(y + at.y())) + at.x();
+    for (int x = 0; x < mask.width(); ++x)
+      if (qAlpha(src[x]) >= 128) dest[x] = Combine(Pen.Mode, dest[x], src[x]);
+  }
+}
+
+void QtCanvas::Shape(const QPainterPath& fill, const QPainterPath& outline, const QRect& bounds) {
+  const bool brush = BrushVisible();
+  const bool pen = PenVisible();
+  if (!brush && !pen) return;
+  UnderPenMode(bounds, [&](QPainter& p) {
+    if (brush) {
+      p.setBrushOrigin(BrushOrigin.x, BrushOrigin.y);
+      p.fillPath(fill, FillBrush());
+    }
+    if (pen) p.strokePath(outline, OutlinePen());
+  });
+}
+
+namespace {
+// The outline runs along the pixel centres of the box's edge pixels, or, for
+// a wide inside-frame pen, far enough in for the whole pen to stay inside.
+QRectF OutlineBox(const TRect& r, const TPen& pen) {
+  const int w = pen.Width > 1 ? pen.Width : 1;
+  const double inset = pen.Style == psInsideFrame && w > 1 ? w / 2.0 : 0.5;
+  return QRectF(r.left + inset, r.top + inset, r.Width() - 2 * inset, r.Height() - 2 * inset);
+}
+
+QRect Inflated(const TRect& r, int by) { return ToQRect(r).adjusted(-by, -by, by, by); }
+}  // namespace
+
+void QtCanvas::Rectangle(const TRect& box) {
+  const TRect r = Normalised(box);
+  if (r.Width() == 0 || r.Height() == 0) return;
+  fillPath_.clear();
+  fillPath_.addRect(QRectF(ToQRect(r)));
+  outlinePath_.clear();
+  outlinePath_.addRect(OutlineBox(r, Pen));
+  Shape(fillPath_, outlinePath_, Inflated(r, PenPixels()));
+}
+
+void QtCanvas::Ellipse(const TRect& box) {
+  const TRect r = Normalised(box);
+  if (r.Width() == 0 || r.Height() == 0) return;
+  fillPath_.clear();
+  fillPath_.addEllipse(QRectF(ToQRect(r)));
+  outlinePath_.clear();
+  outlinePath_.addEllipse(OutlineBox(r, Pen));
+  Shape(fillPath_, outlinePath_, Inflated(r, PenPixels()));
+}
+
+void QtCanvas::Pie(const TRect& box, TPoint p1, TPoint p2) {
+  const TRect r = Normalised(box);
+  if (r.Width() == 0 || r.Height() == 0) return;
+  // The radials leave the box centre through the centres of the two pixels.
+  const double cx = (r.left + r.right) / 2.0;
+  const double cy = (r.top + r.bottom) / 2.0;
+  constexpr double kDegrees = 180.0 / std::numbers::pi;
+  const double a1 = std::atan2(cy - (p1.y + 0.5), (p1.x + 0.5) - cx) * kDegrees;
+  const double a2 = std::atan2(cy - (p2.y + 0.5), (p2.x + 0.5) - cx) * kDegrees;
+  double sweep = a2 - a1;
+  if (p1 == p2) sweep = 360;
+  while (sweep <= 0) sweep += 360;
+  fillPath_.clear();
+  fillPath_.moveTo(cx, cy);
+  fillPath_.arcTo(QRectF(ToQRect(r)), a1, sweep);
+  fillPath_.closeSubpath();
+  outlinePath_.clear();
+  if (PenVisible()) {
+    outlinePath_.moveTo(cx, cy);
+    outlinePath_.arcTo(OutlineBox(r, Pen), a1, sweep);
+    outlinePath_.closeSubpath();
+  }
+  Shape(fillPath_, outlinePath_, Inflated(r, PenPixels()));
+}
+
+void QtCanvas::FillRect(const TRect& r) {
+  if (r.Width() <= 0 || r.Height() <= 0 || !BrushVisible()) return;
+  painter_->setBrushOrigin(BrushOrigin.x, BrushOrigin.y);
+  painter_->fillRect(ToQRect(r), FillBrush());
+}
+
+void QtCanvas::FrameRect(const TRect& r) {
+  if (r.Width() <= 0 || r.Height() <= 0 || !BrushVisible()) return;
+  const QColor c = ToQColor(Brush.Color);
+  painter_->fillRect(QRect(r.left, r.top, r.Width(), 1), c);
+  painter_->fillRect(QRect(r.left, r.bottom - 1, r.Width(), 1), c);
+  painter_->fillRect(QRect(r.left, r.top, 1, r.Height()), c);
+  painter_->fillRect(QRect(r.right - 1, r.top, 1, r.Height()), c);
+}
+
+void QtCanvas::Line(TPoint from, TPoint to) {
+  if (!PenVisible() || from == to) return;
+  if (PenPixels() > 1) ThickLine(from, to);
+  else PixelLine(from, to);
+}
+
+void QtCanvas::ThickLine(TPoint from, TPoint to) {
+  const int w = PenPixels();
+  const QRect bounds = QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
+                             QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
+                           .adjusted(-w, -w, w, w);
+  UnderPenMode(bounds, [&](QPainter& p) {
+    p.setPen(OutlinePen());
+    p.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+  });
+}
+
+void QtCanvas::PixelLine(TPoint from, TPoint to) {
+  if (vector_) {
+    // A printer or an SVG file has no pixel grid to follow.
+    painter_->setPen(OutlinePen());
+    painter_->drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+    return;
+  }
+  // Bresenham from the first point; the last point is not drawn.
+  const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
+  const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+  const int steps = std::max(dx, dy);
+  const std::vector<int> dashes = DashPattern(Pen.Style);
+  size_t dash = 0;
+  int left = dashes.empty() ? 0 : dashes[0];
+  auto on = [&]() {
+    if (dashes.empty()) return true;
+    if (left == 0) {
+      dash = (dash + 1) % dashes.size();
+      left = dashes[dash];
+    }
+    --left;
+    return dash % 2 == 0;
+  };
+  QImage* image = DirectImage();
+  const QRgb ink = ToRgb(Pen.Color);
+  std::vector<QPoint> points;
+  int x = from.x, y = from.y, err = dx - dy;
+  for (int i = 0; i < steps; ++i) {
+    if (on()) {
+      if (!image) points.emplace_back(x, y);
+      else if (x >= 0 && y >= 0 && x < image->width() && y < image->height()) {
+        auto* px = reinterpret_cast<QRgb*>(image->scanLine(y)) + x;
+        *px = Combine(Pen.Mode, *px, ink);
+      }
+    }
+    const int e2 = 2 * err;
+    if (e2 > -dy) {
+      err -= dy;
+      x += sx;
+    }
+    if (e2 < dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+  if (image || points.empty()) return;
+  const QRect bounds(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
+                     QPoint(std::max(from.x, to.x), std::max(from.y, to.y)));
+  UnderPenMode(bounds, [&](QPainter& p) {
+    p.setPen(QPen(ToQColor(Pen.Color), 1));
+    p.drawPoints(points.data(), static_cast<int>(points.size()));
+  });
+}
+
+int QtCanvas::PixelSizeForCellHeight(const QFont& face, int cellHeight) {
+  if (cellHeight <= 1) return 1;
+  QFont f = face;
+  auto cell = [&f](int px) {
+    f.setPixelSize(px);
+    QFontMetrics m(f);
+    return m.ascent() + m.descent();
+  };
+  // Faces keep the ratio of cell to em closely; start from it and step to
+  // the nearest whole cell.
+  const double ratio = cell(100) / 100.0;
+  int best = std::max(1, static_cast<int>(std::lround(cellHeight / (ratio > 0 ? ratio : 1.0))));
+  int bestDiff = std::abs(cell(best) - cellHeight);
+  for (int px : {best - 1, best + 1}) {
+    if (px < 1) continue;
+    const int d = std::abs(cell(px) - cellHeight);
+    if (d < bestDiff) {
+      best = px;
+      bestDiff = d;
+    }
+  }
+  return best;
+}
+
+const QFont& QtCanvas::CurrentFont() {
+  if (fontValid_ && Font == fontFor_) return font_;
+  QFont f(QString::fromUtf8(Font.Name.data(), static_cast<qsizetype>(Font.Name.size())));
+  f.setBold(Font.Bold);
+  f.setItalic(Font.Italic);
+  f.setUnderline(Font.Underline);
+  f.setStrikeOut(Font.StrikeOut);
+  // A negative height is the character (em) height, as it is for the
+  // system's fonts; a positive one the whole cell.
+  if (Font.Height < 0) f.setPixelSize(-Font.Height);
+  else if (Font.Height > 0) f.setPixelSize(PixelSizeForCellHeight(f, Font.Height));
+  font_ = f;
+  fontFor_ = Font;
+  fontValid_ = true;
+  return font_;
+}
+
+TSize QtCanvas::TextExtent(std::string_view text) {
+  QFontMetrics m(CurrentFont(), painter_->device());
+  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return {m.horizontalAdvance(s), m.ascent() + m.descent()};
+}
+
+// Text ignores the pen mode, as it does on the system it mirrors.
+void QtCanvas::Text(int x, int y, std::string_view text, const TRect* clip) {
+  const QFont& f = CurrentFont();
+  QFontMetrics m(f, painter_->device());
+  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QRect box(x, y, m.horizontalAdvance(s), m.ascent() + m.descent());
+  painter_->save();
+  if (clip) painter_->setClipRect(ToQRect(*clip), Qt::IntersectClip);
+  if (BrushVisible()) painter_->fillRect(clip ? ToQRect(*clip) : box, ToQColor(Brush.Color));
+  if (Font.Color != clNone && !s.isEmpty()) {
+    painter_->setFont(f);
+    painter_->setPen(ToQColor(Font.Color));
+    painter_->drawText(QPoint(x, y + m.ascent()), s);
+  }
+  painter_->restore();
+}
+
+void QtCanvas::TextOut(int x, int y, std::string_view text) { Text(x, y, text, nullptr); }
+
+void QtCanvas::TextRect(const TRect& clip, int x, int y, std::string_view text) { Text(x, y, text, &clip); }
+
+void QtCanvas::Draw(int x, int y, const CanvasPicture& picture) {
+  const auto* q = dynamic_cast<const QtPicture*>(&picture);
+  if (!q || q->Image().isNull()) return;
+  painter_->drawImage(QPoint(x, y), q->Image());
+}
+
+void QtCanvas::StretchDraw(const TRect& r, const CanvasPicture& picture) {
+  const auto* q = dynamic_cast<const QtPicture*>(&picture);
+  if (!q || q->Image().isNull() || r.Width() <= 0 || r.Height() <= 0) return;
+  painter_->drawImage(ToQRect(r), q->Image());
+}
