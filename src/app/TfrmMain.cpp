@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QToolButton>
 
 #include "platform/Resources.h"
@@ -54,6 +56,16 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) {
     FormResize();
     return false;
+  }
+  // The wheel over the page (which passes it on to its parent) turns the
+  // scroll bars, as over the bars themselves; with Shift it goes sideways.
+  if (watched == client_ && event->type() == QEvent::Wheel) {
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const bool sideways = wheel->modifiers() & Qt::ShiftModifier || wheel->angleDelta().x() != 0;
+    QWheelEvent copy(wheel->position(), wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
+                     wheel->buttons(), wheel->modifiers() & ~Qt::ShiftModifier, wheel->phase(), wheel->inverted());
+    QCoreApplication::sendEvent(sideways ? sbrHoriz : sbrVert, &copy);
+    return true;
   }
   if (event->type() == QEvent::KeyPress) {
     auto* w = qobject_cast<QWidget*>(watched);

@@ -87,6 +87,10 @@ void TColorComboBox::DrawItem(QPainter& p, const QRect& item, int choiceIndex, c
   p.restore();
 }
 
+// The closed box shows the swatch in front of the name: room for both.
+QSize TColorComboBox::sizeHint() const { return QComboBox::sizeHint() + QSize(kTextLeft, 0); }
+QSize TColorComboBox::minimumSizeHint() const { return QComboBox::minimumSizeHint() + QSize(kTextLeft, 0); }
+
 void TColorComboBox::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionComboBox opt;

@@ -37,6 +37,9 @@ class TColorComboBox : public QComboBox {
   static void DrawItem(QPainter& painter, const QRect& item, int choiceIndex, const QPalette& palette,
                        bool selected);
 
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  signals:
   // The user picked an entry, or SetColor selected one.
   void ColorChanged(TColor color);

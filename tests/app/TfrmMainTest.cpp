@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "ScriptedDialogs.h"
 #include "app/PageLayout.h"
@@ -312,4 +313,21 @@ TEST_F(MainWindow, HelpAboutAndUnreadableDocuments) {
   EXPECT_EQ(m.DocumentFileName, "");
   EXPECT_EQ(m.windowTitle(), "Sektorix");
   EXPECT_FALSE(m.Modified);
+}
+
+// The page passes the wheel on to its parent, the client area (a test's event
+// is not passed on, so it goes to the client area directly).
+TEST_F(MainWindow, TheWheelOverThePageScrollsIt) {
+  Create();
+  TfrmMain& m = *ws.frmMain;
+  const QPoint over(100, 100);
+  QWheelEvent down(over, ws.frmClock->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(m.ClientArea(), &down);
+  EXPECT_GT(m.sbrVert->value(), 0);
+  EXPECT_EQ(m.VertScrollPos, m.sbrVert->value());
+  QWheelEvent right(over, ws.frmClock->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::ShiftModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(m.ClientArea(), &right);
+  EXPECT_GT(m.sbrHoriz->value(), 0);
 }

@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "ScriptedDialogs.h"
@@ -15,6 +16,8 @@
 #include "objects/TfrmClock.h"
 #include "platform/HelpViewer.h"
 #include "table/TfrmGrid.h"
+
+inline void ShowActive(QWidget* dialog);
 
 struct DialogFixture {
   ScriptedDialogs dialogs;
@@ -38,6 +41,16 @@ struct DialogFixture {
     ws.frmClock = new TfrmClock(ws, main.get());
     grid = std::make_unique<TfrmGrid>(ws);
     ws.frmGrid = grid.get();
+  }
+  // Runs the dialog's Execute with `user` working it once it is up.
+  template <class Dialog>
+  void Run(Dialog& dialog, const std::function<void(Dialog&)>& user) {
+    dialogs.OnModal = [&](QDialog* d) {
+      ShowActive(d);
+      user(dialog);
+      return d->result();
+    };
+    dialog.Execute();
   }
 };
 
@@ -66,4 +79,9 @@ inline void ClickTab(QTabWidget* notebook, int index) {
 // of the widget, and a click beside the text does nothing.
 inline void ClickRadio(QWidget* radio) {
   QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+}
+
+inline void PressF1In(TSpinField* f) {
+  f->setFocus();
+  QTest::keyClick(EditOf(f), Qt::Key_F1);
 }

@@ -28,15 +28,7 @@ struct ClockDialogTest : ::testing::Test {
     f.ws.frmSetClock = dlg.get();
     f.CreatePageWindows();
   }
-  // Runs Execute with `user` working the shown dialog.
-  void Run(const std::function<void(TfrmSetClock&)>& user) {
-    f.dialogs.OnModal = [&](QDialog* d) {
-      ShowActive(d);
-      user(*dlg);
-      return d->result();
-    };
-    dlg->Execute();
-  }
+  void Run(const std::function<void(TfrmSetClock&)>& user) { f.Run(*dlg, user); }
   void Store(const char* name, double v) { WriteDouble(f.store, kUserPreferencesKey, name, v); }
   void Store(const char* name, int v) { f.store.WriteInteger(kUserPreferencesKey, name, v); }
 };
@@ -246,6 +238,53 @@ TEST_F(ClockDialogTest, OkMarksModifiedAndAppliesTheScaleEvenWithoutChanges) {
   EXPECT_EQ(f.main->ScaleMultiplier, 5.0f);
 }
 
+TEST_F(ClockDialogTest, OkPlacesTheClockOnThePage) {
+  Create();
+  ASSERT_EQ(f.main->PixelsPerInch(), 96);
+  Tsekshape* shp = f.ws.frmClock->shpClock;
+  Run([&](TfrmSetClock& d) { QTest::mouseClick(d.OKbtn, Qt::LeftButton); });
+  EXPECT_EQ(shp->geometry(), QRect(216, 336, 384, 384));
+
+  // Outward ticks enlarge the control around the dial's square; scrolling
+  // leaves the clock at the same place on the page.
+  f.main->HorzScrollPos = 40;
+  f.main->VertScrollPos = 25;
+  Run([&](TfrmSetClock& d) {
+    ClickTab(d.nbkPages, 1);
+    ClickRadio(d.radCustom);
+    TypeInto(d.spnLeft, "1");
+    TypeInto(d.spnTop, "1");
+    ClickTab(d.nbkPages, 2);
+    TypeInto(d.spnTickLength, "10");
+    TypeInto(d.spnSecondaryTick, "5");
+    TypeInto(d.spnClockLineWidth, "3");
+    QTest::mouseClick(d.OKbtn, Qt::LeftButton);
+  });
+  EXPECT_EQ(shp->geometry(), QRect(86 - 40, 86 - 25, 404, 404));
+  EXPECT_EQ(shp->TickLength, 10);
+  EXPECT_EQ(shp->Pen.Width, 3);
+}
+
+TEST_F(ClockDialogTest, TickLengthBeyond32BitsIsRefusedAndTheDialogStaysOpen) {
+  Create();
+  Run([&](TfrmSetClock& d) {
+    ClickTab(d.nbkPages, 2);
+    TypeInto(d.spnTickLength, "3e9");
+    QTest::mouseClick(d.OKbtn, Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(f.dialogs.Messages.size(), 1u);
+    EXPECT_EQ(f.dialogs.Messages[0].Caption, "Sektorix");
+    EXPECT_EQ(f.dialogs.Messages[0].Icon, MsgIcon::Error);
+    EXPECT_EQ(d.spnTickLength->Value(), 3e9);  // kept for the user to mend
+    TypeInto(d.spnTickLength, "-12");
+    QTest::mouseClick(d.OKbtn, Qt::LeftButton);
+  });
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_EQ(f.dialogs.Messages.size(), 1u);
+  EXPECT_EQ(f.ws.frmClock->shpClock->TickLength, -12);
+  EXPECT_TRUE(f.main->Modified);
+}
+
 TEST_F(ClockDialogTest, EnterInAFieldAppliesItsValueBroughtIntoRange) {
   Create();
   Run([&](TfrmSetClock& d) {
@@ -263,11 +302,9 @@ TEST_F(ClockDialogTest, HelpButtonAndF1OpenTheirTopics) {
     QTest::mouseClick(d.Button1, Qt::LeftButton);
     EXPECT_EQ(f.help.LastRequest, "topic:FORMAT_CLOCK");
     ClickTab(d.nbkPages, 2);
-    d.spnClockLineWidth->setFocus();
-    QTest::keyClick(EditOf(d.spnClockLineWidth), Qt::Key_F1);
+    PressF1In(d.spnClockLineWidth);
     EXPECT_EQ(f.help.LastRequest, "context:400");
-    d.spnTickLength->setFocus();
-    QTest::keyClick(EditOf(d.spnTickLength), Qt::Key_F1);
+    PressF1In(d.spnTickLength);
     EXPECT_EQ(f.help.LastRequest, "context:203");
     d.reject();
   });

@@ -22,14 +22,7 @@ struct PageDialogTest : ::testing::Test {
     dlg = std::make_unique<TfrmSetPage>(f.ws, f.main.get());
     f.ws.frmSetPage = dlg.get();
   }
-  void Run(const std::function<void(TfrmSetPage&)>& user) {
-    f.dialogs.OnModal = [&](QDialog* d) {
-      ShowActive(d);
-      user(*dlg);
-      return d->result();
-    };
-    dlg->Execute();
-  }
+  void Run(const std::function<void(TfrmSetPage&)>& user) { f.Run(*dlg, user); }
 };
 
 TEST_F(PageDialogTest, FieldsComeFromThePageAtCreationAndAtEveryShowing) {
@@ -142,8 +135,7 @@ TEST_F(PageDialogTest, HelpButtonAndF1) {
   Run([&](TfrmSetPage& d) {
     QTest::mouseClick(d.HelpBtn, Qt::LeftButton);
     EXPECT_EQ(f.help.LastRequest, "topic:FORMAT_PAGE");
-    d.spnPageHeight->setFocus();
-    QTest::keyClick(EditOf(d.spnPageHeight), Qt::Key_F1);
+    PressF1In(d.spnPageHeight);
     EXPECT_EQ(f.help.LastRequest, "context:204");
     d.reject();
   });
