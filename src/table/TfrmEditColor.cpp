@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 
+#include "platform/ContextHelp.h"
 #include "platform/HelpViewer.h"
 #include "platform/QtCanvas.h"
 #include "table/GridPainting.h"
@@ -95,6 +96,7 @@ TfrmEditColor::TfrmEditColor(Workspace& ws, QWidget* parent) : QDialog(parent), 
   setWindowTitle(QStringLiteral("Edit Color/Pattern"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(309, 312);
+  SetHelpContext(this, kHelpContext);
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(11);
   setFont(font);
@@ -154,12 +156,4 @@ void TfrmEditColor::showEvent(QShowEvent* event) {
     frame.moveCenter(s->availableGeometry().center());
     move(frame.topLeft());
   }
-}
-
-void TfrmEditColor::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    if (ws_.services.help) ws_.services.help->ShowContext(kHelpContext);
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }

@@ -51,7 +51,6 @@ class TfrmEditColor : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ColorsChanged();

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -14,7 +13,7 @@
 #include "clock/TfrmSetClock.h"
 #include "core/Cp1252.h"
 #include "objects/TfrmClock.h"
-#include "platform/HelpViewer.h"
+#include "platform/ContextHelp.h"
 #include "platform/QtCanvas.h"
 #include "platform/Resources.h"
 #include "table/CellText.h"
@@ -35,9 +34,7 @@ const QString kTimeMask = QStringLiteral("x0:00;_");
 QFont CellHeightFont(const QString& family, int cellHeight, bool bold) {
   QFont f(family);
   f.setBold(bold);
-  f.setPixelSize(100);
-  const QFontMetricsF m(f);
-  f.setPixelSize(std::max(1, qRound(cellHeight * 100.0 / (m.ascent() + m.descent()))));
+  f.setPixelSize(QtCanvas::PixelSizeForCellHeight(f, cellHeight));
   return f;
 }
 
@@ -63,6 +60,7 @@ bool IsTimeCol(int col) { return col == 1 || col == 2; }
 TfrmGrid::TfrmGrid(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
   setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
   setWindowTitle(QStringLiteral("SektorixTable"));
+  SetHelpContext(this, kHelpContext);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::white);
   setPalette(pal);
@@ -317,10 +315,6 @@ bool TfrmGrid::eventFilter(QObject* watched, QEvent* event) {
     // grid or the editor.
     if (ws_.frmMain) ws_.frmMain->DeleteSelectedObjects();
     return false;
-  }
-  if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier) {
-    if (ws_.services.help) ws_.services.help->ShowContext(kHelpContext);
-    return true;
   }
   return false;
 }

@@ -17,6 +17,7 @@
 #include "app/TfrmMain.h"
 #include "objects/TfrmClock.h"
 #include "platform/Clipboard.h"
+#include "platform/ContextHelp.h"
 #include "platform/CursorClip.h"
 #include "platform/HelpViewer.h"
 #include "table/TfrmEditColor.h"
@@ -364,12 +365,11 @@ TEST_F(GridWindow, ColumnsAreResizedByTheirTitleBorders) {
   EXPECT_EQ(Current(), (GridCellRef{1, 1}));  // a border press selects nothing
 }
 
-TEST_F(GridWindow, ClosingMinimisesAndF1ShowsTheTableHelp) {
+TEST_F(GridWindow, ClosingMinimisesAndTheHelpIsTheTables) {
   grid->close();
   EXPECT_TRUE(grid->isVisible());
   EXPECT_TRUE(grid->isMinimized());
-  QTest::keyClick(Editor(), Qt::Key_F1);
-  EXPECT_EQ(help.LastRequest, "context:302");
+  EXPECT_EQ(HelpContextOf(Editor()), 302);
 }
 
 TEST_F(GridWindow, ColourDialogFollowsTheRowAndItsSamplesTheColours) {
@@ -398,6 +398,7 @@ TEST_F(GridWindow, ColourDialogFollowsTheRowAndItsSamplesTheColours) {
   EXPECT_EQ(row.Foreground, (TBrush{0x808000, bsBDiagonal}));
   EXPECT_EQ(row.Background, (TBrush{0x00FF00, bsClear}));  // its style is kept
 
+  EXPECT_EQ(HelpContextOf(dlg->cbxPattern), 302);
   QTest::mouseClick(dlg->btnHelp, Qt::LeftButton);
   EXPECT_EQ(help.LastRequest, "topic:ENTER_EVENTS");
 }
