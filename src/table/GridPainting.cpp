@@ -68,7 +68,7 @@ void PaintRowNumber(Canvas& c, int row, const TRect& r, bool isCurrent, const Gr
 void PaintText(Canvas& c, const std::string& cp1252, const TRect& r, bool inBlock, const GridPaintContext& ctx) {
   Fill(c, r, inBlock ? ctx.Highlight : clWhite);
   c.Font.Color = inBlock ? ctx.HighlightText : clBlack;
-  c.TextRect(r, r.left + 3, r.top + 3, Cp1252ToUtf8(cp1252));
+  if (!cp1252.empty()) c.TextRect(r, r.left + 3, r.top + 3, Cp1252ToUtf8(cp1252));
 }
 
 const std::string& CellText(const EventRow& row, int col) {
@@ -83,6 +83,22 @@ void Line(Canvas& c, TColor color, int x0, int y0, int x1, int y1) {
   c.Pen = TPen{color};
   c.MoveTo(x0, y0);
   c.LineTo(x1, y1);
+}
+
+// A grid line cut to the part that lies in clip (grid lines run straight
+// across or down).
+void ClippedLine(Canvas& c, TColor color, int x0, int y0, int x1, int y1, const TRect& clip) {
+  if (y0 == y1) {
+    if (y0 < clip.top || y0 >= clip.bottom) return;
+    x0 = std::max(x0, clip.left);
+    x1 = std::min(x1, clip.right);
+    if (x0 < x1) Line(c, color, x0, y0, x1, y1);
+  } else {
+    if (x0 < clip.left || x0 >= clip.right) return;
+    y0 = std::max(y0, clip.top);
+    y1 = std::min(y1, clip.bottom);
+    if (y0 < y1) Line(c, color, x0, y0, x1, y1);
+  }
 }
 
 }  // namespace
@@ -137,19 +153,25 @@ void PaintGrid(Canvas& c, const GridGeometry& g, const EventTable& table, int pr
   const int lastRow = std::min(GridGeometry::kRowCount - 1,
                                g.TopRow + (g.ClientHeight - g.TitleHeight()) / (GridGeometry::kRowHeight + kLine));
   int rowsBottom = g.TitleHeight();
-  for (int row = 0; row <= lastRow; row = row == 0 ? g.TopRow : row + 1) {
-    const bool inBlock = table.HasSelection() && row >= table.SelectionTop && row <= table.SelectionBottom;
-    for (int col = 0; col < GridGeometry::kColCount; col = col == 0 ? g.LeftCol : col + 1) {
-      const auto cell = g.CellRect(col, row);
-      if (!cell) continue;
-      if (row > 0) rowsBottom = cell->bottom + kLine;
-      if (!Meets(*cell, clip)) continue;
-      GridCellLook look;
-      look.InBlock = inBlock && col > 0;
-      look.Pressed = col == GridGeometry::kSwatchCol && row == pressedRow && row > 0;
-      look.IsCurrentRow = row == table.CurrentRow;
-      PaintGridCell(c, table, col, row, *cell, look, ctx);
-      if (row == 0 || col == 0) PaintFixedCellEdge(c, *cell);
+  // Fixed cells first, then the others: runs of bold and of plain text keep
+  // the canvas from switching fonts cell by cell.
+  for (const bool fixedPass : {true, false}) {
+    for (int row = 0; row <= lastRow; row = row == 0 ? g.TopRow : row + 1) {
+      const bool inBlock = table.HasSelection() && row >= table.SelectionTop && row <= table.SelectionBottom;
+      for (int col = 0; col < GridGeometry::kColCount; col = col == 0 ? g.LeftCol : col + 1) {
+        const bool fixed = row == 0 || col == 0;
+        if (fixed != fixedPass) continue;
+        const auto cell = g.CellRect(col, row);
+        if (!cell) continue;
+        if (row > 0) rowsBottom = std::max(rowsBottom, cell->bottom + kLine);
+        if (!Meets(*cell, clip)) continue;
+        GridCellLook look;
+        look.InBlock = inBlock && col > 0;
+        look.Pressed = col == GridGeometry::kSwatchCol && row == pressedRow && row > 0;
+        look.IsCurrentRow = row == table.CurrentRow;
+        PaintGridCell(c, table, col, row, *cell, look, ctx);
+        if (fixed) PaintFixedCellEdge(c, *cell);
+      }
     }
   }
 
@@ -160,25 +182,25 @@ void PaintGrid(Canvas& c, const GridGeometry& g, const EventTable& table, int pr
     const int x = g.ColLeft(col) + g.ColWidths[col];
     if (x >= g.ClientWidth) break;
     if (col == 0) {
-      Line(c, kFixedLineColor, x, 0, x, rowsBottom);
+      ClippedLine(c, kFixedLineColor, x, 0, x, rowsBottom, clip);
     } else {
-      Line(c, kFixedLineColor, x, 0, x, g.TitleHeight());
-      Line(c, kCellLineColor, x, g.TitleHeight(), x, rowsBottom);
+      ClippedLine(c, kFixedLineColor, x, 0, x, g.TitleHeight(), clip);
+      ClippedLine(c, kCellLineColor, x, g.TitleHeight(), x, rowsBottom, clip);
     }
   }
   for (int row = 0; row <= lastRow; row = row == 0 ? g.TopRow : row + 1) {
     const int y = g.RowTopOf(row) + GridGeometry::kRowHeight;
     if (row == 0) {
-      Line(c, kFixedLineColor, 0, y, width, y);
+      ClippedLine(c, kFixedLineColor, 0, y, width, y, clip);
     } else {
-      Line(c, kFixedLineColor, 0, y, fixedRight, y);
-      Line(c, kCellLineColor, fixedRight, y, width, y);
+      ClippedLine(c, kFixedLineColor, 0, y, fixedRight, y, clip);
+      ClippedLine(c, kCellLineColor, fixedRight, y, width, y, clip);
     }
   }
 
   // The grid's own colour past the last column and below row 180.
-  if (width < g.ClientWidth) Fill(c, {width, 0, g.ClientWidth, g.ClientHeight}, clWhite);
-  if (rowsBottom < g.ClientHeight && lastRow == GridGeometry::kRowCount - 1)
+  if (width < g.ClientWidth && clip.right > width) Fill(c, {width, 0, g.ClientWidth, g.ClientHeight}, clWhite);
+  if (rowsBottom < g.ClientHeight && clip.bottom > rowsBottom && lastRow == GridGeometry::kRowCount - 1)
     Fill(c, {0, rowsBottom, width, g.ClientHeight}, clWhite);
   c.Brush = {clWhite, bsSolid};
 }

@@ -175,6 +175,20 @@ TEST(GridPainting, WholeGridPaintsEveryShownCellOnce) {
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].Box, kSwatch);  // row 2 pressed
   EXPECT_TRUE(p.Of(CanvasOp::TextRect).empty());
+  EXPECT_TRUE(p.Of(CanvasOp::Line).empty());  // no grid line crosses the clip
+
+  // Grid lines are cut to the clip: the one below row 2 across the Event cell.
+  p.canvas.Calls.clear();
+  PaintGrid(p.canvas, g, p.table, 0, p.ctx, {200, 70, 260, 80});
+  bool found = false;
+  for (const auto& l : p.Of(CanvasOp::Line))
+    if (l.P1.y == 74 && l.P2.y == 74) {
+      EXPECT_EQ(l.P1.x, 200);
+      EXPECT_EQ(l.P2.x, 260);
+      EXPECT_EQ(l.Pen.Color, clSilver);
+      found = true;
+    }
+  EXPECT_TRUE(found);
 }
 
 TEST(GridPainting, PatternSampleInTheChosenColours) {
