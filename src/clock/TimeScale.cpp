@@ -65,8 +65,9 @@ std::int32_t ClockUnits(std::int32_t tableUnits, float scaleMultiplier) {
 std::int32_t WrapClockUnits(std::int32_t u) {
   // Same result as subtracting a turn at a time, without looping over
   // billions of turns.
-  if (u > 3300) u -= ((u - 3300 + kClockUnitsPerTurn - 1) / kClockUnitsPerTurn) * kClockUnitsPerTurn;
-  return u;
+  std::int64_t v = u;
+  if (v > 3300) v -= ((v - 3300 + kClockUnitsPerTurn - 1) / kClockUnitsPerTurn) * kClockUnitsPerTurn;
+  return static_cast<std::int32_t>(v);
 }
 
 long double ClockAngle(std::int32_t clockUnits) {

@@ -1,0 +1,120 @@
+// Moving a full table of 180 rows through the clipboard and text files: the
+// commands as the table window runs them (clock redraw left out, it has its
+// own figures), and the text work alone.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "app/Workspace.h"
+#include "core/Cp1252.h"
+#include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "table/TableCommands.h"
+#include "table/TableText.h"
+#include "table/TfrmGrid.h"
+
+namespace {
+
+void FillFullTable(EventTable& t) {
+  for (int r = 1; r <= kEventRowCount; ++r) {
+    EventRow& row = t.Row(r);
+    row.Start = FormatClockTime((r * 17) % 3600);
+    row.Stop = FormatClockTime((r * 17 + 45) % 3600);
+    row.Event = "Event number " + std::to_string(r) + " with a caf\xE9 and a long description";
+    row.Foreground = {EventColors[r % 16].Color, EventPatterns[r % 7].Style};
+    row.Background = {EventColors[(r * 5) % 16].Color, bsSolid};
+  }
+}
+
+// Answers every file dialog with one path.
+class FixedPathDialogs : public Dialogs {
+ public:
+  QString Path;
+  int Errors = 0;
+  MsgResult MessageBox(QWidget*, const QString&, const QString&, MsgIcon, MsgButtons) override {
+    ++Errors;
+    return MsgResult::Ok;
+  }
+  std::optional<QString> OpenFileName(QWidget*, const FileDialogOptions&) override { return Path; }
+  std::optional<QString> SaveFileName(QWidget*, const FileDialogOptions&) override { return Path; }
+  int RunModal(QDialog*) override { return 0; }
+};
+
+struct Bench {
+  Workspace ws;
+  FixedPathDialogs dialogs;
+  MemoryClipboard clipboard;
+  QTemporaryDir dir;
+  TfrmGrid grid{ws};
+  Bench() {
+    ws.services.dialogs = &dialogs;
+    ws.services.clipboard = &clipboard;
+    ws.frmGrid = &grid;
+    dialogs.Path = dir.filePath("table.txt");
+    FillFullTable(grid.Table());
+  }
+};
+
+void BM_PasteCommand180Lines(benchmark::State& state) {
+  Bench b;
+  b.clipboard.SetText(QString::fromStdString(Cp1252ToUtf8(ClipboardRowsText(b.grid.Table(), 1, kEventRowCount))));
+  for (auto _ : state) {
+    b.grid.Table().CurrentRow = 1;
+    TablePaste(b.ws);
+  }
+  if (b.dialogs.Errors) state.SkipWithError("paste failed");
+}
+BENCHMARK(BM_PasteCommand180Lines)->Unit(benchmark::kMicrosecond);
+
+void BM_ImportCommand180RowsFromDisk(benchmark::State& state) {
+  Bench b;
+  TableExport(b.ws);
+  for (auto _ : state) TableImport(b.ws);
+  if (b.dialogs.Errors) state.SkipWithError("import failed");
+}
+BENCHMARK(BM_ImportCommand180RowsFromDisk)->Unit(benchmark::kMicrosecond);
+
+void BM_ExportCommand180Rows(benchmark::State& state) {
+  Bench b;
+  for (auto _ : state) TableExport(b.ws);
+  if (b.dialogs.Errors) state.SkipWithError("export failed");
+}
+BENCHMARK(BM_ExportCommand180Rows)->Unit(benchmark::kMicrosecond);
+
+void BM_PasteRowsText(benchmark::State& state) {
+  EventTable t;
+  FillFullTable(t);
+  const std::string text = ClipboardRowsText(t, 1, kEventRowCount);
+  for (auto _ : state) {
+    t.CurrentRow = 1;
+    benchmark::DoNotOptimize(PasteRows(t, text));
+  }
+}
+BENCHMARK(BM_PasteRowsText)->Unit(benchmark::kMicrosecond);
+
+void BM_ImportRowsText(benchmark::State& state) {
+  EventTable t;
+  FillFullTable(t);
+  const std::string text = TableFileText(t);
+  for (auto _ : state) benchmark::DoNotOptimize(ImportRows(t, text));
+}
+BENCHMARK(BM_ImportRowsText)->Unit(benchmark::kMicrosecond);
+
+void BM_TableFileText(benchmark::State& state) {
+  EventTable t;
+  FillFullTable(t);
+  for (auto _ : state) benchmark::DoNotOptimize(TableFileText(t));
+}
+BENCHMARK(BM_TableFileText)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

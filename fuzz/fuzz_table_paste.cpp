@@ -1,0 +1,31 @@
+// Paste of any clipboard text into a filled table.
+#include <cstddef>
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "TableChecks.h"
+#include "core/Cp1252.h"
+#include "table/TableText.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The clipboard hands over Unicode text; the rows take single bytes.
+  const std::string text = Utf8ToCp1252(std::string_view(reinterpret_cast<const char*>(data), size));
+  EventTable t;
+  FillTable(t);
+  t.CurrentRow = 1 + static_cast<int>(size % kEventRowCount);
+  const PasteOutcome out = PasteRows(t, text);
+  Check(out.Lines == CountLines(text), "line count");
+  CheckStoredTimes(t);
+
+  // Every row the paste reached copies and pastes back to the same line.
+  const int last = static_cast<int>(std::min<std::size_t>(kEventRowCount, t.CurrentRow - 1 + out.Lines));
+  for (int r = t.CurrentRow; r <= last; ++r) {
+    const std::string line = RowLine(t.Row(r));
+    Check(line.size() == kRowLineLength, "row line length");
+    EventRow back;
+    Check(!ReadRowLine(line, back), "copied row fails to paste");
+    Check(RowLine(back) == line, "copy and paste changed the row");
+  }
+  return 0;
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang, ASan and UBSan into build-fuzz/ and
+# runs each for a number of executions (default 1,000,000), starting from the
+# committed seeds. Working corpora grow in fuzz/corpus-<target>/ (not
+# committed); crashes are written to build-fuzz/findings/.
+#   fuzz/run.sh [RUNS] [TARGET...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs="${1:-1000000}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_table_paste fuzz_table_import)
+
+CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
+cmake --build build-fuzz
+
+declare -A seeds=([fuzz_table_paste]=paste [fuzz_table_import]=import)
+mkdir -p build-fuzz/findings
+for t in "${targets[@]}"; do
+  corpus="fuzz/corpus-${t#fuzz_}"
+  mkdir -p "$corpus"
+  cp -n "fuzz/seeds/${seeds[$t]}"/* "$corpus"/ 2>/dev/null || true
+  echo "== $t: $runs runs"
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
+    "build-fuzz/$t" -runs="$runs" -max_len=8192 -rss_limit_mb=2048 -timeout=10 \
+    -artifact_prefix="build-fuzz/findings/$t-" -print_final_stats=1 "$corpus"
+done

@@ -1,0 +1,81 @@
+#pragma once
+// Event rows as fixed-column single-byte text: the 85-character row line that
+// goes to the clipboard, and the table file line that puts the row number in
+// front of it. Writers and readers of both, on Windows-1252 bytes.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "table/EventTable.h"
+
+constexpr std::size_t kRowLineLength = 85;
+constexpr std::size_t kFileLineLength = 89;  // "  7 " and the row line
+
+// The largest table file Import reads: far above 180 rows of 89 characters,
+// so that hand-edited files with repeated rows or long lines still load.
+constexpr std::size_t kMaxTableFileBytes = 1 << 20;
+
+// --- writing ---
+
+// Start, Stop, the first 35 characters of Event and the padded colour and
+// pattern names, separated by single blanks; exactly 85 characters.
+std::string RowLine(const EventRow& row);
+// The row number right-aligned in three characters, a blank, the row line.
+std::string FileLine(int rowNumber, const EventRow& row);
+// Rows top to bottom as row lines, each ended by CR LF.
+std::string ClipboardRowsText(const EventTable& table, int top, int bottom);
+// Every non-empty row as a file line, each ended by CR LF; empty for a fresh
+// table.
+std::string TableFileText(const EventTable& table);
+
+// The 7-character colour field: the padded name from EventColors, for any
+// other colour up to 0xFFFFFF "$" and its six hex digits (0x00BBGGRR), which
+// the readers take back; 7 blanks for a value wider than that.
+std::string ColorField(TColor c);
+// The 10-character pattern field: the padded name from EventPatterns,
+// "Clear     " for bsClear (only documents carry it); 10 blanks otherwise.
+std::string PatternField(TBrushStyle s);
+
+// --- reading ---
+
+// Lines end at CR LF; a bare LF ends one too, so that text from editors that
+// write only LF still splits into rows. A CR on its own is part of the line.
+// An empty remainder after the last line end is not a line.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : rest_(text) {}
+  bool Next(std::string_view& line);
+
+ private:
+  std::string_view rest_;
+};
+std::size_t CountLines(std::string_view text);
+
+struct TableTextError {
+  std::size_t Line = 0;  // 1-based line of the text
+  std::string Reason;    // for tests and the command line; the user sees the fixed message
+};
+
+// Reads one row line into row, field by field. A line shorter than 7
+// characters, or a Start holding anything but digits and blanks in positions
+// 1, 2, 4 and 5, is refused with a reason and leaves row untouched; nothing
+// else fails. Colour and pattern fields that name nothing leave the row's
+// value as it was.
+std::optional<std::string> ReadRowLine(std::string_view line, EventRow& row);
+
+// The clipboard's Paste: opens a gap of one row per line at CurrentRow
+// (InsertRows), then stores line j into row CurrentRow + j; lines beyond row
+// 180 are dropped unread. The first bad line stops it; what was stored
+// before it stays.
+struct PasteOutcome {
+  std::size_t Lines = 0;
+  std::optional<TableTextError> Error;
+};
+PasteOutcome PasteRows(EventTable& table, std::string_view text);
+
+// Import: clears the table, then stores each file line into the row it
+// names. A line that is shorter than 11 characters, names no row from 1 to
+// 180, or has a bad Start stops it; rows stored before stay. An empty text is
+// one empty line, so it fails too.
+std::optional<TableTextError> ImportRows(EventTable& table, std::string_view text);

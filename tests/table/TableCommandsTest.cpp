@@ -1,0 +1,239 @@
+#include "table/TableCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/TfrmMain.h"
+#include "objects/TfrmClock.h"
+#include "platform/Clipboard.h"
+#include "support/ScriptedDialogs.h"
+#include "table/TableText.h"
+#include "table/TfrmGrid.h"
+
+namespace {
+
+class TableCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ws.services.dialogs = &dialogs;
+    ws.services.clipboard = &clipboard;
+    main = std::make_unique<TfrmMain>(ws);
+    ws.frmMain = main.get();
+    ws.frmClock = new TfrmClock(ws, main.get());
+    grid = std::make_unique<TfrmGrid>(ws);
+    ws.frmGrid = grid.get();
+    ASSERT_TRUE(dir.isValid());
+  }
+
+  EventTable& Table() { return grid->Table(); }
+  void Fill(int rows) {
+    for (int r = 1; r <= rows; ++r) {
+      Table().Row(r).Start = (QString::number(r % 100 + 100).mid(1) + ":00").toStdString();
+      Table().Row(r).Event = "row " + std::to_string(r);
+    }
+  }
+  QString Path(const QString& name) const { return dir.filePath(name); }
+  static void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  static QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  void ExpectOneError(const QString& text) {
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, text);
+    EXPECT_EQ(dialogs.Messages[0].Caption, "Sektorix");
+    EXPECT_EQ(dialogs.Messages[0].Icon, MsgIcon::Error);
+    EXPECT_EQ(dialogs.Messages[0].Buttons, MsgButtons::Ok);
+  }
+
+  Workspace ws;
+  ScriptedDialogs dialogs;
+  MemoryClipboard clipboard;
+  std::unique_ptr<TfrmMain> main;
+  std::unique_ptr<TfrmGrid> grid;
+  QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(TableCommands, CopyPutsTheBlockOnTheClipboardAsUnicode) {
+  Fill(5);
+  Table().Row(3).Event = "caf\xE9 \x80";  // Windows-1252 bytes
+  Table().SelectionTop = 2;
+  Table().SelectionBottom = 3;
+  TableCopy(ws);
+  const QStringList lines = clipboard.Text().split("\r\n");
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[0], QString::fromStdString(RowLine(Table().Row(2))));
+  EXPECT_EQ(lines[1].size(), 85);  // one position per character
+  EXPECT_EQ(lines[1].mid(12, 10), QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC    "));
+  EXPECT_FALSE(main->Modified);
+
+  // Copy then Paste at the same row duplicates the block.
+  Table().CurrentRow = 2;
+  TablePaste(ws);
+  EXPECT_EQ(Table().Row(4), Table().Row(2));
+  EXPECT_EQ(Table().Row(5).Event.str(), "caf\xE9 \x80");
+  EXPECT_EQ(Table().Row(6).Event.str(), "row 4");
+  EXPECT_TRUE(main->Modified);
+  EXPECT_TRUE(dialogs.Messages.empty());
+}
+
+TEST_F(TableCommands, CommandsOnABlockNeedOne) {
+  Fill(5);
+  clipboard.SetText("before");
+  TableCopy(ws);
+  TableCut(ws);
+  TableDelete(ws);
+  EXPECT_EQ(clipboard.Text(), "before");
+  EXPECT_EQ(Table().Row(5).Event.str(), "row 5");
+  EXPECT_FALSE(main->Modified);
+}
+
+TEST_F(TableCommands, CutOfTheLastTwoRowsEmptiesThem) {
+  Fill(180);
+  Table().SelectionTop = 179;
+  Table().SelectionBottom = 180;
+  TableCut(ws);
+  EXPECT_TRUE(Table().IsEmptyRow(179));
+  EXPECT_TRUE(Table().IsEmptyRow(180));
+  EXPECT_EQ(Table().Row(178).Event.str(), "row 178");
+  EXPECT_TRUE(clipboard.Text().startsWith("79:00       row 179"));
+  EXPECT_EQ(clipboard.Text().count("\r\n"), 2);
+  EXPECT_EQ(Table().SelectionTop, 179);  // the block keeps its numbers
+  EXPECT_TRUE(main->Modified);
+}
+
+TEST_F(TableCommands, DeleteMovesTheRowsBelowUp) {
+  Fill(10);
+  Table().SelectionTop = Table().SelectionBottom = 1;
+  TableDelete(ws);
+  EXPECT_EQ(Table().Row(1).Event.str(), "row 2");
+  EXPECT_TRUE(Table().IsEmptyRow(10));
+  EXPECT_TRUE(main->Modified);
+}
+
+TEST_F(TableCommands, PasteOfOrdinaryWordsFailsAfterMovingTheRows) {
+  Fill(5);
+  EXPECT_FALSE(TablePasteAvailable(ws));
+  clipboard.SetText("Ordinary words\r\nmore words\r\n");
+  EXPECT_TRUE(TablePasteAvailable(ws));
+  Table().CurrentRow = 2;
+  TablePaste(ws);
+  ExpectOneError("Wrong format..cannot paste clipboard into Sektorix!");
+  EXPECT_EQ(Table().Row(4).Event.str(), "row 2");
+  EXPECT_TRUE(main->Modified);
+}
+
+TEST_F(TableCommands, PasteMapsUnicodeToSingleBytePositions) {
+  // Characters outside the code page and a lone surrogate each take one position.
+  const QString event = QString::fromUtf8("\xE4\xB8\xAD\xC3\xA9") + QChar(0xD800) + "x";
+  clipboard.SetText("12:00 12:3  " + event + "\n" + QString(" 1:00 1 ") + QChar(0) + "\r\n");
+  TablePaste(ws);
+  EXPECT_TRUE(dialogs.Messages.empty());
+  EXPECT_EQ(Table().Row(1).Event.str(), "?\xE9?x");
+  EXPECT_EQ(Table().Row(1).Stop.str(), "12:30");
+  EXPECT_EQ(Table().Row(2).Stop.str(), "10: 0");
+}
+
+TEST_F(TableCommands, ExportThenImportRestoresTheTable) {
+  Fill(180);
+  Table().Row(7).Foreground = {0x0000FF, bsBDiagonal};
+  Table().Row(8).Background.Color = 0x123456;  // not in the colour list
+  const EventTable before = Table();
+  Table().CurrentRow = 33;
+  Table().SelectionTop = 4;
+  Table().SelectionBottom = 6;
+
+  dialogs.SaveNames.push_back(Path("table.txt"));
+  TableExport(ws);
+  ASSERT_EQ(dialogs.FileDialogsShown.size(), 1u);
+  EXPECT_EQ(dialogs.FileDialogsShown[0].Filter, "Text Files (*.txt);;All Files (*)");
+  EXPECT_EQ(dialogs.FileDialogsShown[0].DefaultSuffix, "txt");
+  EXPECT_TRUE(dialogs.FileDialogsShown[0].InitialPath.isEmpty());
+  EXPECT_EQ(ReadFile(Path("table.txt")).size(), 180 * 91);
+  EXPECT_FALSE(main->Modified);
+
+  Table().ClearTable();
+  dialogs.OpenNames.push_back(Path("table.txt"));
+  TableImport(ws);
+  EXPECT_EQ(dialogs.FileDialogsShown[1].Filter, "Text Files (*.txt);;ASCII Files (*.asc);;All Files (*)");
+  EXPECT_TRUE(dialogs.Messages.empty());
+  for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
+  EXPECT_EQ(Table().CurrentRow, 33);
+  EXPECT_EQ(Table().SelectionTop, 4);
+  EXPECT_TRUE(main->Modified);
+}
+
+TEST_F(TableCommands, CancelledDialogsDoNothing) {
+  Fill(3);
+  TableImport(ws);
+  TableExport(ws);
+  EXPECT_EQ(dialogs.FileDialogsShown.size(), 2u);
+  EXPECT_EQ(Table().Row(3).Event.str(), "row 3");
+  EXPECT_TRUE(dialogs.Messages.empty());
+  EXPECT_FALSE(main->Modified);
+}
+
+TEST_F(TableCommands, ImportFailures) {
+  const QByteArray good = QByteArray::fromStdString(FileLine(12, EventRow{}).replace(16, 4, "kept") + "\r\n");
+  WriteFile(Path("empty.txt"), "");
+  WriteFile(Path("extra.txt"), good + "\r\n");
+  WriteFile(Path("words.txt"), good + "an ordinary line of words\r\n");
+  WriteFile(Path("huge.txt"), QByteArray(static_cast<qsizetype>(kMaxTableFileBytes) + 1, ' '));
+  QDir(dir.path()).mkdir("folder");
+  struct Case {
+    QString name;
+    bool tableTouched;  // false: the file was never read and the table stays as it was
+    bool rowKept;
+  } cases[] = {
+      {"missing.txt", false, false}, {"folder", false, false}, {"huge.txt", false, false},
+      {"empty.txt", true, false},    {"extra.txt", true, true}, {"words.txt", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    Table().ClearTable();
+    Fill(20);
+    dialogs.Messages.clear();
+    dialogs.OpenNames.push_back(Path(c.name));
+    TableImport(ws);
+    ExpectOneError("Cannot open file " + QDir::toNativeSeparators(Path(c.name)));
+    EXPECT_EQ(Table().Row(20).Event.str(), c.tableTouched ? "" : "row 20");
+    if (c.tableTouched) EXPECT_EQ(Table().Row(12).Event.str(), c.rowKept ? "kept" : "");
+  }
+}
+
+TEST_F(TableCommands, ExportOfAFreshTableWritesAnEmptyFileOverTheOldOne) {
+  WriteFile(Path("old.txt"), "old content that is longer than nothing");
+  dialogs.SaveNames.push_back(Path("old.txt"));
+  TableExport(ws);
+  EXPECT_TRUE(dialogs.Messages.empty());
+  EXPECT_EQ(ReadFile(Path("old.txt")), QByteArray());
+}
+
+TEST_F(TableCommands, FailedExportLeavesTheTargetAsItWas) {
+  Fill(3);
+  QDir(dir.path()).mkdir("folder");
+  WriteFile(Path("folder/inside.txt"), "untouched");
+  for (const QString& target : {Path("no/such/folder/t.txt"), Path("folder")}) {
+    SCOPED_TRACE(target.toStdString());
+    dialogs.Messages.clear();
+    dialogs.SaveNames.push_back(target);
+    TableExport(ws);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_TRUE(dialogs.Messages[0].Text.startsWith("Cannot write file " + QDir::toNativeSeparators(target) + "\n"));
+    EXPECT_EQ(dialogs.Messages[0].Icon, MsgIcon::Error);
+  }
+  EXPECT_FALSE(QFile::exists(Path("no")));
+  EXPECT_EQ(ReadFile(Path("folder/inside.txt")), "untouched");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"folder"});
+}
