@@ -54,6 +54,27 @@ std::vector<int> DashPattern(TPenStyle style) {
   }
 }
 
+// Walks a dash pattern one pixel at a time: Next() tells whether the pixel
+// is drawn.
+class DashWalker {
+ public:
+  explicit DashWalker(const std::vector<int>& dashes) : dashes_(dashes), left_(dashes.empty() ? 0 : dashes[0]) {}
+  bool Next() {
+    if (dashes_.empty()) return true;
+    if (left_ == 0) {
+      dash_ = (dash_ + 1) % dashes_.size();
+      left_ = dashes_[dash_];
+    }
+    --left_;
+    return dash_ % 2 == 0;
+  }
+
+ private:
+  const std::vector<int>& dashes_;
+  size_t dash_ = 0;
+  int left_;
+};
+
 QPainter::CompositionMode CompositionOf(TPenMode mode) {
   switch (mode) {
     case pmNot: return QPainter::RasterOp_NotDestination;
@@ -330,65 +351,16 @@ void QtCanvas::ThickLine(TPoint from, TPoint to) {
   });
 }
 
-void QtCanvas::PixelLine(TPoint from, TPoint to) {
-  if (vector_) {
-    // A printer or an SVG file has no pixel grid to follow.
-    painter_->setPen(OutlinePen());
-    painter_->drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
-    return;
-  }
-  // Bresenham from the first point; the last point is not drawn.
+namespace {
+// Bresenham from the first point; the last point is not visited.
+template <class Plot>
+void EachLinePixel(TPoint from, TPoint to, Plot&& plot) {
   const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
   const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
   const int steps = std::max(dx, dy);
-  QImage* image = DirectImage();
-  const QRgb ink = ToRgb(Pen.Color) | 0xFF000000u;
-  if (image && Pen.Mode == pmCopy && (Pen.Style == psSolid || Pen.Style == psInsideFrame)) {
-    // The common case (dividers, ticks, rulers) without per-pixel choices.
-    uchar* const bits = image->bits();
-    const qsizetype stride = image->bytesPerLine();
-    const unsigned w = image->width(), h = image->height();
-    int x = from.x, y = from.y, err = dx - dy;
-    for (int i = 0; i < steps; ++i) {
-      if (static_cast<unsigned>(x) < w && static_cast<unsigned>(y) < h)
-        reinterpret_cast<QRgb*>(bits + y * stride)[x] = ink;
-      const int e2 = 2 * err;
-      if (e2 > -dy) {
-        err -= dy;
-        x += sx;
-      }
-      if (e2 < dx) {
-        err += dx;
-        y += sy;
-      }
-    }
-    return;
-  }
-  const std::vector<int> dashes = DashPattern(Pen.Style);
-  size_t dash = 0;
-  int left = dashes.empty() ? 0 : dashes[0];
-  auto on = [&]() {
-    if (dashes.empty()) return true;
-    if (left == 0) {
-      dash = (dash + 1) % dashes.size();
-      left = dashes[dash];
-    }
-    --left;
-    return dash % 2 == 0;
-  };
-  uchar* const bits = image ? image->bits() : nullptr;
-  const qsizetype stride = image ? image->bytesPerLine() : 0;
-  const int w = image ? image->width() : 0, h = image ? image->height() : 0;
-  std::vector<QPoint> points;
   int x = from.x, y = from.y, err = dx - dy;
   for (int i = 0; i < steps; ++i) {
-    if (on()) {
-      if (!image) points.emplace_back(x, y);
-      else if (x >= 0 && y >= 0 && x < w && y < h) {
-        auto* px = reinterpret_cast<QRgb*>(bits + y * stride) + x;
-        *px = Pen.Mode == pmCopy ? ink : CombinePixel(Pen.Mode, *px, ink);
-      }
-    }
+    plot(x, y);
     const int e2 = 2 * err;
     if (e2 > -dy) {
       err -= dy;
@@ -399,7 +371,46 @@ void QtCanvas::PixelLine(TPoint from, TPoint to) {
       y += sy;
     }
   }
-  if (image || points.empty()) return;
+}
+}  // namespace
+
+void QtCanvas::PixelLine(TPoint from, TPoint to) {
+  if (vector_) {
+    // A printer or an SVG file has no pixel grid to follow.
+    painter_->setPen(OutlinePen());
+    painter_->drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+    return;
+  }
+  QImage* image = DirectImage();
+  const QRgb ink = ToRgb(Pen.Color) | 0xFF000000u;
+  const std::vector<int> dashes = DashPattern(Pen.Style);
+  if (image) {
+    uchar* const bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    const unsigned w = image->width(), h = image->height();
+    auto pixel = [&](int x, int y) -> QRgb* {
+      return static_cast<unsigned>(x) < w && static_cast<unsigned>(y) < h
+                 ? reinterpret_cast<QRgb*>(bits + y * stride) + x
+                 : nullptr;
+    };
+    if (Pen.Mode == pmCopy && dashes.empty()) {
+      // The common case (dividers, ticks, rulers) without per-pixel choices.
+      EachLinePixel(from, to, [&](int x, int y) {
+        if (QRgb* p = pixel(x, y)) *p = ink;
+      });
+      return;
+    }
+    EachLinePixel(from, to, [&, dash = DashWalker(dashes)](int x, int y) mutable {
+      if (!dash.Next()) return;
+      if (QRgb* p = pixel(x, y)) *p = CombinePixel(Pen.Mode, *p, ink);
+    });
+    return;
+  }
+  std::vector<QPoint> points;
+  EachLinePixel(from, to, [&, dash = DashWalker(dashes)](int x, int y) mutable {
+    if (dash.Next()) points.emplace_back(x, y);
+  });
+  if (points.empty()) return;
   UnderPenMode([&](QPainter& p) {
     p.setPen(QPen(ToQColor(Pen.Color), 1));
     p.drawPoints(points.data(), static_cast<int>(points.size()));

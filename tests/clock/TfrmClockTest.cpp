@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "app/TfrmMain.h"
-#include "clock/ClockPlacement.h"
 #include "clock/TfrmSetClock.h"
 #include "clock/Tsekshape.h"
 #include "core/PreferenceStore.h"
@@ -41,24 +40,13 @@ struct Windows {
   }
 };
 
-ClockFaceControl Expected(const Windows& w, const ClockSettings& s, int sx = 0, int sy = 0) {
-  ClockPlacementContext ctx;
-  ctx.PixelsPerInch = w.main->PixelsPerInch();
-  ctx.ZoomFactor = w.main->ZoomFactor;
-  ctx.PageWidth = w.main->Page.Width;
-  ctx.PageHeight = w.main->Page.Height;
-  ctx.ScrollX = sx;
-  ctx.ScrollY = sy;
-  return PlaceClockFace(ClockFaceControl{}, s, ctx).Control;
-}
-
 }  // namespace
 
 TEST(TfrmClockFace, CreationPlacesTheClockFromTheDialogFields) {
   Windows w;
-  const ClockFaceControl c = Expected(w, w.setClock->Fields());
+  ASSERT_EQ(w.main->PixelsPerInch(), 96);  // the offscreen screen
   Tsekshape* shp = w.page->shpClock;
-  EXPECT_EQ(shp->geometry(), QRect(c.Left, c.Top, c.Width, c.Height));
+  EXPECT_EQ(shp->geometry(), QRect(216, 336, 384, 384));
   EXPECT_EQ(shp->TickLength, -10);
   EXPECT_EQ(shp->SecondaryTick, -5);
   EXPECT_EQ(shp->Pen.Color, clBlack);
@@ -77,8 +65,8 @@ TEST(TfrmClockFace, PlaceClockFaceAllowsForScrollingAndReportsOversizedTicks) {
   s.Left = s.Top = 1;
   w.setClock->SetFields(s);
   EXPECT_TRUE(w.page->PlaceClockFace(20, 40));
-  const ClockFaceControl c = Expected(w, s, 20, 40);
-  EXPECT_EQ(w.page->shpClock->geometry(), QRect(c.Left, c.Top, c.Width, c.Height));
+  const QRect placed(86 - 20, 86 - 40, 404, 404);
+  EXPECT_EQ(w.page->shpClock->geometry(), placed);
 
   s.ClockLineWidth = 3;
   s.TickLength = 5e9;
@@ -86,7 +74,7 @@ TEST(TfrmClockFace, PlaceClockFaceAllowsForScrollingAndReportsOversizedTicks) {
   EXPECT_FALSE(w.page->PlaceClockFace(0, 0));
   EXPECT_EQ(w.page->shpClock->Pen.Width, 3);
   EXPECT_EQ(w.page->shpClock->TickLength, 10);
-  EXPECT_EQ(w.page->shpClock->geometry(), QRect(c.Left, c.Top, c.Width, c.Height));
+  EXPECT_EQ(w.page->shpClock->geometry(), placed);
 }
 
 TEST(TfrmClockFace, DrawClockPaintsTheWedgesIntoAFreshPicture) {
