@@ -21,7 +21,16 @@ TRect Normalised(TRect r) {
   return r;
 }
 
-QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+// Boxes are held well inside the int range before Qt sees them: pixels of a
+// far-off box outside the device do not matter, its size must not overflow.
+constexpr int kFar = 1 << 28;
+QRect ToQRect(const TRect& r) {
+  auto near = [](int v) { return std::clamp(v, -kFar, kFar); };
+  return QRect(QPoint(near(r.left), near(r.top)), QPoint(near(r.right) - 1, near(r.bottom) - 1));
+}
+bool IsEmpty(const TRect& r) { return r.right <= r.left || r.bottom <= r.top; }
+double WidthOf(const TRect& r) { return static_cast<double>(r.right) - r.left; }
+double HeightOf(const TRect& r) { return static_cast<double>(r.bottom) - r.top; }
 
 // One 8 x 8 cell of each hatch, one bit per pixel, the leftmost pixel in the
 // high bit, rows from the top.
@@ -260,7 +269,7 @@ namespace {
 QRectF OutlineBox(const TRect& r, const TPen& pen) {
   const int w = pen.Width > 1 ? pen.Width : 1;
   const double inset = pen.Style == psInsideFrame && w > 1 ? w / 2.0 : 0.5;
-  return QRectF(r.left + inset, r.top + inset, r.Width() - 2 * inset, r.Height() - 2 * inset);
+  return QRectF(r.left + inset, r.top + inset, WidthOf(r) - 2 * inset, HeightOf(r) - 2 * inset);
 }
 
 QRect Inflated(const TRect& r, int by) { return ToQRect(r).adjusted(-by, -by, by, by); }
@@ -268,7 +277,7 @@ QRect Inflated(const TRect& r, int by) { return ToQRect(r).adjusted(-by, -by, by
 
 void QtCanvas::Rectangle(const TRect& box) {
   const TRect r = Normalised(box);
-  if (r.Width() == 0 || r.Height() == 0) return;
+  if (IsEmpty(r)) return;
   outlinePath_.clear();
   if (PenVisible()) outlinePath_.addRect(OutlineBox(r, Pen));
   Shape(InteriorBoxFigure(r), nullptr, outlinePath_, Inflated(r, PenPixels()));
@@ -276,7 +285,7 @@ void QtCanvas::Rectangle(const TRect& box) {
 
 void QtCanvas::Ellipse(const TRect& box) {
   const TRect r = Normalised(box);
-  if (r.Width() == 0 || r.Height() == 0) return;
+  if (IsEmpty(r)) return;
   outlinePath_.clear();
   const QRectF ring = OutlineBox(r, Pen);
   if (PenVisible()) outlinePath_.addEllipse(ring);
@@ -289,11 +298,11 @@ void QtCanvas::Ellipse(const TRect& box) {
 
 void QtCanvas::Pie(const TRect& box, TPoint p1, TPoint p2) {
   const TRect r = Normalised(box);
-  if (r.Width() == 0 || r.Height() == 0) return;
+  if (IsEmpty(r)) return;
   // The radials leave the box centre through the centres of the two pixels.
   FillFigure figure = WedgeFigure(r, p1, p2);
   // A huge box (far beyond any picture) is not worth a table of rows.
-  if (r.Height() <= 65536) {
+  if (HeightOf(r) <= 65536) {
     ovalRows_.Prepare(r);
     ovalRows_.Attach(figure);
   }
@@ -316,7 +325,7 @@ void QtCanvas::Pie(const TRect& box, TPoint p1, TPoint p2) {
 }
 
 void QtCanvas::FillRect(const TRect& r) {
-  if (r.Width() <= 0 || r.Height() <= 0 || !BrushVisible()) return;
+  if (IsEmpty(r) || !BrushVisible()) return;
   if (QImage* image = DirectImage()) {
     FillDirect(*image, BoxFigure(r), BrushInk(pmCopy));
     return;
@@ -326,12 +335,13 @@ void QtCanvas::FillRect(const TRect& r) {
 }
 
 void QtCanvas::FrameRect(const TRect& r) {
-  if (r.Width() <= 0 || r.Height() <= 0 || !BrushVisible()) return;
+  if (IsEmpty(r) || !BrushVisible()) return;
   const QColor c = ToQColor(Brush.Color);
-  painter_->fillRect(QRect(r.left, r.top, r.Width(), 1), c);
-  painter_->fillRect(QRect(r.left, r.bottom - 1, r.Width(), 1), c);
-  painter_->fillRect(QRect(r.left, r.top, 1, r.Height()), c);
-  painter_->fillRect(QRect(r.right - 1, r.top, 1, r.Height()), c);
+  const QRect q = ToQRect(r);
+  painter_->fillRect(QRect(q.left(), q.top(), q.width(), 1), c);
+  painter_->fillRect(QRect(q.left(), q.bottom(), q.width(), 1), c);
+  painter_->fillRect(QRect(q.left(), q.top(), 1, q.height()), c);
+  painter_->fillRect(QRect(q.right(), q.top(), 1, q.height()), c);
 }
 
 void QtCanvas::Line(TPoint from, TPoint to) {
@@ -374,6 +384,38 @@ void EachLinePixel(TPoint from, TPoint to, Plot&& plot) {
 }
 }  // namespace
 
+// A line whose ends lie far off the device is cut to the device (with a
+// margin) first, so that walking it costs what its visible part costs and
+// its arithmetic stays in range. Lines near the device are left exact.
+// False when nothing of the line comes near the device.
+static bool ClipFarLine(TPoint& from, TPoint& to, const QRect& device) {
+  constexpr int kNear = 1 << 15;
+  const QRect nearby = device.adjusted(-kNear, -kNear, kNear, kNear);
+  if (nearby.contains(from.x, from.y) && nearby.contains(to.x, to.y)) return true;
+  const QRectF keep = QRectF(device).adjusted(-2, -2, 2, 2);
+  double t0 = 0, t1 = 1;
+  const double x0 = from.x, y0 = from.y, dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+  // Liang-Barsky against the four sides.
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x0 - keep.left(), keep.right() - x0, y0 - keep.top(), keep.bottom() - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  const TPoint a{static_cast<int>(std::lround(x0 + t0 * dx)), static_cast<int>(std::lround(y0 + t0 * dy))};
+  const TPoint b{static_cast<int>(std::lround(x0 + t1 * dx)), static_cast<int>(std::lround(y0 + t1 * dy))};
+  from = a;
+  // A cut end lies outside the device: stepping onto it draws nothing more.
+  to = t1 < 1 ? TPoint{b.x + (dx > 0) - (dx < 0), b.y + (dy > 0) - (dy < 0)} : b;
+  return true;
+}
+
 void QtCanvas::PixelLine(TPoint from, TPoint to) {
   if (vector_) {
     // A printer or an SVG file has no pixel grid to follow.
@@ -382,6 +424,8 @@ void QtCanvas::PixelLine(TPoint from, TPoint to) {
     return;
   }
   QImage* image = DirectImage();
+  const QRect device = image ? image->rect() : QRect(0, 0, painter_->device()->width(), painter_->device()->height());
+  if (!ClipFarLine(from, to, device)) return;
   const QRgb ink = ToRgb(Pen.Color) | 0xFF000000u;
   const std::vector<int> dashes = DashPattern(Pen.Style);
   if (image) {
@@ -493,6 +537,6 @@ void QtCanvas::Draw(int x, int y, const CanvasPicture& picture) {
 
 void QtCanvas::StretchDraw(const TRect& r, const CanvasPicture& picture) {
   const auto* q = dynamic_cast<const QtPicture*>(&picture);
-  if (!q || q->Image().isNull() || r.Width() <= 0 || r.Height() <= 0) return;
-  painter_->drawImage(ToQRect(r), q->Image());
+  if (!q || q->Image().isNull() || IsEmpty(r)) return;
+  painter_->drawImage(QRectF(r.left, r.top, WidthOf(r), HeightOf(r)), q->Image());
 }

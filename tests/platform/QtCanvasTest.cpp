@@ -533,3 +533,34 @@ TEST(QtCanvasLines, WideLineIsTheRoundEndedBandAroundTheSegment) {
     EXPECT_EQ(wrong, 0) << k.from.x << "," << k.from.y << " width " << k.width;
   }
 }
+
+TEST(QtCanvasDevices, FarOffFiguresCostOnlyTheirVisiblePart) {
+  QImage img = Blank(40, 40);
+  {
+    QtCanvas c(img);
+    c.MoveTo(-2000000000, 20);
+    c.LineTo(2000000000, 20);  // crosses the picture on row 20
+    c.MoveTo(5, -2000000000);
+    c.LineTo(5, 10);  // ends inside: the last point is still left out
+    c.Pen.Width = 3;
+    c.MoveTo(-2000000000, -2000000000);
+    c.LineTo(-1999999000, -1999999000);
+  }
+  EXPECT_EQ(img.pixel(0, 20), kBlack);
+  EXPECT_EQ(img.pixel(39, 20), kBlack);
+  EXPECT_EQ(img.pixel(5, 9), kBlack);
+  EXPECT_NE(img.pixel(5, 10), kBlack);
+
+  // A wedge of a huge oval centred on the picture's corner: from the radial
+  // through (0, 0) to the one through (39, 0), about 45 degrees.
+  QImage wedge = Blank(40, 40);
+  {
+    QtCanvas c(wedge);
+    c.Pen = {clBlack, 1};
+    c.Brush = {RGBColor(255, 0, 0), bsSolid};
+    c.Pie({-2000000000, -2000000000, 2000000000, 2000000000}, {0, 0}, {39, 0});
+    c.FrameRect({-2000000000, -2000000000, 2000000000, 2000000000});
+  }
+  EXPECT_EQ(wedge.pixel(35, 10), kRed);
+  EXPECT_EQ(wedge.pixel(10, 35), kWhite);
+}
