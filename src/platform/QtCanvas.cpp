@@ -230,15 +230,21 @@ void QtCanvas::Shape(const FillFigure& figure, const FillFigure* outlineFigure, 
 }
 
 void QtCanvas::FillDirect(QImage& image, const FillFigure& figure, const PixelInk& ink) {
-  // The clock paints each wedge twice, background then pattern: the second
-  // fill reuses the first one's spans.
-  if (!spansValid_ || !SameFigure(figure, spanFigure_) || spanClip_ != image.rect()) {
-    FigureSpans(figure, image.rect(), spans_);
-    spanFigure_ = figure;
-    spanClip_ = image.rect();
-    spansValid_ = true;
-  }
-  PaintSpans(image, {0, 0}, spans_, ink);
+  // The clock paints each wedge twice, background then pattern, and draws
+  // the line between two neighbouring wedges once for each: the repeats
+  // reuse the spans already found.
+  for (SpanCacheEntry& e : spanCache_)
+    if (e.valid && e.clip == image.rect() && SameFigure(e.figure, figure)) {
+      PaintSpans(image, {0, 0}, e.spans, ink);
+      return;
+    }
+  SpanCacheEntry& e = spanCache_[nextSpanEntry_];
+  nextSpanEntry_ = (nextSpanEntry_ + 1) % spanCache_.size();
+  FigureSpans(figure, image.rect(), e.spans);
+  e.figure = figure;
+  e.clip = image.rect();
+  e.valid = true;
+  PaintSpans(image, {0, 0}, e.spans, ink);
 }
 
 QPainterPath QtCanvas::FigurePath(const FillFigure& f) {

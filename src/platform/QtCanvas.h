@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -102,8 +103,12 @@ class QtCanvas : public Canvas {
   bool fontValid_ = false;
   QPainterPath outlinePath_;
   OvalRows ovalRows_;  // the clock draws every wedge on one oval
-  FillFigure spanFigure_;
-  QRect spanClip_;
-  std::vector<PixelSpan> spans_;
-  bool spansValid_ = false;
+  struct SpanCacheEntry {
+    FillFigure figure;
+    QRect clip;
+    std::vector<PixelSpan> spans;
+    bool valid = false;
+  };
+  std::array<SpanCacheEntry, 4> spanCache_;
+  size_t nextSpanEntry_ = 0;
 };
