@@ -1,8 +1,22 @@
 #pragma once
 // Canvas on a QPainter: a QImage, a printer, an SVG generator or a widget.
-// Shapes are drawn aliased with the pixel rules of the Canvas interface; on a
-// QImage one-pixel lines and the raster pen modes are written to the pixels
-// directly, so they come out exactly as the rules say.
+// Shapes are drawn aliased with the pixel rules of the Canvas interface. On a
+// 32-bit QImage every fill, one-pixel line and pen mode is written to the
+// pixels directly (QtCanvasFill), which is both exact and fast; other devices
+// get the same figures as QPainter paths.
+//
+// Details beyond the Canvas interface:
+// - Rectangle, Ellipse and Pie fill the inside of the outline the pen runs
+//   along (the centres of the box's edge pixels); without a pen a rectangle
+//   therefore ends a pixel sooner to the right and below. FillRect fills the
+//   whole box.
+// - The pen modes apply to lines and to Rectangle, Ellipse and Pie; FillRect,
+//   FrameRect, text and pictures always copy. Devices without raster
+//   operations (printers, SVG) draw every mode as copy.
+// - Wide pens (width above 1) are solid with round ends; the dashed styles
+//   are one-pixel patterns.
+// - TextRect fills its whole clip box with the brush unless the brush is
+//   clear.
 #include <QBrush>
 #include <QFont>
 #include <QImage>
