@@ -3,40 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <memory>
 
-#include "app/TfrmMain.h"
+#include "DialogFixture.h"
 #include "clock/TfrmSetClock.h"
 #include "clock/Tsekshape.h"
-#include "core/PreferenceStore.h"
-#include "objects/TfrmClock.h"
-#include "support/ScriptedDialogs.h"
-#include "table/TfrmGrid.h"
 
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
-struct Windows {
-  MemoryPreferenceStore settings;
-  ScriptedDialogs dialogs;
-  Workspace ws;
-  std::unique_ptr<TfrmMain> main;
+// The windows as start-up makes them: the Format Clock dialog, then the page
+// window and the table window.
+struct Windows : DialogFixture {
   std::unique_ptr<TfrmSetClock> setClock;
-  std::unique_ptr<TfrmClock> page;
-  std::unique_ptr<TfrmGrid> grid;
+  TfrmClock* page = nullptr;
 
   Windows() {
-    ws.services.settings = &settings;
-    ws.services.dialogs = &dialogs;
-    main = std::make_unique<TfrmMain>(ws);
-    ws.frmMain = main.get();
     setClock = std::make_unique<TfrmSetClock>(ws);
     ws.frmSetClock = setClock.get();
-    page = std::make_unique<TfrmClock>(ws, nullptr);
-    ws.frmClock = page.get();
-    grid = std::make_unique<TfrmGrid>(ws);
-    ws.frmGrid = grid.get();
+    CreatePageWindows();
+    page = ws.frmClock;
   }
 };
 
@@ -84,6 +72,8 @@ TEST(TfrmClockFace, DrawClockPaintsTheWedgesIntoAFreshPicture) {
   row.Stop = "15:00";
   row.Foreground = {RGBColor(255, 0, 0), bsSolid};
   w.page->DrawClock();
+  EXPECT_EQ(w.grid->lblTimeUsed->text(), "15:00");
+  EXPECT_EQ(w.grid->lblTimeRemaining->text(), "45:00");
   const QImage& pic = w.page->shpClock->Picture();
   ASSERT_EQ(pic.size(), w.page->shpClock->size());
   const int c = pic.width() / 2;
