@@ -435,25 +435,32 @@ TEST(QtCanvasPicture, DrawAndStretchDrawPlaceThePixels) {
   EXPECT_EQ(img.pixel(4, 4), 0xFF00FF00);
 }
 
-TEST(QtCanvasDevices, VectorOutputGetsEveryFigure) {
+TEST(QtCanvasDevices, VectorOutputGetsTheSameFigures) {
   // A QPicture records what a printer or SVG file would receive.
   QPicture record;
   {
     QPainter p(&record);
     QtCanvas c(p);
+    c.Pen.Style = psClear;
+    c.Brush = {clBlack, bsSolid};
+    c.Pie({0, 0, 50, 50}, {49, 25}, {25, 0});  // the clock's call: 12 to 3 o'clock
     c.Brush = {clBlack, bsCross};
-    c.Pie({0, 0, 50, 50}, {49, 25}, {25, 0});
-    c.MoveTo(0, 0);
-    c.LineTo(30, 30);
-    c.Font.Height = 12;
-    c.TextOut(0, 0, "x");
+    c.FillRect({0, 50, 16, 58});
+    c.Pen.Style = psSolid;
+    c.MoveTo(5, 40);
+    c.LineTo(20, 40);
   }
   QImage img = Blank(60, 60);
   {
     QPainter p(&img);
     p.drawPicture(0, 0, record);
   }
-  EXPECT_GT(Count(img, kBlack), 20);
+  EXPECT_EQ(img.pixel(37, 12), kBlack);
+  EXPECT_EQ(img.pixel(12, 12), kWhite);
+  EXPECT_EQ(img.pixel(37, 37), kWhite);
+  EXPECT_EQ(img.pixel(10, 40), kBlack);
+  const int hatch = Count(img.copy(0, 50, 16, 8), kBlack);
+  EXPECT_EQ(hatch, 2 * 15);
 }
 
 namespace {
