@@ -17,7 +17,7 @@ constexpr Span kAll{-kInf, kInf};
 
 Span Intersect(Span a, Span b) { return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)}; }
 
-Span OvalRow(const FillFigure& f, int y) {
+inline Span OvalRow(const FillFigure& f, int y) {
   double dx;
   if (f.halfWidths) {
     const int i = y - f.firstRow;
@@ -94,9 +94,10 @@ Span CapsuleRow(const FillFigure& f, double yc) {
 
 // The one or two spans of the figure on the row whose pixel centres lie at
 // yc; returns how many.
-int RowSpans(const FillFigure& f, int y, Span out[2]) {
+template <FillFigure::Kind kKind>
+inline int RowSpans(const FillFigure& f, int y, Span out[2]) {
   const double yc = y + 0.5;
-  switch (f.kind) {
+  switch (kKind) {
     case FillFigure::Box: out[0] = {f.left, f.right}; return 1;
     case FillFigure::Oval: out[0] = OvalRow(f, y); return 1;
     case FillFigure::Capsule: out[0] = CapsuleRow(f, yc); return 1;
@@ -270,11 +271,11 @@ FillFigure CapsuleFigure(TPoint from, TPoint to, int width) {
   return f;
 }
 
-void FigureSpans(const FillFigure& figure, const QRect& clip, std::vector<PixelSpan>& out) {
-  out.clear();
-  if (clip.isEmpty()) return;
+namespace {
+// One loop per kind of figure, so that the row code holds no choice of kind.
+template <FillFigure::Kind kKind>
+void FigureSpansOf(const FillFigure& figure, const QRect& clip, std::vector<PixelSpan>& out) {
   // Coordinates that cover the clip, with a pixel to spare.
-  const double minX = clip.left() - 1.0, maxX = clip.right() + 2.0;
   const double minY = clip.top() - 1.0, maxY = clip.bottom() + 2.0;
   const int y0 = std::max(FirstPixelFrom(figure.top, minY, maxY), clip.top());
   const int y1 = std::min(FirstPixelFrom(figure.bottom, minY, maxY), clip.bottom() + 1);
@@ -283,13 +284,26 @@ void FigureSpans(const FillFigure& figure, const QRect& clip, std::vector<PixelS
   const double left = clip.left(), right = clip.right() + 1.0;
   Span spans[2];
   for (int y = y0; y < y1; ++y) {
-    const int n = RowSpans(figure, y, spans);
+    const int n = RowSpans<kKind>(figure, y, spans);
     for (int i = 0; i < n; ++i) {
       const double lo = std::max(spans[i].lo - 0.5, left), hi = std::min(spans[i].hi - 0.5, right);
       if (!(lo < hi)) continue;
       const int x0 = CeilInt(lo), x1 = CeilInt(hi);
       if (x0 < x1) out.push_back({y, x0, x1});
     }
+  }
+}
+}  // namespace
+
+void FigureSpans(const FillFigure& figure, const QRect& clip, std::vector<PixelSpan>& out) {
+  out.clear();
+  if (clip.isEmpty()) return;
+  switch (figure.kind) {
+    case FillFigure::Box: return FigureSpansOf<FillFigure::Box>(figure, clip, out);
+    case FillFigure::Oval: return FigureSpansOf<FillFigure::Oval>(figure, clip, out);
+    case FillFigure::Wedge: return FigureSpansOf<FillFigure::Wedge>(figure, clip, out);
+    case FillFigure::Capsule: return FigureSpansOf<FillFigure::Capsule>(figure, clip, out);
+    case FillFigure::Ring: return FigureSpansOf<FillFigure::Ring>(figure, clip, out);
   }
 }
 
