@@ -320,6 +320,12 @@ void PaintSpans(QImage& image, QPoint shift, const std::vector<PixelSpan>& spans
     }
     const std::uint8_t bits = ink.hatch ? ink.hatch[(s.y - ink.originY) & 7] : 0xFF;
     if (bits == 0) continue;
+    if (s.x1 - s.x0 < 8) {
+      // A short span (the rows of a thin wedge): look at each pixel.
+      for (int x = s.x0; x < s.x1; ++x)
+        if (bits & (0x80 >> ((x - ink.originX) & 7))) line[x] = CombinePixel(ink.mode, line[x], color);
+      continue;
+    }
     // Visit only the set pixels of the row's pattern: each set bit repeats
     // every eight pixels.
     for (int j = 0; j < 8; ++j) {

@@ -261,6 +261,14 @@ TEST(QtCanvasBrush, HatchesDrawOnePixelLinesWithTransparentGaps) {
     }
     EXPECT_EQ(Count(img, kBlue), 16 * k.inkPerCell) << int(k.style);
     EXPECT_EQ(Count(img, kRed), 16 * (64 - k.inkPerCell)) << int(k.style);
+    // Narrow pieces continue the same pattern.
+    QImage strips = Blank(32, 32, kRed);
+    {
+      QtCanvas c(strips);
+      c.Brush = {RGBColor(0, 0, 255), k.style};
+      for (int x = 0; x < 32; x += 3) c.FillRect({x, 0, std::min(x + 3, 32), 32});
+    }
+    EXPECT_EQ(strips, img) << int(k.style);
   }
 }
 
