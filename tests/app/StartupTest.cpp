@@ -42,6 +42,7 @@ TEST(Splash, IsABlackBorderlessWindowOnTopThatHidesItselfOnce) {
   EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(splash.Timer->interval(), 3000);
   EXPECT_TRUE(splash.Timer->isSingleShot());
+  EXPECT_EQ(splash.Timer->timerType(), Qt::PreciseTimer);  // never early
   EXPECT_TRUE(splash.Timer->isActive());  // it starts with the window
 
   splash.show();
