@@ -158,24 +158,17 @@ void QtCanvas::ApplyMask(const QImage& mask, QPoint at) {
   }
 }
 
-void QtCanvas::Shape(const FillFigure& figure, const QPainterPath& outline, const QRect& bounds) {
+void QtCanvas::Shape(const FillFigure& figure, const FillFigure* outlineFigure, const QPainterPath& outline,
+                     const QRect& bounds) {
   const bool brush = BrushVisible();
   const bool pen = PenVisible();
   if (!brush && !pen) return;
+  const PixelInk penInk{ToRgb(Pen.Color), nullptr, 0, 0, Pen.Mode};
   if (QImage* image = DirectImage()) {
     if (!pen || !UsesRasterOp()) {
-      if (brush) {
-        // The clock paints each wedge twice, background then pattern: the
-        // second fill reuses the first one's spans.
-        if (!spansValid_ || !SameFigure(figure, spanFigure_) || spanClip_ != image->rect()) {
-          FigureSpans(figure, image->rect(), spans_);
-          spanFigure_ = figure;
-          spanClip_ = image->rect();
-          spansValid_ = true;
-        }
-        PaintSpans(*image, {0, 0}, spans_, BrushInk(Pen.Mode));
-      }
-      if (pen) painter_->strokePath(outline, OutlinePen());
+      if (brush) FillDirect(*image, figure, BrushInk(Pen.Mode));
+      if (pen && outlineFigure) FillDirect(*image, *outlineFigure, penInk);
+      else if (pen) painter_->strokePath(outline, OutlinePen());
       return;
     }
     // Paint the figure alone into a mask and combine each of its pixels once,
@@ -185,7 +178,11 @@ void QtCanvas::Shape(const FillFigure& figure, const QPainterPath& outline, cons
     QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     if (brush) FillPixels(mask, -area.topLeft(), figure, BrushInk(pmCopy));
-    {
+    if (outlineFigure) {
+      PixelInk ink = penInk;
+      ink.mode = pmCopy;
+      FillPixels(mask, -area.topLeft(), *outlineFigure, ink);
+    } else {
       QPainter mp(&mask);
       mp.translate(-area.topLeft());
       mp.strokePath(outline, OutlinePen());
@@ -202,19 +199,32 @@ void QtCanvas::Shape(const FillFigure& figure, const QPainterPath& outline, cons
   });
 }
 
+void QtCanvas::FillDirect(QImage& image, const FillFigure& figure, const PixelInk& ink) {
+  // The clock paints each wedge twice, background then pattern: the second
+  // fill reuses the first one's spans.
+  if (!spansValid_ || !SameFigure(figure, spanFigure_) || spanClip_ != image.rect()) {
+    FigureSpans(figure, image.rect(), spans_);
+    spanFigure_ = figure;
+    spanClip_ = image.rect();
+    spansValid_ = true;
+  }
+  PaintSpans(image, {0, 0}, spans_, ink);
+}
+
 QPainterPath QtCanvas::FigurePath(const FillFigure& f) {
   QPainterPath path;
   const QRectF box(f.left, f.top, f.right - f.left, f.bottom - f.top);
+  const QRectF oval(f.cx - f.a, f.cy - f.b, 2 * f.a, 2 * f.b);
   switch (f.kind) {
     case FillFigure::Box: path.addRect(box); break;
-    case FillFigure::Oval: path.addEllipse(box); break;
+    case FillFigure::Oval: path.addEllipse(oval); break;
     case FillFigure::Wedge: {
       constexpr double kDegrees = 180.0 / std::numbers::pi;
       const double a1 = std::atan2(-f.d1y, f.d1x) * kDegrees;
       double sweep = std::atan2(-f.d2y, f.d2x) * kDegrees - a1;
       while (sweep <= 0) sweep += 360;
       path.moveTo(f.cx, f.cy);
-      path.arcTo(box, a1, sweep);
+      path.arcTo(oval, a1, sweep);
       path.closeSubpath();
       break;
     }
@@ -240,15 +250,20 @@ void QtCanvas::Rectangle(const TRect& box) {
   if (r.Width() == 0 || r.Height() == 0) return;
   outlinePath_.clear();
   if (PenVisible()) outlinePath_.addRect(OutlineBox(r, Pen));
-  Shape(BoxFigure(r), outlinePath_, Inflated(r, PenPixels()));
+  Shape(InteriorBoxFigure(r), nullptr, outlinePath_, Inflated(r, PenPixels()));
 }
 
 void QtCanvas::Ellipse(const TRect& box) {
   const TRect r = Normalised(box);
   if (r.Width() == 0 || r.Height() == 0) return;
   outlinePath_.clear();
-  if (PenVisible()) outlinePath_.addEllipse(OutlineBox(r, Pen));
-  Shape(OvalFigure(r), outlinePath_, Inflated(r, PenPixels()));
+  const QRectF ring = OutlineBox(r, Pen);
+  if (PenVisible()) outlinePath_.addEllipse(ring);
+  // A solid outline is the band about the oval, so that it closes round the
+  // fill pixel for pixel; the dashed ones follow the stroked path.
+  const bool band = Pen.Style == psSolid || Pen.Style == psInsideFrame || PenPixels() > 1;
+  const FillFigure outline = RingFigure(ring.left(), ring.top(), ring.right(), ring.bottom(), PenPixels());
+  Shape(OvalFigure(r), band ? &outline : nullptr, outlinePath_, Inflated(r, PenPixels()));
 }
 
 void QtCanvas::Pie(const TRect& box, TPoint p1, TPoint p2) {
@@ -269,20 +284,20 @@ void QtCanvas::Pie(const TRect& box, TPoint p1, TPoint p2) {
       // The same sweep on the outline's box: scale the fill path onto it.
       QTransform onto;
       onto.translate(figure.cx, figure.cy);
-      onto.scale(ring.width() / r.Width(), ring.height() / r.Height());
+      if (figure.a > 0 && figure.b > 0) onto.scale(ring.width() / (2 * figure.a), ring.height() / (2 * figure.b));
       onto.translate(-figure.cx, -figure.cy);
       outlinePath_ = onto.map(arc);
     } else {
       outlinePath_.addEllipse(OutlineBox(r, Pen));
     }
   }
-  Shape(figure, outlinePath_, Inflated(r, PenPixels()));
+  Shape(figure, nullptr, outlinePath_, Inflated(r, PenPixels()));
 }
 
 void QtCanvas::FillRect(const TRect& r) {
   if (r.Width() <= 0 || r.Height() <= 0 || !BrushVisible()) return;
   if (QImage* image = DirectImage()) {
-    FillPixels(*image, {0, 0}, BoxFigure(r), BrushInk(pmCopy));
+    FillDirect(*image, BoxFigure(r), BrushInk(pmCopy));
     return;
   }
   painter_->setBrushOrigin(BrushOrigin.x, BrushOrigin.y);
@@ -306,7 +321,7 @@ void QtCanvas::Line(TPoint from, TPoint to) {
 
 void QtCanvas::ThickLine(TPoint from, TPoint to) {
   if (QImage* image = DirectImage()) {
-    FillPixels(*image, {0, 0}, CapsuleFigure(from, to, PenPixels()), {ToRgb(Pen.Color), nullptr, 0, 0, Pen.Mode});
+    FillDirect(*image, CapsuleFigure(from, to, PenPixels()), {ToRgb(Pen.Color), nullptr, 0, 0, Pen.Mode});
     return;
   }
   UnderPenMode([&](QPainter& p) {
@@ -326,6 +341,29 @@ void QtCanvas::PixelLine(TPoint from, TPoint to) {
   const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
   const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
   const int steps = std::max(dx, dy);
+  QImage* image = DirectImage();
+  const QRgb ink = ToRgb(Pen.Color) | 0xFF000000u;
+  if (image && Pen.Mode == pmCopy && (Pen.Style == psSolid || Pen.Style == psInsideFrame)) {
+    // The common case (dividers, ticks, rulers) without per-pixel choices.
+    uchar* const bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    const unsigned w = image->width(), h = image->height();
+    int x = from.x, y = from.y, err = dx - dy;
+    for (int i = 0; i < steps; ++i) {
+      if (static_cast<unsigned>(x) < w && static_cast<unsigned>(y) < h)
+        reinterpret_cast<QRgb*>(bits + y * stride)[x] = ink;
+      const int e2 = 2 * err;
+      if (e2 > -dy) {
+        err -= dy;
+        x += sx;
+      }
+      if (e2 < dx) {
+        err += dx;
+        y += sy;
+      }
+    }
+    return;
+  }
   const std::vector<int> dashes = DashPattern(Pen.Style);
   size_t dash = 0;
   int left = dashes.empty() ? 0 : dashes[0];
@@ -338,8 +376,6 @@ void QtCanvas::PixelLine(TPoint from, TPoint to) {
     --left;
     return dash % 2 == 0;
   };
-  QImage* image = DirectImage();
-  const QRgb ink = ToRgb(Pen.Color) | 0xFF000000u;
   uchar* const bits = image ? image->bits() : nullptr;
   const qsizetype stride = image ? image->bytesPerLine() : 0;
   const int w = image ? image->width() : 0, h = image ? image->height() : 0;

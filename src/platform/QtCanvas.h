@@ -79,8 +79,11 @@ class QtCanvas : public Canvas {
   PixelInk BrushInk(TPenMode mode) const;
   // Fill and outline of a closed shape; the outline path runs through pixel
   // centres.
-  void Shape(const FillFigure& figure, const QPainterPath& outline, const QRect& bounds);
+  // outlineFigure, when given, stands for the outline on QImages.
+  void Shape(const FillFigure& figure, const FillFigure* outlineFigure, const QPainterPath& outline,
+             const QRect& bounds);
   static QPainterPath FigurePath(const FillFigure& figure);
+  void FillDirect(QImage& image, const FillFigure& figure, const PixelInk& ink);
   // Runs draw (which paints in copy mode) under the pen mode.
   template <class F>
   void UnderPenMode(F&& draw);

@@ -50,6 +50,10 @@ Span BeforeSecondRadial(const FillFigure& f, double vy) {
 }
 
 Span CapsuleRow(const FillFigure& f, double yc) {
+  if (yc >= f.midTop && yc < f.midBottom) {
+    const double a = f.midLeft0 + f.midSlope * yc, b = f.midRight0 + f.midSlope * yc;
+    return a < b ? Span{a, b} : Span{b, a};
+  }
   Span out{kInf, -kInf};
   auto add = [&out](double lo, double hi) {
     if (!(lo < hi)) return;
@@ -63,13 +67,26 @@ Span CapsuleRow(const FillFigure& f, double yc) {
       add(x - dx, x + dx);
     }
   }
-  double lo = kInf, hi = -kInf;
-  for (int i = 0; i < f.sideCount; ++i) {
-    const FillFigure::Side& s = f.sides[i];
-    if (yc < s.y0 || yc >= s.y1) continue;
-    const double x = s.x0 + (yc - s.y0) * s.slope;
-    lo = std::min(lo, x);
-    hi = std::max(hi, x);
+  // The straight part: |n . (p - A)| <= r and 0 <= u . (p - A) <= length,
+  // each a range of x on the row.
+  double lo = -kInf, hi = kInf;
+  if (f.length > 0) {
+    const double dy = yc - f.ay;
+    auto clamp = [&](double cx, double cy, double from, double to) {
+      const double base = cy * dy;  // cx * (x - ax) + base in [from, to]
+      if (cx == 0) {
+        if (base < from || base > to) hi = -kInf;
+        return;
+      }
+      double a = f.ax + (from - base) / cx, b = f.ax + (to - base) / cx;
+      if (a > b) std::swap(a, b);
+      lo = std::max(lo, a);
+      hi = std::min(hi, b);
+    };
+    clamp(f.nx, f.ny, -f.r, f.r);
+    clamp(f.ux, f.uy, 0, f.length);
+  } else {
+    hi = -kInf;
   }
   add(lo, hi);
   return out;
@@ -83,6 +100,21 @@ int RowSpans(const FillFigure& f, int y, Span out[2]) {
     case FillFigure::Box: out[0] = {f.left, f.right}; return 1;
     case FillFigure::Oval: out[0] = OvalRow(f, y); return 1;
     case FillFigure::Capsule: out[0] = CapsuleRow(f, yc); return 1;
+    case FillFigure::Ring: {
+      const Span outer = OvalRow(f, y);
+      if (outer.Empty()) return 0;
+      FillFigure hole = f;
+      hole.a = f.innerA;
+      hole.b = f.innerB;
+      const Span inner = OvalRow(hole, y);
+      if (inner.Empty()) {
+        out[0] = outer;
+        return 1;
+      }
+      out[0] = {outer.lo, inner.lo};
+      out[1] = {inner.hi, outer.hi};
+      return 2;
+    }
     case FillFigure::Wedge: {
       const Span oval = OvalRow(f, y);
       if (oval.Empty()) return 0;
@@ -108,12 +140,16 @@ int RowSpans(const FillFigure& f, int y, Span out[2]) {
   return 0;
 }
 
+// ceil for values well inside the int range, without a library call.
+inline int CeilInt(double v) {
+  const int i = static_cast<int>(v);
+  return i + static_cast<int>(i < v);  // no branch: the fractions are random
+}
+
 // First pixel whose centre is at or right of the edge x, kept near the image
 // so that far-off figures convert safely.
 int FirstPixelFrom(double x, double lowest, double highest) {
-  const double v = std::clamp(x - 0.5, lowest, highest);
-  const int i = static_cast<int>(v);
-  return i < v ? i + 1 : i;  // ceil, without a library call per row
+  return CeilInt(std::clamp(x - 0.5, lowest, highest));
 }
 
 }  // namespace
@@ -128,13 +164,22 @@ FillFigure BoxFigure(const TRect& r) {
   return f;
 }
 
+FillFigure InteriorBoxFigure(const TRect& r) {
+  FillFigure f = BoxFigure(r);
+  f.left += 0.5;
+  f.top += 0.5;
+  f.right -= 0.5;
+  f.bottom -= 0.5;
+  return f;
+}
+
 FillFigure OvalFigure(const TRect& box) {
-  FillFigure f = BoxFigure(box);
+  FillFigure f = InteriorBoxFigure(box);
   f.kind = FillFigure::Oval;
   f.cx = (box.left + box.right) / 2.0;
   f.cy = (box.top + box.bottom) / 2.0;
-  f.a = box.Width() / 2.0;
-  f.b = box.Height() / 2.0;
+  f.a = (box.Width() - 1) / 2.0;
+  f.b = (box.Height() - 1) / 2.0;
   return f;
 }
 
@@ -173,6 +218,23 @@ FillFigure WedgeFigure(const TRect& box, TPoint p1, TPoint p2) {
   return f;
 }
 
+FillFigure RingFigure(double left, double top, double right, double bottom, double width) {
+  FillFigure f;
+  f.kind = FillFigure::Ring;
+  f.cx = (left + right) / 2;
+  f.cy = (top + bottom) / 2;
+  const double a = (right - left) / 2, b = (bottom - top) / 2;
+  f.a = a + width / 2;
+  f.b = b + width / 2;
+  f.innerA = a - width / 2;
+  f.innerB = b - width / 2;
+  f.left = f.cx - f.a;
+  f.right = f.cx + f.a;
+  f.top = f.cy - f.b;
+  f.bottom = f.cy + f.b;
+  return f;
+}
+
 FillFigure CapsuleFigure(TPoint from, TPoint to, int width) {
   FillFigure f;
   f.kind = FillFigure::Capsule;
@@ -181,17 +243,23 @@ FillFigure CapsuleFigure(TPoint from, TPoint to, int width) {
   f.ay = from.y + 0.5;
   f.bx = to.x + 0.5;
   f.by = to.y + 0.5;
-  const double ux = f.bx - f.ax, uy = f.by - f.ay;
-  const double len = std::hypot(ux, uy);
-  if (len > 0) {
-    const double nx = -uy / len * f.r, ny = ux / len * f.r;
-    const double px[4] = {f.ax + nx, f.bx + nx, f.bx - nx, f.ax - nx};
-    const double py[4] = {f.ay + ny, f.by + ny, f.by - ny, f.ay - ny};
-    for (int i = 0; i < 4; ++i) {
-      const int j = (i + 1) % 4;
-      if (py[i] == py[j]) continue;
-      const int lo = py[i] < py[j] ? i : j, hi = lo == i ? j : i;
-      f.sides[f.sideCount++] = {py[lo], py[hi], px[lo], (px[hi] - px[lo]) / (py[hi] - py[lo])};
+  f.length = std::hypot(f.bx - f.ax, f.by - f.ay);
+  if (f.length > 0) {
+    f.ux = (f.bx - f.ax) / f.length;
+    f.uy = (f.by - f.ay) / f.length;
+    f.nx = -f.uy;
+    f.ny = f.ux;
+    // Rows between the second and third corner of the straight part cross
+    // its two long sides only, when those reach further up and down than the
+    // ends do; there the row is the strip |n . (p - A)| <= r, linear in y.
+    if (f.length * std::fabs(f.uy) > 2 * f.r * std::fabs(f.ux)) {
+      double ys[4] = {f.ay + f.ny * f.r, f.by + f.ny * f.r, f.ay - f.ny * f.r, f.by - f.ny * f.r};
+      std::sort(ys, ys + 4);
+      f.midTop = ys[1];
+      f.midBottom = ys[2];
+      f.midSlope = -f.ny / f.nx;
+      f.midLeft0 = f.ax + (-f.r + f.ny * f.ay) / f.nx;
+      f.midRight0 = f.ax + (f.r + f.ny * f.ay) / f.nx;
     }
   }
   f.left = std::min(f.ax, f.bx) - f.r;
@@ -209,13 +277,16 @@ void FigureSpans(const FillFigure& figure, const QRect& clip, std::vector<PixelS
   const double minY = clip.top() - 1.0, maxY = clip.bottom() + 2.0;
   const int y0 = std::max(FirstPixelFrom(figure.top, minY, maxY), clip.top());
   const int y1 = std::min(FirstPixelFrom(figure.bottom, minY, maxY), clip.bottom() + 1);
+  // Span edges in pixel-centre terms, held to the clip before the integer
+  // conversion.
+  const double left = clip.left(), right = clip.right() + 1.0;
   Span spans[2];
   for (int y = y0; y < y1; ++y) {
     const int n = RowSpans(figure, y, spans);
     for (int i = 0; i < n; ++i) {
-      if (spans[i].Empty()) continue;
-      const int x0 = std::max(FirstPixelFrom(spans[i].lo, minX, maxX), clip.left());
-      const int x1 = std::min(FirstPixelFrom(spans[i].hi, minX, maxX), clip.right() + 1);
+      const double lo = std::max(spans[i].lo - 0.5, left), hi = std::min(spans[i].hi - 0.5, right);
+      if (!(lo < hi)) continue;
+      const int x0 = CeilInt(lo), x1 = CeilInt(hi);
       if (x0 < x1) out.push_back({y, x0, x1});
     }
   }
@@ -233,8 +304,17 @@ void PaintSpans(QImage& image, QPoint shift, const std::vector<PixelSpan>& spans
       continue;
     }
     const std::uint8_t bits = ink.hatch ? ink.hatch[(s.y - ink.originY) & 7] : 0xFF;
-    for (int x = s.x0; x < s.x1; ++x)
-      if (bits & (0x80 >> ((x - ink.originX) & 7))) line[x] = CombinePixel(ink.mode, line[x], color);
+    if (bits == 0) continue;
+    // Visit only the set pixels of the row's pattern: each set bit repeats
+    // every eight pixels.
+    for (int j = 0; j < 8; ++j) {
+      if (!(bits & (0x80 >> j))) continue;
+      int x = s.x0 + ((j + ink.originX - s.x0) & 7);
+      if (ink.mode == pmCopy)
+        for (; x < s.x1; x += 8) line[x] = color;
+      else
+        for (; x < s.x1; x += 8) line[x] = CombinePixel(ink.mode, line[x], color);
+    }
   }
 }
 
@@ -246,7 +326,7 @@ void FillPixels(QImage& image, QPoint shift, const FillFigure& figure, const Pix
 
 bool SameFigure(const FillFigure& a, const FillFigure& b) {
   return a.kind == b.kind && a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom &&
-         a.cx == b.cx && a.cy == b.cy && a.a == b.a && a.b == b.b && a.d1x == b.d1x && a.d1y == b.d1y &&
+         a.cx == b.cx && a.cy == b.cy && a.a == b.a && a.b == b.b && a.innerA == b.innerA && a.innerB == b.innerB && a.d1x == b.d1x && a.d1y == b.d1y &&
          a.d2x == b.d2x && a.d2y == b.d2y && a.ax == b.ax && a.ay == b.ay && a.bx == b.bx && a.by == b.by && a.r == b.r;
 }
 

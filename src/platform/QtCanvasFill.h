@@ -12,12 +12,13 @@
 #include "core/GdiTypes.h"
 
 struct FillFigure {
-  enum Kind { Box, Oval, Wedge, Capsule };
+  enum Kind { Box, Oval, Wedge, Capsule, Ring };
   Kind kind = Box;
   // Bounding box in pixel-edge coordinates.
   double left = 0, top = 0, right = 0, bottom = 0;
-  // Oval and Wedge: centre and half-axes.
+  // Oval, Wedge and Ring: centre and half-axes; Ring: those of its hole.
   double cx = 0, cy = 0, a = 0, b = 0;
+  double innerA = 0, innerB = 0;
   // Wedge: directions of the two radials; the wedge runs counter-clockwise
   // on screen from the first to the second. Convex when it spans 180 degrees
   // or less.
@@ -25,15 +26,12 @@ struct FillFigure {
   double k1 = 0, k2 = 0;  // d1x / d1y and d2x / d2y
   bool convex = true;
   // Capsule (a wide line with round ends): the two end centres and radius,
-  // and the four sides of its straight part.
+  // the unit direction, its normal and the length between the centres.
   double ax = 0, ay = 0, bx = 0, by = 0, r = 0;
-  struct Side {
-    double y0, y1;  // y0 < y1
-    double x0;      // x at y0
-    double slope;   // dx / dy
-  };
-  Side sides[4] = {};
-  int sideCount = 0;
+  double ux = 0, uy = 0, nx = 0, ny = 0, length = 0;
+  // Rows from midTop up to midBottom: x from midLeft0 + midSlope * y to
+  // midRight0 + midSlope * y (in either order).
+  double midTop = 0, midBottom = 0, midSlope = 0, midLeft0 = 0, midRight0 = 0;
 
   // Oval and Wedge: the half-width of the oval on each pixel row, from
   // OvalRows, shared by every wedge of one oval.
@@ -52,10 +50,19 @@ struct OvalRows {
 };
 
 FillFigure BoxFigure(const TRect& r);
+// The insides of the outlines the pen draws along the centres of a box's edge
+// pixels: a shape without a pen therefore covers one pixel less to the right
+// and below than the same shape with a one-pixel pen, and the outline always
+// covers the fill's edge.
+FillFigure InteriorBoxFigure(const TRect& r);
 FillFigure OvalFigure(const TRect& box);
-// Pie slice of the oval in box between the radials through the centres of
+// Pie slice of the oval of box between the radials through the centres of
 // pixels p1 and p2; equal radials give the whole oval.
 FillFigure WedgeFigure(const TRect& box, TPoint p1, TPoint p2);
+// The band of the given width centred on the oval through the centres of
+// box's edge pixels (or, for an inside-frame pen, on the oval of centreBox):
+// the outline of an ellipse.
+FillFigure RingFigure(double left, double top, double right, double bottom, double width);
 // A line of the given width between the centres of two pixels.
 FillFigure CapsuleFigure(TPoint from, TPoint to, int width);
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <cmath>
 
 #include "platform/QtCanvas.h"
 
@@ -55,25 +56,53 @@ QImage Busy(int w, int h) {
 }  // namespace
 
 TEST(QtCanvasShapes, BoxesExcludeTheirRightAndBottomEdges) {
+  // Shapes fill the inside of the outline the pen draws through the edge
+  // pixels' centres: without a pen a rectangle ends one pixel sooner to the
+  // right and below, an oval keeps clear of the outline's pixels all round.
   struct Case {
     const char* name;
     void (*draw)(Canvas&);
+    TRect withPen, withoutPen;
   } cases[] = {
-      {"Rectangle", [](Canvas& c) { c.Rectangle({0, 0, 10, 10}); }},
-      {"Ellipse", [](Canvas& c) { c.Ellipse({0, 0, 10, 10}); }},
-      {"FillRect", [](Canvas& c) { c.FillRect({0, 0, 10, 10}); }},
-      {"FrameRect", [](Canvas& c) { c.FrameRect({0, 0, 10, 10}); }},
-      {"Pie", [](Canvas& c) { c.Pie({0, 0, 10, 10}, {5, 0}, {5, 0}); }},
+      {"Rectangle", [](Canvas& c) { c.Rectangle({0, 0, 10, 10}); }, {0, 0, 10, 10}, {0, 0, 9, 9}},
+      {"Ellipse", [](Canvas& c) { c.Ellipse({0, 0, 10, 10}); }, {0, 0, 10, 10}, {1, 1, 9, 9}},
+      {"Pie", [](Canvas& c) { c.Pie({0, 0, 10, 10}, {5, 0}, {5, 0}); }, {0, 0, 10, 10}, {1, 1, 9, 9}},
+      {"FillRect", [](Canvas& c) { c.FillRect({0, 0, 10, 10}); }, {0, 0, 10, 10}, {0, 0, 10, 10}},
+      {"FrameRect", [](Canvas& c) { c.FrameRect({0, 0, 10, 10}); }, {0, 0, 10, 10}, {0, 0, 10, 10}},
   };
   for (const auto& k : cases) {
-    QImage img = Blank(14, 14);
+    for (TPenStyle style : {psSolid, psClear}) {
+      QImage img = Blank(14, 14);
+      {
+        QtCanvas c(img);
+        c.Pen = {clBlack, 1, style};
+        c.Brush = {RGBColor(255, 0, 0), bsSolid};
+        k.draw(c);
+      }
+      EXPECT_EQ(Painted(img), style == psSolid ? k.withPen : k.withoutPen) << k.name << " pen " << int(style);
+    }
+  }
+}
+
+TEST(QtCanvasShapes, OutlineCoversTheEdgeOfTheFill) {
+  // No fill pixel may lie outside the circle drawn around it.
+  for (int size : {50, 384, 401}) {
+    QImage img = Blank(size, size);
     {
       QtCanvas c(img);
       c.Pen = {clBlack, 1};
       c.Brush = {RGBColor(255, 0, 0), bsSolid};
-      k.draw(c);
+      c.Ellipse({0, 0, size, size});
     }
-    EXPECT_EQ(Painted(img), (TRect{0, 0, 10, 10})) << k.name;
+    // The outline is closed: no fill pixel touches the outside.
+    int fringe = 0;
+    for (int y = 1; y + 1 < size; ++y)
+      for (int x = 1; x + 1 < size; ++x)
+        if (img.pixel(x, y) == kRed)
+          for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+            fringe += img.pixel(x + dx, y + dy) == kWhite;
+    EXPECT_EQ(fringe, 0) << size;
+    EXPECT_GT(Count(img, kRed), size * size / 2);
   }
 }
 
@@ -323,7 +352,7 @@ TEST(QtCanvasPenMode, NotInvertsOutlineAndSolidFillOnceAndLeavesHatchGaps) {
     QtCanvas c(hatched);
     c.Pen = {clBlack, 1, psClear, pmNot};
     c.Brush = {clBlack, bsHorizontal};
-    c.Rectangle({0, 0, 16, 16});
+    c.Rectangle({0, 0, 17, 17});  // without a pen: pixels 0 to 15
   }
   EXPECT_EQ(Count(hatched, kBlack), 2 * 16);
 }
@@ -425,4 +454,82 @@ TEST(QtCanvasDevices, VectorOutputGetsEveryFigure) {
     p.drawPicture(0, 0, record);
   }
   EXPECT_GT(Count(img, kBlack), 20);
+}
+
+namespace {
+// Pixel centres well inside or well outside a figure; those within `margin`
+// of its edge may go either way.
+enum class Side { Inside, Outside, Edge };
+
+Side WedgeSide(double px, double py, double cx, double cy, double radius, double a1, double sweep, double margin) {
+  const double vx = px - cx, vy = py - cy;
+  const double dist = std::hypot(vx, vy);
+  if (dist > radius + margin) return Side::Outside;
+  const double ang = std::atan2(-vy, vx);
+  double rel = std::remainder(ang - a1, 2 * M_PI);
+  if (rel < 0) rel += 2 * M_PI;
+  // Distance of the point from each radial, as an arc length at its radius.
+  const double toStart = std::min(rel, 2 * M_PI - rel) * dist;
+  const double toStop = std::fabs(std::remainder(ang - (a1 + sweep), 2 * M_PI)) * dist;
+  if (dist > radius - margin || toStart < margin || toStop < margin) return Side::Edge;
+  return rel <= sweep ? Side::Inside : Side::Outside;
+}
+}  // namespace
+
+TEST(QtCanvasPie, MatchesTheGeometricWedge) {
+  const TRect box{0, 0, 61, 61};
+  const double c = 30.5, radius = 30;  // the oval through the edge pixels' centres
+  const TPoint points[] = {{60, 30}, {55, 5}, {30, 0}, {3, 12}, {0, 31}, {10, 55}, {31, 60}, {58, 50}, {45, 1}};
+  for (TPoint p1 : points)
+    for (TPoint p2 : points) {
+      if (p1 == p2) continue;
+      QImage img = Blank(61, 61);
+      {
+        QtCanvas cv(img);
+        cv.Pen.Style = psClear;
+        cv.Brush = {clBlack, bsSolid};
+        cv.Pie(box, p1, p2);
+      }
+      const double a1 = std::atan2(-(p1.y + 0.5 - c), p1.x + 0.5 - c);
+      double sweep = std::atan2(-(p2.y + 0.5 - c), p2.x + 0.5 - c) - a1;
+      while (sweep <= 0) sweep += 2 * M_PI;
+      int wrong = 0;
+      for (int y = 0; y < 61; ++y)
+        for (int x = 0; x < 61; ++x) {
+          const Side side = WedgeSide(x + 0.5, y + 0.5, c, c, radius, a1, sweep, 0.75);
+          if (side == Side::Edge) continue;
+          wrong += (img.pixel(x, y) == kBlack) != (side == Side::Inside);
+        }
+      EXPECT_EQ(wrong, 0) << p1.x << "," << p1.y << " to " << p2.x << "," << p2.y;
+    }
+}
+
+TEST(QtCanvasLines, WideLineIsTheRoundEndedBandAroundTheSegment) {
+  const struct {
+    TPoint from, to;
+    int width;
+  } cases[] = {{{5, 5}, {40, 30}, 2}, {{40, 5}, {8, 35}, 3}, {{5, 20}, {44, 22}, 4}, {{20, 3}, {22, 44}, 6},
+               {{10, 10}, {11, 12}, 5}};
+  for (const auto& k : cases) {
+    QImage img = Blank(50, 50);
+    {
+      QtCanvas c(img);
+      c.Pen.Width = k.width;
+      c.MoveTo(k.from);
+      c.LineTo(k.to);
+    }
+    const double ax = k.from.x + 0.5, ay = k.from.y + 0.5, bx = k.to.x + 0.5, by = k.to.y + 0.5;
+    const double r = k.width / 2.0;
+    int wrong = 0;
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 50; ++x) {
+        const double px = x + 0.5, py = y + 0.5;
+        const double len2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+        const double t = std::clamp(((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / len2, 0.0, 1.0);
+        const double d = std::hypot(px - (ax + t * (bx - ax)), py - (ay + t * (by - ay)));
+        if (std::fabs(d - r) < 0.5) continue;
+        wrong += (img.pixel(x, y) == kBlack) != (d < r);
+      }
+    EXPECT_EQ(wrong, 0) << k.from.x << "," << k.from.y << " width " << k.width;
+  }
 }
