@@ -169,7 +169,14 @@ void TDrawGrid::LoadEditor() {
   editRow_ = row_;
   loading_ = false;
   PlaceEditor();
-  editor_->selectAll();
+  // A cell's text comes up selected, to be typed over; an empty mask keeps
+  // its "_" places in view with the caret at the first.
+  const QString held = editor_->text();  // without the mask's unfilled places
+  const bool unfilled = !mask.isEmpty() && std::none_of(held.begin(), held.end(), [](QChar c) { return c.isLetterOrNumber(); });
+  if (unfilled)
+    editor_->setCursorPosition(0);
+  else
+    editor_->selectAll();
   QWidget* focus = window()->focusWidget();
   if (!focus || focus == this || focus == editor_) editor_->setFocus();
 }
