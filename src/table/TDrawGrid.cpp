@@ -1,6 +1,7 @@
 #include "table/TDrawGrid.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -23,8 +24,12 @@ bool IsRowKey(int key) {
 TInplaceEdit::TInplaceEdit(TDrawGrid* grid) : QLineEdit(grid->viewport()), grid_(grid) {
   setFrame(false);
   setTextMargins(1, 0, 0, 0);  // with the line edit's own 2 pixels the text starts 3 in, as the cells do
-  setAcceptDrops(false);
+  // Drags are noticed coming in (a drag out of the editor is called off when
+  // it comes back), but no drop is taken.
+  setAcceptDrops(true);
 }
+
+void TInplaceEdit::dragEnterEvent(QDragEnterEvent* e) { e->ignore(); }
 
 bool TInplaceEdit::event(QEvent* e) {
   // Tab moves between cells, never out of the grid.
@@ -184,6 +189,7 @@ void TDrawGrid::LoadEditor() {
 void TDrawGrid::PlaceEditor() {
   const QRect r = CellRect(editCol_, editRow_);
   if (!editorMode_ || editCol_ < 0 || r.isEmpty()) {
+    if (editor_->hasFocus()) setFocus();
     editor_->hide();
     return;
   }
@@ -309,6 +315,7 @@ void TDrawGrid::keyPressEvent(QKeyEvent* e) {
   // Typing on the grid while the editor is hidden brings it back and goes on
   // into it.
   if (!e->text().isEmpty() && e->text().at(0).isPrint() && CanEdit(col_, row_)) {
+    ScrollIntoView(col_, row_);
     ShowEditor();
     if (editor_->isVisible()) {
       editor_->setFocus();

@@ -45,6 +45,7 @@ class TInplaceEdit : public QLineEdit {
  protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
 
  private:
   TDrawGrid* grid_;
