@@ -95,6 +95,10 @@ TfrmGrid::TfrmGrid(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
 }
 
 TfrmGrid::~TfrmGrid() {
+  qApp->removeEventFilter(this);
+  // The grid calls back into this window: it goes while the window is whole.
+  delete DrawGrid1;
+  DrawGrid1 = nullptr;
   if (ws_.frmEditColor == ownEditColor_) ws_.frmEditColor = nullptr;
 }
 

@@ -153,6 +153,18 @@ TEST_F(GridWindow, StoredBlanksComeBackIntoTheMaskInPlace) {
   EXPECT_FALSE(main->Modified);
 }
 
+TEST_F(GridWindow, TheEditorFollowsRowsMovedUnderIt) {
+  Click(1, 2);
+  QTest::keyClicks(Editor(), "5");
+  grid->RepaintGrid();
+  EXPECT_EQ(Editor()->displayText(), "5_:__");  // what it stored already: left as typed
+  Table().InsertRows(1, 1);  // as Paste does
+  Table().Row(2).Start = "11:11";
+  grid->RepaintGrid();
+  EXPECT_EQ(Editor()->displayText(), "11:11");
+  EXPECT_EQ(Table().Row(3).Start.str(), "50: 0");
+}
+
 TEST_F(GridWindow, TabAndEnterWalkTheCellsWithinTheTable) {
   Click(1, 5);
   Key(Qt::Key_Tab);
