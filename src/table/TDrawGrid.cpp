@@ -23,6 +23,14 @@ bool IsRowKey(int key) {
 
 TInplaceEdit::TInplaceEdit(TDrawGrid* grid) : QLineEdit(grid->viewport()), grid_(grid) {
   setFrame(false);
+  // The cells' own font: Arial with a cell height of 16 pixels.
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(QtCanvas::PixelSizeForCellHeight(f, 16));
+  setFont(f);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Base, Qt::white);
+  pal.setColor(QPalette::Text, Qt::black);
+  setPalette(pal);
   setTextMargins(1, 0, 0, 0);  // with the line edit's own 2 pixels the text starts 3 in, as the cells do
   // Drags are noticed coming in (a drag out of the editor is called off when
   // it comes back), but no drop is taken.
