@@ -47,7 +47,8 @@ PageLayout ComputePageLayout(const PageLayoutInput& in) {
   L.VertRulerPanel = {0, kTopPanelHeight, kRulerThickness, kTopPanelHeight + L.VertRulerLength};
 
   L.HorzScrollBar = {kRulerThickness, ch - kScrollBarThickness, kRulerThickness + L.AvailableWidth, ch};
-  L.HorzScrollMax = ScrollMax(in.PixelsPerInch, in.Page.Width, in.ZoomFactor, cw, kScrollBarThickness + kRulerThickness);
+  L.HorzScrollMax =
+      ScrollMax(in.PixelsPerInch, in.Page.Width, in.ZoomFactor, cw, kScrollBarThickness + kRulerThickness);
   L.VertScrollBar = {cw - kScrollBarThickness, kTopPanelHeight, cw, kTopPanelHeight + L.AvailableHeight};
   L.VertScrollMax =
       ScrollMax(in.PixelsPerInch, in.Page.Height, in.ZoomFactor, ch, kScrollBarThickness + kTopPanelHeight);

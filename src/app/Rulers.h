@@ -23,8 +23,8 @@ struct Ruler {
 };
 
 struct RulerTick {
-  int Position = 0;  // pixels from the origin along the ruler
-  int Start = 0;     // across the ruler: the tick runs from Start to Thickness
+  int Position = 0;   // pixels from the origin along the ruler
+  int Start = 0;      // across the ruler: the tick runs from Start to Thickness
   std::string Label;  // empty for unlabelled ticks
   friend bool operator==(const RulerTick&, const RulerTick&) = default;
 };

@@ -17,7 +17,10 @@
 #include "clock/TfrmSetPage.h"
 #include "objects/TfrmClock.h"
 #include "platform/Clipboard.h"
+#include "platform/ContextHelp.h"
+#include "platform/CursorClip.h"
 #include "platform/Dialogs.h"
+#include "platform/QtHelpViewer.h"
 #include "platform/SettingsStore.h"
 #include "table/TfrmGrid.h"
 
@@ -40,16 +43,25 @@ int RunHeadless(const CommandLine& cl, char* programName) {
 struct Program {
   QtDialogs dialogs;
   SystemClipboard clipboard;
+  QtHelpViewer help;
+  QtCursorClip cursorClip;
   SettingsStore settings;
   Workspace ws;
+  ContextHelpFilter* contextHelp = nullptr;
 
   Program() {
     ws.services.dialogs = &dialogs;
     ws.services.clipboard = &clipboard;
+    ws.services.help = &help;
+    ws.services.cursorClip = &cursorClip;
     ws.services.settings = &settings;
+    contextHelp = InstallContextHelp(help);
   }
 
-  ~Program() { DestroyWindows(ws); }
+  ~Program() {
+    DestroyWindows(ws);
+    delete contextHelp;  // before the viewer it shows topics in
+  }
 };
 }  // namespace
 

@@ -4,9 +4,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 
+#include "platform/ContextHelp.h"
 #include "platform/Resources.h"
 
 TfrmMain::TfrmMain(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws) {
@@ -15,6 +16,8 @@ TfrmMain::TfrmMain(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws
   QFont font(QStringLiteral("System"));
   font.setPixelSize(13);
   setFont(font);
+
+  SetHelpContext(this, 103);
 
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("ClientArea"));

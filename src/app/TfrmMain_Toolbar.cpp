@@ -5,6 +5,7 @@
 
 #include "app/PageLayout.h"
 #include "app/TfrmMain.h"
+#include "platform/ContextHelp.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -56,6 +57,7 @@ void TfrmMain::CreateToolbar() {
   cbxZoom->setFont(zoomFont);
   cbxZoom->setEditable(false);
   cbxZoom->setToolTip(QStringLiteral("Zoom"));
+  SetHelpContext(cbxZoom, 102);
   cbxZoom->setFocusPolicy(Qt::ClickFocus);  // not in the Tab chain
   cbxZoom->addItems({QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"), QStringLiteral("150%"),
                      QStringLiteral("200%")});

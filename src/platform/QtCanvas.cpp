@@ -1,5 +1,7 @@
 #include "platform/QtCanvas.h"
 
+#include "platform/QtCanvasFill.h"
+
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
@@ -62,18 +64,6 @@ QPainter::CompositionMode CompositionOf(TPenMode mode) {
   return QPainter::CompositionMode_SourceOver;
 }
 
-// dest combined with src under the pen mode; the alpha of dest is kept.
-inline QRgb Combine(TPenMode mode, QRgb dest, QRgb src) {
-  QRgb v;
-  switch (mode) {
-    case pmNot: v = ~dest; break;
-    case pmXor: v = dest ^ src; break;
-    case pmNotXor: v = ~(dest ^ src); break;
-    default: v = src; break;
-  }
-  return (dest & 0xFF000000u) | (v & 0x00FFFFFFu);
-}
-
 bool IsDirectFormat(QImage::Format f) {
   return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
@@ -95,7 +85,16 @@ void QtCanvas::Init() {
 }
 
 bool QtCanvas::PenVisible() const { return Pen.Style != psClear && Pen.Color != clNone; }
-bool QtCanvas::BrushVisible() const { return Brush.Style != bsClear && Brush.Color != clNone; }
+// A style code beyond the known ones (only a damaged document holds one)
+// paints nothing, as bsClear.
+bool QtCanvas::BrushVisible() const {
+  return (Brush.Style == bsSolid || HatchRows(Brush.Style)) && Brush.Color != clNone;
+}
+
+PixelInk QtCanvas::BrushInk(TPenMode mode) const {
+  return {ToRgb(Brush.Color), Brush.Style == bsSolid ? nullptr : HatchRows(Brush.Style), BrushOrigin.x, BrushOrigin.y,
+          mode};
+}
 
 QBrush QtCanvas::FillBrush() {
   if (Brush.Style == bsSolid) return QBrush(ToQColor(Brush.Color));
@@ -136,36 +135,17 @@ QImage* QtCanvas::DirectImage() const {
   return image;
 }
 
+// On devices without direct pixels: the composition raster ops where the
+// device has them, otherwise copy, the best such a device can do.
 template <class F>
-void QtCanvas::UnderPenMode(const QRect& bounds, F&& draw) {
-  if (!UsesRasterOp()) {
-    draw(*painter_);
-    return;
-  }
-  if (QImage* image = DirectImage()) {
-    // Paint the figure alone into a mask and combine each of its pixels once,
-    // so that fill and outline never combine twice and hatch gaps stay
-    // untouched.
-    const QRect area = bounds.intersected(image->rect());
-    if (area.isEmpty()) return;
-    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-      QPainter mp(&mask);
-      mp.setRenderHint(QPainter::Antialiasing, false);
-      mp.translate(-area.topLeft());
-      draw(mp);
-    }
-    ApplyMask(mask, area.topLeft());
-    return;
-  }
-  if (rasterOps_) {
+void QtCanvas::UnderPenMode(F&& draw) {
+  if (UsesRasterOp() && rasterOps_) {
     painter_->setCompositionMode(CompositionOf(Pen.Mode));
     draw(*painter_);
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     return;
   }
-  draw(*painter_);  // the device cannot combine: copy is the best it can do
+  draw(*painter_);
 }
 
 void QtCanvas::ApplyMask(const QImage& mask, QPoint at) {
@@ -174,21 +154,73 @@ void QtCanvas::ApplyMask(const QImage& mask, QPoint at) {
     const auto* src = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
     auto* dest = reinterpret_cast<QRgb*>(image->scanLine(y + at.y())) + at.x();
     for (int x = 0; x < mask.width(); ++x)
-      if (qAlpha(src[x]) >= 128) dest[x] = Combine(Pen.Mode, dest[x], src[x]);
+      if (qAlpha(src[x]) >= 128) dest[x] = CombinePixel(Pen.Mode, dest[x], src[x]);
   }
 }
 
-void QtCanvas::Shape(const QPainterPath& fill, const QPainterPath& outline, const QRect& bounds) {
+void QtCanvas::Shape(const FillFigure& figure, const QPainterPath& outline, const QRect& bounds) {
   const bool brush = BrushVisible();
   const bool pen = PenVisible();
   if (!brush && !pen) return;
-  UnderPenMode(bounds, [&](QPainter& p) {
+  if (QImage* image = DirectImage()) {
+    if (!pen || !UsesRasterOp()) {
+      if (brush) {
+        // The clock paints each wedge twice, background then pattern: the
+        // second fill reuses the first one's spans.
+        if (!spansValid_ || !SameFigure(figure, spanFigure_) || spanClip_ != image->rect()) {
+          FigureSpans(figure, image->rect(), spans_);
+          spanFigure_ = figure;
+          spanClip_ = image->rect();
+          spansValid_ = true;
+        }
+        PaintSpans(*image, {0, 0}, spans_, BrushInk(Pen.Mode));
+      }
+      if (pen) painter_->strokePath(outline, OutlinePen());
+      return;
+    }
+    // Paint the figure alone into a mask and combine each of its pixels once,
+    // so that fill and outline never combine twice.
+    const QRect area = bounds.intersected(image->rect());
+    if (area.isEmpty()) return;
+    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    if (brush) FillPixels(mask, -area.topLeft(), figure, BrushInk(pmCopy));
+    {
+      QPainter mp(&mask);
+      mp.translate(-area.topLeft());
+      mp.strokePath(outline, OutlinePen());
+    }
+    ApplyMask(mask, area.topLeft());
+    return;
+  }
+  UnderPenMode([&](QPainter& p) {
     if (brush) {
       p.setBrushOrigin(BrushOrigin.x, BrushOrigin.y);
-      p.fillPath(fill, FillBrush());
+      p.fillPath(FigurePath(figure), FillBrush());
     }
     if (pen) p.strokePath(outline, OutlinePen());
   });
+}
+
+QPainterPath QtCanvas::FigurePath(const FillFigure& f) {
+  QPainterPath path;
+  const QRectF box(f.left, f.top, f.right - f.left, f.bottom - f.top);
+  switch (f.kind) {
+    case FillFigure::Box: path.addRect(box); break;
+    case FillFigure::Oval: path.addEllipse(box); break;
+    case FillFigure::Wedge: {
+      constexpr double kDegrees = 180.0 / std::numbers::pi;
+      const double a1 = std::atan2(-f.d1y, f.d1x) * kDegrees;
+      double sweep = std::atan2(-f.d2y, f.d2x) * kDegrees - a1;
+      while (sweep <= 0) sweep += 360;
+      path.moveTo(f.cx, f.cy);
+      path.arcTo(box, a1, sweep);
+      path.closeSubpath();
+      break;
+    }
+    case FillFigure::Capsule: break;
+  }
+  return path;
 }
 
 namespace {
@@ -206,50 +238,53 @@ QRect Inflated(const TRect& r, int by) { return ToQRect(r).adjusted(-by, -by, by
 void QtCanvas::Rectangle(const TRect& box) {
   const TRect r = Normalised(box);
   if (r.Width() == 0 || r.Height() == 0) return;
-  fillPath_.clear();
-  fillPath_.addRect(QRectF(ToQRect(r)));
   outlinePath_.clear();
-  outlinePath_.addRect(OutlineBox(r, Pen));
-  Shape(fillPath_, outlinePath_, Inflated(r, PenPixels()));
+  if (PenVisible()) outlinePath_.addRect(OutlineBox(r, Pen));
+  Shape(BoxFigure(r), outlinePath_, Inflated(r, PenPixels()));
 }
 
 void QtCanvas::Ellipse(const TRect& box) {
   const TRect r = Normalised(box);
   if (r.Width() == 0 || r.Height() == 0) return;
-  fillPath_.clear();
-  fillPath_.addEllipse(QRectF(ToQRect(r)));
   outlinePath_.clear();
-  outlinePath_.addEllipse(OutlineBox(r, Pen));
-  Shape(fillPath_, outlinePath_, Inflated(r, PenPixels()));
+  if (PenVisible()) outlinePath_.addEllipse(OutlineBox(r, Pen));
+  Shape(OvalFigure(r), outlinePath_, Inflated(r, PenPixels()));
 }
 
 void QtCanvas::Pie(const TRect& box, TPoint p1, TPoint p2) {
   const TRect r = Normalised(box);
   if (r.Width() == 0 || r.Height() == 0) return;
   // The radials leave the box centre through the centres of the two pixels.
-  const double cx = (r.left + r.right) / 2.0;
-  const double cy = (r.top + r.bottom) / 2.0;
-  constexpr double kDegrees = 180.0 / std::numbers::pi;
-  const double a1 = std::atan2(cy - (p1.y + 0.5), (p1.x + 0.5) - cx) * kDegrees;
-  const double a2 = std::atan2(cy - (p2.y + 0.5), (p2.x + 0.5) - cx) * kDegrees;
-  double sweep = a2 - a1;
-  if (p1 == p2) sweep = 360;
-  while (sweep <= 0) sweep += 360;
-  fillPath_.clear();
-  fillPath_.moveTo(cx, cy);
-  fillPath_.arcTo(QRectF(ToQRect(r)), a1, sweep);
-  fillPath_.closeSubpath();
+  FillFigure figure = WedgeFigure(r, p1, p2);
+  // A huge box (far beyond any picture) is not worth a table of rows.
+  if (r.Height() <= 65536) {
+    ovalRows_.Prepare(r);
+    ovalRows_.Attach(figure);
+  }
   outlinePath_.clear();
   if (PenVisible()) {
-    outlinePath_.moveTo(cx, cy);
-    outlinePath_.arcTo(OutlineBox(r, Pen), a1, sweep);
-    outlinePath_.closeSubpath();
+    if (figure.kind == FillFigure::Wedge) {
+      const QRectF ring = OutlineBox(r, Pen);
+      QPainterPath arc = FigurePath(figure);
+      // The same sweep on the outline's box: scale the fill path onto it.
+      QTransform onto;
+      onto.translate(figure.cx, figure.cy);
+      onto.scale(ring.width() / r.Width(), ring.height() / r.Height());
+      onto.translate(-figure.cx, -figure.cy);
+      outlinePath_ = onto.map(arc);
+    } else {
+      outlinePath_.addEllipse(OutlineBox(r, Pen));
+    }
   }
-  Shape(fillPath_, outlinePath_, Inflated(r, PenPixels()));
+  Shape(figure, outlinePath_, Inflated(r, PenPixels()));
 }
 
 void QtCanvas::FillRect(const TRect& r) {
   if (r.Width() <= 0 || r.Height() <= 0 || !BrushVisible()) return;
+  if (QImage* image = DirectImage()) {
+    FillPixels(*image, {0, 0}, BoxFigure(r), BrushInk(pmCopy));
+    return;
+  }
   painter_->setBrushOrigin(BrushOrigin.x, BrushOrigin.y);
   painter_->fillRect(ToQRect(r), FillBrush());
 }
@@ -270,11 +305,11 @@ void QtCanvas::Line(TPoint from, TPoint to) {
 }
 
 void QtCanvas::ThickLine(TPoint from, TPoint to) {
-  const int w = PenPixels();
-  const QRect bounds = QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
-                             QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
-                           .adjusted(-w, -w, w, w);
-  UnderPenMode(bounds, [&](QPainter& p) {
+  if (QImage* image = DirectImage()) {
+    FillPixels(*image, {0, 0}, CapsuleFigure(from, to, PenPixels()), {ToRgb(Pen.Color), nullptr, 0, 0, Pen.Mode});
+    return;
+  }
+  UnderPenMode([&](QPainter& p) {
     p.setPen(OutlinePen());
     p.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
   });
@@ -304,15 +339,18 @@ void QtCanvas::PixelLine(TPoint from, TPoint to) {
     return dash % 2 == 0;
   };
   QImage* image = DirectImage();
-  const QRgb ink = ToRgb(Pen.Color);
+  const QRgb ink = ToRgb(Pen.Color) | 0xFF000000u;
+  uchar* const bits = image ? image->bits() : nullptr;
+  const qsizetype stride = image ? image->bytesPerLine() : 0;
+  const int w = image ? image->width() : 0, h = image ? image->height() : 0;
   std::vector<QPoint> points;
   int x = from.x, y = from.y, err = dx - dy;
   for (int i = 0; i < steps; ++i) {
     if (on()) {
       if (!image) points.emplace_back(x, y);
-      else if (x >= 0 && y >= 0 && x < image->width() && y < image->height()) {
-        auto* px = reinterpret_cast<QRgb*>(image->scanLine(y)) + x;
-        *px = Combine(Pen.Mode, *px, ink);
+      else if (x >= 0 && y >= 0 && x < w && y < h) {
+        auto* px = reinterpret_cast<QRgb*>(bits + y * stride) + x;
+        *px = Pen.Mode == pmCopy ? ink : CombinePixel(Pen.Mode, *px, ink);
       }
     }
     const int e2 = 2 * err;
@@ -326,9 +364,7 @@ void QtCanvas::PixelLine(TPoint from, TPoint to) {
     }
   }
   if (image || points.empty()) return;
-  const QRect bounds(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
-                     QPoint(std::max(from.x, to.x), std::max(from.y, to.y)));
-  UnderPenMode(bounds, [&](QPainter& p) {
+  UnderPenMode([&](QPainter& p) {
     p.setPen(QPen(ToQColor(Pen.Color), 1));
     p.drawPoints(points.data(), static_cast<int>(points.size()));
   });

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Canvas.h"
+#include "platform/QtCanvasFill.h"
 
 class QPainter;
 
@@ -75,12 +76,14 @@ class QtCanvas : public Canvas {
   QImage* DirectImage() const;
   bool UsesRasterOp() const { return Pen.Mode != pmCopy; }
 
-  // Fill and outline of a closed shape; the fill path is in pixel-edge
-  // coordinates, the outline in pixel-centre coordinates.
-  void Shape(const QPainterPath& fill, const QPainterPath& outline, const QRect& bounds);
+  PixelInk BrushInk(TPenMode mode) const;
+  // Fill and outline of a closed shape; the outline path runs through pixel
+  // centres.
+  void Shape(const FillFigure& figure, const QPainterPath& outline, const QRect& bounds);
+  static QPainterPath FigurePath(const FillFigure& figure);
   // Runs draw (which paints in copy mode) under the pen mode.
   template <class F>
-  void UnderPenMode(const QRect& bounds, F&& draw);
+  void UnderPenMode(F&& draw);
   void ApplyMask(const QImage& mask, QPoint at);
   void PixelLine(TPoint from, TPoint to);
   void ThickLine(TPoint from, TPoint to);
@@ -94,5 +97,10 @@ class QtCanvas : public Canvas {
   TFont fontFor_;
   QFont font_;
   bool fontValid_ = false;
-  QPainterPath fillPath_, outlinePath_;
+  QPainterPath outlinePath_;
+  OvalRows ovalRows_;  // the clock draws every wedge on one oval
+  FillFigure spanFigure_;
+  QRect spanClip_;
+  std::vector<PixelSpan> spans_;
+  bool spansValid_ = false;
 };

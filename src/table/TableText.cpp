@@ -195,8 +195,9 @@ std::optional<std::string> ReadRowLine(std::string_view line, EventRow& row) {
 
 PasteOutcome PasteRows(EventTable& table, std::string_view text) {
   PasteOutcome out;
-  out.Lines = CountLines(text);
   const int at = table.CurrentRow;
+  if (!EventTable::IsRowNumber(at)) return out;
+  out.Lines = CountLines(text);
   // A gap of 180 rows or more moves nothing that survives.
   table.InsertRows(at, static_cast<int>(std::min<std::size_t>(out.Lines, kEventRowCount)));
   LineCursor lines(text);

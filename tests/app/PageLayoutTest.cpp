@@ -72,7 +72,7 @@ TEST(PageLayout, NarrowClientScrollsByWhatThePageReachesBeyondIt) {
 
 TEST(PageLayout, RulersSpanTheScreenOrThePageAndFollowTheScrollPositions) {
   const PageLayout L = ComputePageLayout(Input(600, 500, 8.5f, 11, 1.0f, 40, 30));
-  EXPECT_EQ(L.HorizRulerLength, 1280);     // the screen is wider than 17 + 816
+  EXPECT_EQ(L.HorizRulerLength, 1280);      // the screen is wider than 17 + 816
   EXPECT_EQ(L.VertRulerLength, 17 + 1056);  // the page is taller than the screen
   EXPECT_EQ(L.HorizRulerImageLeft, 25 - 40);
   EXPECT_EQ(L.VertRulerImageTop, -30);

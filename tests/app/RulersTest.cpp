@@ -42,9 +42,13 @@ TEST(Rulers, AtFullSizeTicksHalveTheInchDownToThreePixels) {
   const std::map<int, int> got = Lengths(Horizontal(1.0f), 96);
   std::map<int, int> want;
   for (int x = 0; x <= 96; x += 3) {
-    const int len = x == 0 ? 25 : x % 96 == 0 ? 19 : x % 48 == 0 ? 14 : x % 24 == 0 ? 11 : x % 12 == 0 ? 8
-                                : x % 6 == 0  ? 6
-                                              : 4;
+    const int len = x == 0        ? 25
+                    : x % 96 == 0 ? 19
+                    : x % 48 == 0 ? 14
+                    : x % 24 == 0 ? 11
+                    : x % 12 == 0 ? 8
+                    : x % 6 == 0  ? 6
+                                  : 4;
     want[x] = len;
   }
   EXPECT_EQ(got, want);
@@ -52,8 +56,7 @@ TEST(Rulers, AtFullSizeTicksHalveTheInchDownToThreePixels) {
 
 TEST(Rulers, AtHalfSizeLabelsCountTwoInchesEveryNinetySixPixels) {
   const Ruler r = Horizontal(0.5f, 300);
-  const std::map<int, std::string> want = {
-      {0, "0\""}, {96, "2\""}, {192, "4\""}, {288, "6\""}, {384, "8\""}};
+  const std::map<int, std::string> want = {{0, "0\""}, {96, "2\""}, {192, "4\""}, {288, "6\""}, {384, "8\""}};
   EXPECT_EQ(Labels(r), want);
   // Sixteenths of an inch: 3 pixels apart, none closer.
   const std::map<int, int> first = Lengths(r, 96);

@@ -17,6 +17,7 @@
 #include "app/TAboutBox.h"
 #include "clock/TfrmSetPage.h"
 #include "objects/TfrmClock.h"
+#include "platform/ContextHelp.h"
 #include "platform/HelpViewer.h"
 
 namespace {
@@ -78,8 +79,7 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndShortcuts) {
   for (QAction* a : m.menuBar()->actions()) titles << a->text();
   EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Zoom", "F&ormat", "&Help"}));
   EXPECT_EQ(Items(m.mnuFile), QStringList({"&New... [Ctrl+N]", "&Open... [Ctrl+O]", "-", "&Save [Ctrl+S]",
-                                           "Save &As...", "-", "&Export...", "-", "&Print... [Ctrl+P]", "-",
-                                           "E&xit"}));
+                                           "Save &As...", "-", "&Export...", "-", "&Print... [Ctrl+P]", "-", "E&xit"}));
   EXPECT_EQ(m.mnuFile->actions().indexOf(m.mniRecentAnchor), m.mnuFile->actions().indexOf(m.mniExit) - 1);
   EXPECT_EQ(Items(m.mnuEdit), QStringList({"&Undelete [Ctrl+Z]", "-", "&Delete", "&Select All"}));
   EXPECT_EQ(Items(m.mnuZoom), QStringList({"&50%", "&75%", "&100%", "150&%", "&200%"}));
@@ -99,10 +99,10 @@ TEST_F(MainWindow, ToolbarButtonsSitAtTheirPlacesAndTheToolsActAsRadioButtons) {
     int Left;
     const char* Hint;
   };
-  const ButtonCase buttons[] = {{m.btnNormal, 16, "Select"}, {m.btnLabel, 41, "Create Label"},
-                                {m.btnBitmap, 66, "Insert Picture"}, {m.btnLine, 91, "Draw Line"},
-                                {m.btnNew, 148, "New"}, {m.btnOpen, 173, "Open"},
-                                {m.btnSave, 198, "Save"}, {m.btnPrint, 223, "Print"}};
+  const ButtonCase buttons[] = {
+      {m.btnNormal, 16, "Select"},  {m.btnLabel, 41, "Create Label"}, {m.btnBitmap, 66, "Insert Picture"},
+      {m.btnLine, 91, "Draw Line"}, {m.btnNew, 148, "New"},           {m.btnOpen, 173, "Open"},
+      {m.btnSave, 198, "Save"},     {m.btnPrint, 223, "Print"}};
   for (const ButtonCase& b : buttons) {
     EXPECT_EQ(b.Button->parentWidget(), m.pnlTop);
     EXPECT_EQ(b.Button->geometry(), QRect(b.Left, 5, 26, 26)) << b.Hint;
@@ -207,9 +207,9 @@ TEST_F(MainWindow, ResizeKeepsTheScrollUnlessMaximized) {
 }
 
 TEST_F(MainWindow, PreferencesOfTheWrongTypeFallBackEachOnItsOwn) {
-  Put("PageWidth", std::int32_t{8});                // an integer, not an 8-byte double
-  Put("PageHeight", PreferenceBytes(4, 0));         // too short
-  Put("PrintOrientation", std::string("1"));        // text
+  Put("PageWidth", std::int32_t{8});          // an integer, not an 8-byte double
+  Put("PageHeight", PreferenceBytes(4, 0));   // too short
+  Put("PrintOrientation", std::string("1"));  // text
   Create();
   EXPECT_EQ(ws.frmMain->Page, (PageSettings{8.5f, 11.0f, 0}));
 
@@ -326,8 +326,16 @@ TEST_F(MainWindow, TheWheelOverThePageScrollsIt) {
   QApplication::sendEvent(m.ClientArea(), &down);
   EXPECT_GT(m.sbrVert->value(), 0);
   EXPECT_EQ(m.VertScrollPos, m.sbrVert->value());
-  QWheelEvent right(over, ws.frmClock->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
-                    Qt::ShiftModifier, Qt::NoScrollPhase, false);
+  QWheelEvent right(over, ws.frmClock->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier,
+                    Qt::NoScrollPhase, false);
   QApplication::sendEvent(m.ClientArea(), &right);
   EXPECT_GT(m.sbrHoriz->value(), 0);
+}
+
+TEST_F(MainWindow, F1ShowsTheHelpOfTheWindowOrOfTheZoomBox) {
+  Create();
+  TfrmMain& m = *ws.frmMain;
+  EXPECT_EQ(HelpContextOf(&m), 103);
+  EXPECT_EQ(HelpContextOf(m.cbxZoom), 102);
+  EXPECT_EQ(HelpContextOf(m.sbrVert), 103);  // controls without their own take the window's
 }

@@ -28,8 +28,11 @@ visible '^Sektorix$' >/dev/null && fail "the main window came before the splash 
 wait_for 150 visible '^Sektorix$' || fail "no message after the splash"
 elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 [ "$elapsed_ms" -ge 3000 ] || fail "the splash went after $elapsed_ms ms"
-splash_shown && fail "the splash is still up"
-[ "$(visible '^Sektorix$' | wc -l)" -eq 1 ] || fail "more than the message box is up"
+# The window system may report the splash's hiding a moment late.
+splash_gone() { ! splash_shown; }
+wait_for 20 splash_gone || fail "the splash is still up after $elapsed_ms ms"
+count=$(visible '^Sektorix$' | wc -l)
+[ "$count" -eq 1 ] || fail "$count windows named Sektorix, not just the message box"
 box=$(visible '^Sektorix$')
 xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key --clearmodifiers Return

@@ -102,7 +102,7 @@ TEST(ReadRowLine, Fields) {
       {Line("", "", "", "Red    ").substr(0, 54), MakeRow("", "", "")},
       {Line("", "", "", "Fuchsia Horizontal"), MakeRow("", "", "", 0xFF00FF, bsHorizontal)},
       // Characters past the last field are ignored.
-      {Line("", "", "", kRedOnWhite) + "trailing", MakeRow("", "", "", 0x0000FF, bsBDiagonal)},
+      {Line("", "", "", kRedOnWhite) + std::string(100000, 'x'), MakeRow("", "", "", 0x0000FF, bsBDiagonal)},
   };
   for (const auto& c : cases) {
     EventRow row;
