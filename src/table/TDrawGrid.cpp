@@ -57,8 +57,8 @@ void TInplaceEdit::keyPressEvent(QKeyEvent* e) {
   const bool atStart = noSelection && cursorPosition() == 0;
   const bool atEnd = noSelection && cursorPosition() == displayText().size();
   const bool ctrlJump = (e->modifiers() & Qt::ControlModifier) && (key == Qt::Key_Home || key == Qt::Key_End);
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || IsRowKey(key) || ctrlJump ||
-      (key == Qt::Key_Left && atStart) || (key == Qt::Key_Right && atEnd)) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || IsRowKey(key) || ctrlJump || (key == Qt::Key_Left && atStart) ||
+      (key == Qt::Key_Right && atEnd)) {
     grid_->GridKeyDown(e, true);
     return;
   }
@@ -83,9 +83,7 @@ TDrawGrid::TDrawGrid(TDrawGridEvents& events, QWidget* parent) : QAbstractScroll
 
 int TDrawGrid::ScrollBarWidth() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this); }
 
-void TDrawGrid::SetTopRow(int row) {
-  verticalScrollBar()->setValue(std::clamp(row, 1, g_.MaxTopRow()));
-}
+void TDrawGrid::SetTopRow(int row) { verticalScrollBar()->setValue(std::clamp(row, 1, g_.MaxTopRow())); }
 
 void TDrawGrid::SetColWidth(int col, int width) {
   width = std::max(kMinColWidth, width);
@@ -175,8 +173,9 @@ void TDrawGrid::LoadEditor() {
   loading_ = true;
   const QString mask = events_.DrawGrid1GetEditMask(col_, row_);
   const QString text = events_.DrawGrid1GetEditText(col_, row_);
+  // A mask fixes the length itself; only the plain editor gets a limit.
   editor_->setInputMask(mask);
-  editor_->setMaxLength(mask.isEmpty() ? PlainEditorMaxLength : 32767);
+  if (mask.isEmpty()) editor_->setMaxLength(PlainEditorMaxLength);
   editor_->setText(text);
   editCol_ = col_;
   editRow_ = row_;
@@ -185,7 +184,8 @@ void TDrawGrid::LoadEditor() {
   // A cell's text comes up selected, to be typed over; an empty mask keeps
   // its "_" places in view with the caret at the first.
   const QString held = editor_->text();  // without the mask's unfilled places
-  const bool unfilled = !mask.isEmpty() && std::none_of(held.begin(), held.end(), [](QChar c) { return c.isLetterOrNumber(); });
+  const bool unfilled =
+      !mask.isEmpty() && std::none_of(held.begin(), held.end(), [](QChar c) { return c.isLetterOrNumber(); });
   if (unfilled)
     editor_->setCursorPosition(0);
   else

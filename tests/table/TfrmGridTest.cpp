@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QAbstractItemView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -158,7 +158,7 @@ TEST_F(GridWindow, TheEditorFollowsRowsMovedUnderIt) {
   QTest::keyClicks(Editor(), "5");
   grid->RepaintGrid();
   EXPECT_EQ(Editor()->displayText(), "5_:__");  // what it stored already: left as typed
-  Table().InsertRows(1, 1);  // as Paste does
+  Table().InsertRows(1, 1);                     // as Paste does
   Table().Row(2).Start = "11:11";
   grid->RepaintGrid();
   EXPECT_EQ(Editor()->displayText(), "11:11");
