@@ -337,6 +337,13 @@ TEST_F(GridWindow, MenuShortcutsComeBeforeTheCellEditor) {
   EXPECT_TRUE(clipboard.Text().startsWith(QStringLiteral("            Lunch")));
   QTest::keyClick(Editor(), Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_EQ(Table().Row(1).Event.str(), "");
+
+  // Del alone goes on to the editor after the page's Delete.
+  Click(3, 2);
+  QTest::keyClicks(Editor(), "Tea");
+  QTest::keyClick(Editor(), Qt::Key_Home);
+  QTest::keyClick(Editor(), Qt::Key_Delete);
+  EXPECT_EQ(Table().Row(2).Event.str(), "ea");
 }
 
 TEST_F(GridWindow, CellTextIsDraggedOutFromCellsAndFromTheEditor) {
@@ -381,6 +388,9 @@ TEST_F(GridWindow, ClosingMinimisesAndTheHelpIsTheTables) {
   grid->close();
   EXPECT_TRUE(grid->isVisible());
   EXPECT_TRUE(grid->isMinimized());
+  main->Closing = true;  // the program's own end closes it
+  grid->close();
+  EXPECT_FALSE(grid->isVisible());
   EXPECT_EQ(HelpContextOf(Editor()), 302);
 }
 
