@@ -106,8 +106,6 @@ void TfrmGrid::BeginRowBlock(int row) {
         QRect(DrawGrid1->viewport()->mapToGlobal(confinement_.topLeft()), confinement_.size()));
   RepaintArrowAndBlock();
   table_.CurrentRow = row;
-  previousTop_ = table_.SelectionTop;
-  previousBottom_ = table_.SelectionBottom;
   blockDrag_.Begin(row);
   table_.SelectionTop = table_.SelectionBottom = row;
   DrawGrid1->HideEditor();
@@ -164,8 +162,6 @@ QPoint TfrmGrid::CursorInGrid() const {
 
 void TfrmGrid::EndRowBlock() {
   selecting_ = false;
-  previousTop_ = table_.SelectionTop;
-  previousBottom_ = table_.SelectionBottom;
   if (ws_.services.cursorClip) ws_.services.cursorClip->Release();
   RepaintGrid();
 }
