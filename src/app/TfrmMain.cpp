@@ -1,13 +1,78 @@
 #include "app/TfrmMain.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "platform/ContextHelp.h"
+#include "platform/Resources.h"
+
 TfrmMain::TfrmMain(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws) {
   setWindowTitle(QStringLiteral("Sektorix"));
+  setWindowIcon(ProgramIcon());
+  QFont font(QStringLiteral("System"));
+  font.setPixelSize(13);
+  setFont(font);
+
+  SetHelpContext(this, 103);
+
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client_);
+  client_->installEventFilter(this);
+
+  CreateMenus();
+  CreateToolbar();
+  CreateRulersAndScrollBars();
+  ConnectCommands();
+  // Key preview: the window sees key presses before the control that has
+  // the focus, wherever that is inside the window.
+  qApp->installEventFilter(this);
+  FormCreate();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() { qApp->removeEventFilter(this); }
 
 int TfrmMain::PixelsPerInch() const { return logicalDpiX(); }
 
-void TfrmMain::FormHousekeep() {}
-void TfrmMain::ResetPageScroll() {}
-void TfrmMain::DeleteSelectedObjects() {}
+void TfrmMain::FormCreate() {
+  Modified = false;
+  DocumentFileName.clear();
+  if (ws_.services.settings) Page = ReadPagePreferences(*ws_.services.settings);
+  Closing = false;
+  ZoomFactor = 1.0f;
+  DefaultLinePen = TPen{clBlack, 1, psSolid, pmCopy};
+  mni100->setChecked(true);
+  {
+    // Selecting the entry from code is not the user's choice of a zoom.
+    const QSignalBlocker block(cbxZoom);
+    cbxZoom->setCurrentIndex(2);
+  }
+  btnNormal->setChecked(true);
+  ToolMode = QStringLiteral("Normal");
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) {
+    FormResize();
+    return false;
+  }
+  // The wheel over the page (which passes it on to its parent) turns the
+  // scroll bars, as over the bars themselves; with Shift it goes sideways.
+  if (watched == client_ && event->type() == QEvent::Wheel) {
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const bool sideways = wheel->modifiers() & Qt::ShiftModifier || wheel->angleDelta().x() != 0;
+    QWheelEvent copy(wheel->position(), wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
+                     wheel->buttons(), wheel->modifiers() & ~Qt::ShiftModifier, wheel->phase(), wheel->inverted());
+    QCoreApplication::sendEvent(sideways ? sbrHoriz : sbrVert, &copy);
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && w->window() == this) return KeyPreview(static_cast<QKeyEvent*>(event));
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

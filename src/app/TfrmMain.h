@@ -5,7 +5,18 @@
 #include <QString>
 
 #include "app/PageSettings.h"
+#include "app/Rulers.h"
 #include "app/Workspace.h"
+#include "core/GdiTypes.h"
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QToolButton;
+class QCloseEvent;
 
 class TfrmMain : public QMainWindow {
   Q_OBJECT
@@ -24,9 +35,15 @@ class TfrmMain : public QMainWindow {
   int PagePixelWidth = 0;
   int PagePixelHeight = 0;
   bool Closing = false;
+  QString ToolMode = QStringLiteral("Normal");
+  TPen DefaultLinePen;  // width in pixels at 100 %, colour
 
   // The screen's logical pixels per inch (96 on a standard display).
   int PixelsPerInch() const;
+
+  // The area below the menu bar that holds the toolbar, the rulers, the
+  // scroll bars and the page window (the page window's parent).
+  QWidget* ClientArea() const { return client_; }
 
   // --- operations the other windows call ---
   void FormHousekeep();
@@ -34,7 +51,91 @@ class TfrmMain : public QMainWindow {
   void SetModified() { Modified = true; }
   // The Edit menu's Delete command for the objects selected on the page.
   void DeleteSelectedObjects();
+  // True while the page's selection holds at least one object.
+  bool HasSelectedObjects() const;
+  // Loads a document; false (after telling the user) when it cannot be read.
+  bool OpenFile(const QString& path);
+  // The save question before the document is dropped: true to go on (saved,
+  // or not wanted), false to stop.
+  bool SaveQuestion();
+  // The name the save question uses: the file name, or the placeholder.
+  QString DocumentName() const;
+
+  // --- controls ---
+  QWidget* pnlTop = nullptr;
+  QToolButton* btnNormal = nullptr;
+  QToolButton* btnLabel = nullptr;
+  QToolButton* btnBitmap = nullptr;
+  QToolButton* btnLine = nullptr;
+  QToolButton* btnNew = nullptr;
+  QToolButton* btnOpen = nullptr;
+  QToolButton* btnSave = nullptr;
+  QToolButton* btnPrint = nullptr;
+  QButtonGroup* ToolButtons = nullptr;  // the four tool buttons, one down
+  QComboBox* cbxZoom = nullptr;
+  QWidget* pnlFill = nullptr;
+  QLabel* imgHorizRuler = nullptr;
+  QWidget* pnlVertRuler = nullptr;
+  QLabel* imgVertRuler = nullptr;
+  QScrollBar* sbrVert = nullptr;
+  QScrollBar* sbrHoriz = nullptr;
+  Ruler rlrHoriz;
+  Ruler rlrVert;
+
+  QMenu* mnuFile = nullptr;
+  QAction* mniNew = nullptr;
+  QAction* mniOpen = nullptr;
+  QAction* mniSave = nullptr;
+  QAction* mniSaveAs = nullptr;
+  QAction* mniExport = nullptr;
+  QAction* mniPrint = nullptr;
+  // The separator before "E&xit": recent-file entries go just above it.
+  QAction* mniRecentAnchor = nullptr;
+  QAction* mniExit = nullptr;
+  QMenu* mnuEdit = nullptr;
+  QAction* mniUndelete = nullptr;
+  QAction* mniDelete = nullptr;
+  QAction* mniSelectAll = nullptr;
+  QMenu* mnuZoom = nullptr;
+  QAction* mni50 = nullptr;
+  QAction* mni75 = nullptr;
+  QAction* mni100 = nullptr;
+  QAction* mni150 = nullptr;
+  QAction* mni200 = nullptr;
+  QMenu* mnuFormat = nullptr;
+  QAction* mniLabels = nullptr;
+  QAction* mniLines = nullptr;
+  QAction* mniClock = nullptr;
+  QAction* mniPage = nullptr;
+  QMenu* mnuHelp = nullptr;
+  QAction* mniContents = nullptr;
+  QAction* mniGettingStarted = nullptr;
+  QAction* mniAbout = nullptr;
+
+ signals:
+  // The main window has closed for good: the program ends.
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void FormCreate();
+  void CreateMenus();
+  void CreateToolbar();
+  void CreateRulersAndScrollBars();
+  void ConnectCommands();
+  void mnuEditPopup();
+  void FormResize();
+  void sbrVertScroll(int position);
+  void sbrHorizScroll(int position);
+  void RedrawRulers();
+  bool KeyPreview(QKeyEvent* key);
+  bool CloseQuery();
+  void FormClose();
+  bool SaveDocument();
+
   Workspace& ws_;
+  QWidget* client_ = nullptr;
 };

@@ -1,11 +1,3 @@
-#include <QApplication>
+#include "app/Startup.h"
 
-#include "app/TfrmMain.h"
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  Workspace ws;
-  TfrmMain main(ws);
-  main.show();
-  return app.exec();
-}
+int main(int argc, char** argv) { return SektorixMain(argc, argv); }

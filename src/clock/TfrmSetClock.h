@@ -6,10 +6,18 @@
 #include "app/Workspace.h"
 #include "clock/ClockSettings.h"
 
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class TColorComboBox;
+class TSpinField;
+
 class TfrmSetClock : public QDialog {
   Q_OBJECT
  public:
   TfrmSetClock(Workspace& ws, QWidget* parent = nullptr);
+  ~TfrmSetClock() override;
 
   // The settings as the controls hold them now.
   ClockSettings Fields() const;
@@ -25,7 +33,51 @@ class TfrmSetClock : public QDialog {
   // OK's action, also run after a document load.
   void ApplyClockSettings();
 
+  // --- controls ---
+  QTabWidget* nbkPages;
+  // "Scale"
+  QRadioButton* radMinSec;
+  QRadioButton* radHourMin;
+  QRadioButton* rad24hour;
+  // "Diameter/Location"
+  TSpinField* spnDiameter;
+  QLabel* lblInchDiameter;
+  QRadioButton* radCenter;
+  QRadioButton* radCustom;
+  QLabel* lblLeft;
+  TSpinField* spnLeft;
+  QLabel* lblInchLeft;
+  QLabel* lblTop;
+  TSpinField* spnTop;
+  QLabel* lblInchTop;
+  // "Line Properties"
+  TColorComboBox* cbxClockColor;
+  TColorComboBox* cbxPieDivider;
+  TSpinField* spnClockLineWidth;
+  QLabel* lblPrimaryTick;
+  TSpinField* spnTickLength;
+  QLabel* lblSecondaryTick;
+  TSpinField* spnSecondaryTick;
+
+  QPushButton* OKbtn;
+  QPushButton* CancelBtn;
+  QPushButton* Button1;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
  private:
+  QWidget* CreateScalePage();
+  QWidget* CreateLocationPage();
+  QWidget* CreateLinePage();
+  void SettleFields();
+  void SetPlacement(bool center, bool custom);
+  void UpdatePlacementEnabling();
+  void UpdateSecondaryTickEnabling();
+  void CancelBtnClick();
+  void Button1Click();
+
   Workspace& ws_;
-  ClockSettings fields_;
+  ClockSettings saved_;  // taken when shown, put back by Cancel
 };

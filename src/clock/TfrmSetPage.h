@@ -5,6 +5,13 @@
 #include "app/PageSettings.h"
 #include "app/Workspace.h"
 
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TSpinField;
+
 class TfrmSetPage : public QDialog {
   Q_OBJECT
  public:
@@ -21,7 +28,31 @@ class TfrmSetPage : public QDialog {
   // OK's action, also run after a document load.
   void ApplyPageSettings();
 
+  // 0 portrait, 1 landscape. Setting it from code swaps nothing; an index
+  // beyond the two buttons picks the last, a negative one neither.
+  int OrientationIndex() const;
+  void SetOrientationIndex(int index);
+
+  // --- controls ---
+  TSpinField* spnPageWidth;
+  QLabel* lblInchWidth;
+  TSpinField* spnPageHeight;
+  QLabel* lblInchHeight;
+  QGroupBox* grpOrientation;
+  QRadioButton* radPortrait;
+  QRadioButton* radLandscape;
+  QPushButton* OKBtn;
+  QPushButton* CancelBtn;
+  QPushButton* HelpBtn;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void grpOrientationClick(int index);
+  void HelpBtnClick();
+
   Workspace& ws_;
-  PageSettings fields_;
+  QButtonGroup* orientationButtons_;
+  bool settingFields_ = false;
 };

@@ -8,6 +8,12 @@ Tsekshape::Tsekshape(QWidget* parent) : QWidget(parent) {
   resize(65, 65);
 }
 
+void Tsekshape::SetShape(TsekshapeType shape) {
+  if (shape == Shape) return;
+  Shape = shape;
+  update();
+}
+
 void Tsekshape::SetPicture(const QImage& picture) {
   picture_ = picture;
   update();

@@ -20,6 +20,12 @@ class Tsekshape : public QWidget {
   std::int32_t TickLength = 0;
   std::int32_t SecondaryTick = 0;
 
+  // Stored with the control; a different value repaints.
+  void SetShape(TsekshapeType shape);
+  void SetPen(const TPen& pen) { Pen = pen; }
+  void SetBrush(const TBrush& brush) { Brush = brush; }
+
+  // Replaces the picture as a whole.
   void SetPicture(const QImage& picture);
   const QImage& Picture() const { return picture_; }
 

@@ -2,6 +2,11 @@
 // Confining the mouse cursor to a screen rectangle. Handlers read the cursor
 // position through it, clamped to the confinement; the real pointer is put
 // back only where the windowing system lets a program move it.
+//
+// The cursor may take every position of the rectangle, right() and bottom()
+// included; a rectangle whose right and bottom edges are excluded (as the
+// page's and the grid's are given) is QRect(left, top, right - left,
+// bottom - top).
 #include <QPoint>
 #include <QRect>
 #include <optional>
@@ -9,6 +14,7 @@
 class CursorClip {
  public:
   virtual ~CursorClip() = default;
+  // Also brings the pointer into the rectangle.
   virtual void Confine(const QRect& screenRect) = 0;
   virtual void Release() = 0;
   virtual std::optional<QRect> Confinement() const = 0;

@@ -4,11 +4,13 @@
 
 QPixmap ToolbarBitmap(const QString& name) { return QPixmap(QStringLiteral(":/toolbar/%1.png").arg(name)); }
 
+// Hot spots match the art drawn by tools/resgen: the pencil's tip, the middle
+// of the I-beam, the centre of the move cross.
 QCursor CustomCursor(int number) {
   switch (number) {
-    case 5: return QCursor(QPixmap(QStringLiteral(":/cursors/Pencil.png")), 0, 31);
-    case 6: return QCursor(QPixmap(QStringLiteral(":/cursors/Text.png")));
-    case 7: return QCursor(QPixmap(QStringLiteral(":/cursors/HandMove.png")));
+    case 5: return QCursor(QPixmap(QStringLiteral(":/cursors/Pencil.png")), 1, 29);
+    case 6: return QCursor(QPixmap(QStringLiteral(":/cursors/Text.png")), 15, 15);
+    case 7: return QCursor(QPixmap(QStringLiteral(":/cursors/HandMove.png")), 15, 15);
     default: return QCursor();
   }
 }
@@ -16,7 +18,13 @@ QCursor CustomCursor(int number) {
 QPixmap SplashLogo() { return QPixmap(QStringLiteral(":/splash/logo.png")); }
 QPixmap SplashBanner() { return QPixmap(QStringLiteral(":/splash/banner.png")); }
 QImage ArrowMarker() { return QImage(QStringLiteral(":/ARROW.png")); }
-QIcon ProgramIcon() { return QIcon(QStringLiteral(":/sektorix.png")); }
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128}) icon.addFile(QStringLiteral(":/icons/%1/sektorix.png").arg(size));
+  icon.addFile(QStringLiteral(":/sektorix.png"));
+  return icon;
+}
 
 QByteArray HelpFileBytes() {
   QFile f(QStringLiteral(":/sektorix.hlp"));

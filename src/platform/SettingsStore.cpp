@@ -1,98 +1,119 @@
 #include "platform/SettingsStore.h"
 
-#include <QSettings>
-#include <QStringList>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <functional>
+
+#include "platform/IniDocument.h"
 
 namespace {
-// "Software\Sektorix\User Preferences" + "PageWidth" -> a nested QSettings key.
-QString KeyOf(std::string_view key, std::string_view name) {
-  QString k = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-  k.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  return k + QLatin1Char('/') + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-constexpr QLatin1StringView kDword{"dword:"};
-constexpr QLatin1StringView kHex{"hex:"};
-constexpr QLatin1StringView kText{"sz:"};
+std::string_view AsView(const QByteArray& b) { return {b.constData(), static_cast<size_t>(b.size())}; }
 }  // namespace
 
 SettingsStore::SettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Sektorix"),
-                                            QStringLiteral("Sektorix"))) {}
+    : path_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/Sektorix/Sektorix.ini")) {}
 
-SettingsStore::SettingsStore(const QString& iniPath)
-    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+SettingsStore::SettingsStore(const QString& iniPath) : path_(iniPath) {}
 
 SettingsStore::~SettingsStore() = default;
 
-QString SettingsStore::FilePath() const { return settings_->fileName(); }
+QString SettingsStore::FilePath() const { return path_; }
 
-bool SettingsStore::Flush() {
-  settings_->sync();
-  return settings_->status() == QSettings::NoError;
+bool SettingsStore::Flush() { return lastWriteOk_; }
+
+// The file as it stands; an empty document when there is none; nothing when
+// it exists but cannot be read whole.
+std::optional<IniDocument> SettingsStore::Load() const {
+  const QFileInfo info(path_);
+  if (!info.exists()) return IniDocument{};
+  if (!info.isFile()) return std::nullopt;
+  QFile f(path_);
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  // Read at most one byte past the limit: the size a file reports is not
+  // to be trusted (it may grow while being read).
+  const QByteArray bytes = f.read(kMaxFileSize + 1);
+  if (bytes.size() > kMaxFileSize || f.error() != QFileDevice::NoError) return std::nullopt;
+  return IniDocument::Parse(AsView(bytes));
 }
 
-std::optional<QString> SettingsStore::Raw(std::string_view key, std::string_view name) {
-  QVariant v = settings_->value(KeyOf(key, name));
-  if (!v.isValid()) return std::nullopt;
-  // A hand-edited value with commas and no quotes comes back as a list.
-  if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
-  if (!v.canConvert<QString>()) return std::nullopt;
-  return v.toString();
+bool SettingsStore::Change(const std::function<bool(IniDocument&)>& edit) {
+  lastWriteOk_ = false;
+  std::optional<IniDocument> doc = Load();
+  if (!doc) return false;
+  const QFileInfo info(path_);
+  // Replacing the file through a temporary one would ignore its read-only
+  // mark, so honour the mark here.
+  if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) return false;
+  if (!edit(*doc)) return false;
+  if (!QDir().mkpath(info.absolutePath())) return false;
+  QSaveFile out(path_);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  const std::string text = doc->Serialize();
+  if (out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+    out.cancelWriting();
+    return false;
+  }
+  lastWriteOk_ = out.commit();
+  return lastWriteOk_;
 }
 
-bool SettingsStore::Put(std::string_view key, std::string_view name, const QString& encoded) {
-  settings_->setValue(KeyOf(key, name), encoded);
-  return Flush();
+std::optional<std::string> SettingsStore::Raw(std::string_view key, std::string_view name) {
+  std::optional<IniDocument> doc = Load();
+  if (!doc) return std::nullopt;
+  return doc->Value(key, name);
+}
+
+bool SettingsStore::Put(std::string_view key, std::string_view name, const std::string& encoded) {
+  return Change([&](IniDocument& doc) { return doc.SetValue(key, name, encoded); });
 }
 
 std::optional<PreferenceBytes> SettingsStore::ReadBinary(std::string_view key, std::string_view name) {
   auto raw = Raw(key, name);
-  if (!raw || !raw->startsWith(kHex)) return std::nullopt;
-  PreferenceBytes bytes;
-  const QString body = raw->mid(kHex.size()).trimmed();
-  if (body.isEmpty()) return bytes;
-  for (const QString& part : body.split(QLatin1Char(','))) {
-    bool ok = false;
-    const QString t = part.trimmed();
-    const uint b = t.toUInt(&ok, 16);
-    if (!ok || t.size() > 2 || b > 0xFF) return std::nullopt;
-    bytes.push_back(static_cast<std::uint8_t>(b));
-  }
-  return bytes;
+  return raw ? DecodeBinaryValue(*raw) : std::nullopt;
 }
 
 std::optional<std::int32_t> SettingsStore::ReadInteger(std::string_view key, std::string_view name) {
   auto raw = Raw(key, name);
-  if (!raw || !raw->startsWith(kDword)) return std::nullopt;
-  const QString t = raw->mid(kDword.size()).trimmed();
-  bool ok = false;
-  const uint v = t.toUInt(&ok, 16);
-  if (!ok || t.size() > 8) return std::nullopt;
-  return static_cast<std::int32_t>(v);
+  return raw ? DecodeDwordValue(*raw) : std::nullopt;
 }
 
 std::optional<std::string> SettingsStore::ReadText(std::string_view key, std::string_view name) {
   auto raw = Raw(key, name);
-  if (!raw || !raw->startsWith(kText)) return std::nullopt;
-  return raw->mid(kText.size()).toStdString();
+  return raw ? DecodeTextValue(*raw) : std::nullopt;
 }
 
 bool SettingsStore::WriteBinary(std::string_view key, std::string_view name, const PreferenceBytes& bytes) {
-  QStringList parts;
-  for (auto b : bytes) parts << QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
-  return Put(key, name, kHex + parts.join(QLatin1Char(',')));
+  return Put(key, name, EncodeBinaryValue(bytes));
 }
 
 bool SettingsStore::WriteInteger(std::string_view key, std::string_view name, std::int32_t value) {
-  return Put(key, name, kDword + QStringLiteral("%1").arg(static_cast<std::uint32_t>(value), 8, 16, QLatin1Char('0')));
+  return Put(key, name, EncodeDwordValue(value));
 }
 
 bool SettingsStore::WriteText(std::string_view key, std::string_view name, std::string_view value) {
-  return Put(key, name, kText + QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+  return Put(key, name, EncodeTextValue(value));
 }
 
 bool SettingsStore::DeleteValue(std::string_view key, std::string_view name) {
-  settings_->remove(KeyOf(key, name));
-  return Flush();
+  std::optional<IniDocument> doc = Load();
+  if (!doc) return false;
+  if (!doc->Value(key, name)) return true;  // nothing to remove, nothing to write
+  return Change([&](IniDocument& d) { return d.RemoveValue(key, name); });
+}
+
+std::vector<std::string> SettingsStore::ValueNames(std::string_view key) {
+  std::optional<IniDocument> doc = Load();
+  return doc ? doc->Names(key) : std::vector<std::string>{};
+}
+
+bool SettingsStore::DeleteKey(std::string_view key) {
+  std::optional<IniDocument> doc = Load();
+  if (!doc) return false;
+  IniDocument probe = *doc;
+  if (!probe.RemoveSection(key)) return true;
+  return Change([&](IniDocument& d) { return d.RemoveSection(key); });
 }

@@ -3,21 +3,30 @@
 // (~/.config/Sektorix/Sektorix.ini unless XDG_CONFIG_HOME says otherwise).
 // Each value carries its type in the file ("dword:", "hex:", "sz:"), so a
 // value of another type reads as missing.
+//
+// The file is read afresh for every call and written at once, through a
+// temporary file, by every change: nothing is pending, a failed write leaves
+// the file as it was, and a file that is missing, unreadable or garbled only
+// makes its values read as missing. A file that exists but cannot be read
+// whole (no permission, larger than any settings file) or is marked read-only
+// is never overwritten.
 #include <QString>
-#include <memory>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/PreferenceStore.h"
-
-class QSettings;
+#include "platform/IniDocument.h"
 
 class SettingsStore : public PreferenceStore {
  public:
-  SettingsStore();                               // the user's own file
+  SettingsStore();                                 // the user's own file
   explicit SettingsStore(const QString& iniPath);  // a given file (tests, commands)
   ~SettingsStore() override;
 
   QString FilePath() const;
-  // Writes pending values to disk; false when the file cannot be written.
+  // False when the last change could not be written (true before any).
   bool Flush();
 
   std::optional<PreferenceBytes> ReadBinary(std::string_view key, std::string_view name) override;
@@ -28,8 +37,19 @@ class SettingsStore : public PreferenceStore {
   bool WriteText(std::string_view key, std::string_view name, std::string_view value) override;
   bool DeleteValue(std::string_view key, std::string_view name) override;
 
+  // The value names of a key in the order the file lists them ("MRU Items").
+  std::vector<std::string> ValueNames(std::string_view key);
+  // Removes a key with all its values; true when the file no longer holds it.
+  bool DeleteKey(std::string_view key);
+
+  // Larger files are not settings files; they are left alone.
+  static constexpr qint64 kMaxFileSize = 1 << 20;
+
  private:
-  std::optional<QString> Raw(std::string_view key, std::string_view name);
-  bool Put(std::string_view key, std::string_view name, const QString& encoded);
-  std::unique_ptr<QSettings> settings_;
+  std::optional<std::string> Raw(std::string_view key, std::string_view name);
+  bool Put(std::string_view key, std::string_view name, const std::string& encoded);
+  std::optional<IniDocument> Load() const;
+  bool Change(const std::function<bool(IniDocument&)>& edit);
+  QString path_;
+  bool lastWriteOk_ = true;
 };

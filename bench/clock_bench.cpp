@@ -1,0 +1,67 @@
+// DrawClock into a fresh QImage through QtCanvas, as every table edit does,
+// against the floor of making and clearing the picture alone.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include "clock/ClockRenderer.h"
+#include "clock/TimeScale.h"
+#include "platform/QtCanvas.h"
+
+namespace {
+
+// 180 rows of 20 seconds each: the whole dial, every pattern and colour.
+EventTable FullDial() {
+  EventTable t;
+  for (int n = 1; n <= kEventRowCount; ++n) {
+    EventRow& row = t.Row(n);
+    row.Start = FormatClockTime((n - 1) * 20);
+    row.Stop = FormatClockTime(n * 20);
+    row.Foreground = {EventColors[n % EventColors.size()].Color, EventPatterns[n % EventPatterns.size()].Style};
+    row.Background = {EventColors[(n * 7 + 3) % EventColors.size()].Color, bsSolid};
+  }
+  return t;
+}
+
+ClockFaceInputs Face(int percent) {
+  ClockFaceInputs in;
+  in.ZoomFactor = percent / 100.0f;
+  in.W = in.H = 384 * percent / 100;
+  in.DividerColor = RGBColor(0, 0, 128);
+  return in;
+}
+
+void BM_DrawClock(benchmark::State& state) {
+  const EventTable table = FullDial();
+  const ClockFaceInputs in = Face(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    QImage picture(in.W, in.H, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QtCanvas canvas(picture);
+    benchmark::DoNotOptimize(DrawClock(canvas, in, table));
+  }
+}
+
+void BM_FillClockImage(benchmark::State& state) {
+  const ClockFaceInputs in = Face(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    QImage picture(in.W, in.H, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawClock)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillClockImage)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The program's command line: sektorix [--no-splash] [DOCUMENT].
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class CommandAction { Run, Help, Version, UsageError };
+
+struct CommandLine {
+  CommandAction Action = CommandAction::Run;
+  bool NoSplash = false;
+  std::optional<std::string> Document;  // the first non-option argument
+  std::string Error;                    // for UsageError: what was wrong
+  friend bool operator==(const CommandLine&, const CommandLine&) = default;
+};
+
+// args without the program name. "--" ends the options, so a document whose
+// name begins with a dash can still be given. Arguments after the document
+// are ignored: only the first one is loaded.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+std::string UsageText();
+std::string VersionText();  // "Sektorix 0.1.0"

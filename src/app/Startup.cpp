@@ -1,0 +1,133 @@
+#include "app/Startup.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/TAboutBox.h"
+#include "app/TSplash.h"
+#include "app/TfrmMain.h"
+#include "clock/TfrmSetClock.h"
+#include "clock/TfrmSetPage.h"
+#include "objects/TfrmClock.h"
+#include "platform/Clipboard.h"
+#include "platform/ContextHelp.h"
+#include "platform/CursorClip.h"
+#include "platform/Dialogs.h"
+#include "platform/QtHelpViewer.h"
+#include "platform/SettingsStore.h"
+#include "table/TfrmGrid.h"
+
+namespace {
+// The commands that only print need no display.
+int RunHeadless(const CommandLine& cl, char* programName) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char* argv[] = {programName, nullptr};
+  QCoreApplication app(argc, argv);
+  if (cl.Action == CommandAction::UsageError) {
+    std::fprintf(stderr, "sektorix: %s\n%s", cl.Error.c_str(), UsageText().c_str());
+    return 2;
+  }
+  const std::string text = cl.Action == CommandAction::Help ? UsageText() : VersionText() + "\n";
+  std::fputs(text.c_str(), stdout);
+  return 0;
+}
+
+struct Program {
+  QtDialogs dialogs;
+  SystemClipboard clipboard;
+  QtHelpViewer help;
+  QtCursorClip cursorClip;
+  SettingsStore settings;
+  Workspace ws;
+  ContextHelpFilter* contextHelp = nullptr;
+
+  Program() {
+    ws.services.dialogs = &dialogs;
+    ws.services.clipboard = &clipboard;
+    ws.services.help = &help;
+    ws.services.cursorClip = &cursorClip;
+    ws.services.settings = &settings;
+    contextHelp = InstallContextHelp(help);
+  }
+
+  ~Program() {
+    DestroyWindows(ws);
+    delete contextHelp;  // before the viewer it shows topics in
+  }
+};
+}  // namespace
+
+void CreateWindows(Workspace& ws) {
+  ws.frmMain = new TfrmMain(ws);
+  ws.frmSetClock = new TfrmSetClock(ws, ws.frmMain);
+  ws.frmClock = new TfrmClock(ws, ws.frmMain->ClientArea());
+  ws.frmMain->FormHousekeep();
+  ws.AboutBox = new TAboutBox(ws, ws.frmMain);
+  ws.frmSetPage = new TfrmSetPage(ws, ws.frmMain);
+  ws.frmGrid = new TfrmGrid(ws);
+}
+
+void DestroyWindows(Workspace& ws) {
+  delete ws.frmGrid;
+  delete ws.frmMain;  // and the dialogs and the page window it parents
+  const Services services = ws.services;
+  ws = Workspace{};
+  ws.services = services;
+}
+
+int SektorixMain(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const CommandLine cl = ParseCommandLine(args);
+  if (cl.Action != CommandAction::Run) return RunHeadless(cl, argv[0]);
+
+  // Qt's own options are not taken from the command line: only ours are.
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  QApplication app(qtArgc, qtArgv);
+  QApplication::setApplicationName(QStringLiteral("Sektorix"));
+  QApplication::setOrganizationName(QStringLiteral("Sektorix"));
+  QApplication::setApplicationVersion(QString::fromStdString(VersionText()).section(QLatin1Char(' '), 1));
+
+  std::unique_ptr<TSplash> splash;
+  if (!cl.NoSplash) {
+    splash = std::make_unique<TSplash>();
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+  }
+
+  Program program;
+  CreateWindows(program.ws);
+  Workspace& ws = program.ws;
+  QApplication::setWindowIcon(ws.frmMain->windowIcon());
+
+  // The splash stays for its full time, however quickly the windows came up.
+  if (splash && !splash->Done()) {
+    QEventLoop wait;
+    QObject::connect(splash.get(), &TSplash::Finished, &wait, &QEventLoop::quit);
+    wait.exec();
+  }
+
+  ws.frmClock->DrawClock();
+  ws.frmGrid->show();
+  ws.frmGrid->setFocus();
+  if (cl.Document) ws.frmMain->OpenFile(QString::fromLocal8Bit(cl.Document->c_str()));
+
+  QObject::connect(ws.frmMain, &TfrmMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+  QTimer::singleShot(0, ws.frmMain, [&ws] {
+    // Without a window manager nobody maximizes: fill the screen ourselves.
+    if (const QScreen* s = ws.frmMain->screen()) ws.frmMain->setGeometry(s->availableGeometry());
+    ws.frmMain->showMaximized();
+    ws.frmMain->activateWindow();
+    ws.frmGrid->raise();
+  });
+  return app.exec();
+}

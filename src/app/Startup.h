@@ -1,0 +1,12 @@
+#pragma once
+// The program's entry: the command line, then the start-up sequence that
+// creates every window once and runs the message loop.
+struct Workspace;
+
+int SektorixMain(int argc, char** argv);
+
+// Every window once, in the fixed order, into ws (its services set already):
+// each window may read those made before it while it is being created.
+void CreateWindows(Workspace& ws);
+// Deletes what CreateWindows made.
+void DestroyWindows(Workspace& ws);

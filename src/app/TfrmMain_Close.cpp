@@ -1,0 +1,53 @@
+// Closing the program: the save question, the page preferences written at
+// exit, and the document's name.
+#include <QCloseEvent>
+
+#include "app/TfrmMain.h"
+#include "clock/TfrmSetPage.h"
+#include "platform/Dialogs.h"
+
+QString TfrmMain::DocumentName() const {
+  return DocumentFileName.isEmpty() ? QStringLiteral("Untitled.sek") : DocumentFileName;
+}
+
+bool TfrmMain::SaveQuestion() {
+  if (!Modified) return true;
+  if (!ws_.services.dialogs) return false;  // nobody to ask: keep the document
+  const MsgResult answer =
+      ws_.services.dialogs->MessageBox(this, QStringLiteral("Do you want to save changes to ") + DocumentName() + "?",
+                                       QStringLiteral("Sektorix"), MsgIcon::Warning, MsgButtons::YesNoCancel);
+  switch (answer) {
+    case MsgResult::No: return true;
+    case MsgResult::Yes: return SaveDocument();
+    default: return false;
+  }
+}
+
+// Writing documents arrives with the document format; until then Yes keeps
+// the program running so that nothing is lost.
+bool TfrmMain::SaveDocument() { return false; }
+
+bool TfrmMain::CloseQuery() {
+  if (!SaveQuestion()) return false;
+  Modified = false;
+  Closing = true;
+  return true;
+}
+
+void TfrmMain::FormClose() {
+  if (!ws_.services.settings) return;
+  const PageSettings fields = ws_.frmSetPage ? ws_.frmSetPage->Fields() : Page;
+  // A preference that cannot be written is not worth a message at exit.
+  WritePagePreferences(*ws_.services.settings, fields);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  // A second close (the window system's, after Exit) finds the query done.
+  if (!Closing && !CloseQuery()) {
+    event->ignore();
+    return;
+  }
+  FormClose();
+  event->accept();
+  emit Closed();
+}

@@ -1,0 +1,58 @@
+// What the menu items and toolbar buttons do. Every command of the window is
+// wired here, in one place.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QMenu>
+#include <QToolButton>
+
+#include "app/TAboutBox.h"
+#include "app/TfrmMain.h"
+#include "clock/TfrmSetClock.h"
+#include "clock/TfrmSetPage.h"
+#include "platform/Dialogs.h"
+#include "platform/HelpViewer.h"
+
+namespace {
+// A command whose work is not in the program yet: shown, but greyed out
+// rather than doing nothing when chosen.
+void NotYetAvailable(QAction* a) { a->setEnabled(false); }
+void NotYetAvailable(QToolButton* b) { b->setEnabled(false); }
+}  // namespace
+
+void TfrmMain::ConnectCommands() {
+  connect(mniExit, &QAction::triggered, this, &QWidget::close);
+
+  connect(mniClock, &QAction::triggered, this, [this] {
+    if (ws_.frmSetClock) ws_.frmSetClock->Execute();
+  });
+  connect(mniPage, &QAction::triggered, this, [this] {
+    if (ws_.frmSetPage) ws_.frmSetPage->Execute();
+  });
+
+  connect(mniContents, &QAction::triggered, this, [this] {
+    if (ws_.services.help) ws_.services.help->ShowContents();
+  });
+  connect(mniGettingStarted, &QAction::triggered, this, [this] {
+    if (ws_.services.help) ws_.services.help->ShowTopic(QStringLiteral("CREATE_CLOCK"));
+  });
+  connect(mniAbout, &QAction::triggered, this, [this] {
+    if (ws_.AboutBox && ws_.services.dialogs) ws_.services.dialogs->RunModal(ws_.AboutBox);
+  });
+
+  // Document commands, printing and export.
+  for (QAction* a : {mniNew, mniOpen, mniSave, mniSaveAs, mniExport, mniPrint}) NotYetAvailable(a);
+  for (QToolButton* b : {btnNew, btnOpen, btnSave, btnPrint}) NotYetAvailable(b);
+  // Object commands; their enabling step runs in mnuEditPopup.
+  for (QAction* a : {mniUndelete, mniDelete, mniSelectAll}) NotYetAvailable(a);
+  // Zoom: the menu items and the zoom box.
+  for (QAction* a : {mni50, mni75, mni100, mni150, mni200}) NotYetAvailable(a);
+  cbxZoom->setEnabled(false);
+  // Default label and line properties.
+  for (QAction* a : {mniLabels, mniLines}) NotYetAvailable(a);
+  // The tool buttons take their radio behaviour from ToolButtons; choosing a
+  // tool other than Select arrives with the page tools.
+}
+
+// Runs before the Edit menu drops down: the object commands enable
+// themselves for the page's selection here.
+void TfrmMain::mnuEditPopup() {}

@@ -1,0 +1,42 @@
+#pragma once
+// The clock face drawn from the event table: wedges, their divider lines, the
+// circle and the ticks. The screen draws it with DrawClock; the printer and
+// the export draw the same wedge loop through DrawClockWedges.
+#include "core/Canvas.h"
+#include "table/EventTable.h"
+
+// What the clock-face control and the windows around it hold at the moment
+// of a redraw.
+struct ClockFaceInputs {
+  int W = 0;  // control size, zoomed (always square in practice)
+  int H = 0;
+  TColor PenColor = clBlack;  // ClockColor; clNone draws neither circle nor ticks
+  int PenWidth = 1;           // unzoomed outline width
+  int TickLength = -10;       // unzoomed; sign gives the direction
+  int SecondaryTick = -5;
+  float ZoomFactor = 1.0f;
+  float ScaleMultiplier = 1.0f;
+  bool Is24Hour = false;          // the Format Clock dialog's 24-hour button
+  TColor DividerColor = clNone;   // clNone: each wedge's own colour, 1 pixel
+};
+
+struct ClockFaceGeometry {
+  int PWz;  // zoomed outline width
+  int p;    // the tick length that decides the margin
+  int R;    // the margin left for outward ticks
+  int cx, cy;
+  int rW;  // radius of the wedge end points and dividers
+  TRect WedgeBox;
+  TRect CircleBox;
+};
+ClockFaceGeometry ClockGeometry(const ClockFaceInputs& in);
+
+// The row loop: for each drawn row a background wedge, a pattern wedge and the
+// two divider lines, on radius `radius` about (cx, cy). A divider colour of
+// clNone draws each row's edges in its foreground colour, one pixel wide.
+void DrawClockWedges(Canvas& canvas, const EventTable& table, float scaleMultiplier, const TRect& wedgeBox, int cx,
+                     int cy, int radius, TColor dividerColor, int dividerWidth);
+
+// Paints the whole face onto a canvas the size of the control (white already)
+// and returns the time totals the table window shows.
+TimeTotals DrawClock(Canvas& canvas, const ClockFaceInputs& in, const EventTable& table);

@@ -1,0 +1,33 @@
+#include "clock/SpinValue.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+double SpinValueOfText(std::string_view text, const SpinRange& range) {
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  std::string s(text);
+  if (!s.empty() && s.front() == '+') s.erase(0, 1);
+  std::replace(s.begin(), s.end(), ',', '.');
+  // from_chars also reads "inf" and "nan"; no field holds those.
+  if (s.empty() || s.find_first_of("iInN") != std::string::npos) return range.Min;
+  double v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return range.Min;
+  return v;
+}
+
+double ClampSpinValue(double value, const SpinRange& range) {
+  if (std::isnan(value)) return range.Min;
+  if (!range.Bounded()) return value;
+  return std::clamp(value, std::min(range.Min, range.Max), std::max(range.Min, range.Max));
+}
+
+std::string SpinText(double value, const SpinRange& range) {
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.*f", std::clamp(range.Decimals, 0, 15), value);
+  return buf;
+}

@@ -1,0 +1,451 @@
+#include "platform/QtCanvas.h"
+
+#include "platform/QtCanvasFill.h"
+
+#include <QFontMetrics>
+#include <QPaintEngine>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace {
+
+QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QRgb ToRgb(TColor c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+TRect Normalised(TRect r) {
+  if (r.right < r.left) std::swap(r.left, r.right);
+  if (r.bottom < r.top) std::swap(r.top, r.bottom);
+  return r;
+}
+
+QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+// One 8 x 8 cell of each hatch, one bit per pixel, the leftmost pixel in the
+// high bit, rows from the top.
+const std::uint8_t* HatchRows(TBrushStyle style) {
+  static const std::uint8_t kHorizontal[8] = {0, 0, 0, 0, 0, 0, 0, 0xFF};
+  static const std::uint8_t kVertical[8] = {8, 8, 8, 8, 8, 8, 8, 8};
+  static const std::uint8_t kFDiagonal[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
+  static const std::uint8_t kBDiagonal[8] = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80};
+  static const std::uint8_t kCross[8] = {8, 8, 8, 0xFF, 8, 8, 8, 8};
+  static const std::uint8_t kDiagCross[8] = {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81};
+  switch (style) {
+    case bsHorizontal: return kHorizontal;
+    case bsVertical: return kVertical;
+    case bsFDiagonal: return kFDiagonal;
+    case bsBDiagonal: return kBDiagonal;
+    case bsCross: return kCross;
+    case bsDiagCross: return kDiagCross;
+    default: return nullptr;
+  }
+}
+
+// On-off runs of the dashed one-pixel pens, in pixels.
+std::vector<int> DashPattern(TPenStyle style) {
+  switch (style) {
+    case psDash: return {18, 6};
+    case psDot: return {3, 3};
+    case psDashDot: return {9, 6, 3, 6};
+    case psDashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+  }
+}
+
+QPainter::CompositionMode CompositionOf(TPenMode mode) {
+  switch (mode) {
+    case pmNot: return QPainter::RasterOp_NotDestination;
+    case pmXor: return QPainter::RasterOp_SourceXorDestination;
+    case pmNotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    case pmCopy: break;
+  }
+  return QPainter::CompositionMode_SourceOver;
+}
+
+bool IsDirectFormat(QImage::Format f) {
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QPainter& painter) : painter_(&painter) { Init(); }
+
+QtCanvas::QtCanvas(QImage& image) : own_(std::make_unique<QPainter>(&image)), painter_(own_.get()) { Init(); }
+
+QtCanvas::~QtCanvas() = default;
+
+void QtCanvas::Init() {
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  QPaintEngine* engine = painter_->paintEngine();
+  vector_ = engine && engine->type() != QPaintEngine::Raster;
+  rasterOps_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+}
+
+bool QtCanvas::PenVisible() const { return Pen.Style != psClear && Pen.Color != clNone; }
+// A style code beyond the known ones (only a damaged document holds one)
+// paints nothing, as bsClear.
+bool QtCanvas::BrushVisible() const {
+  return (Brush.Style == bsSolid || HatchRows(Brush.Style)) && Brush.Color != clNone;
+}
+
+PixelInk QtCanvas::BrushInk(TPenMode mode) const {
+  return {ToRgb(Brush.Color), Brush.Style == bsSolid ? nullptr : HatchRows(Brush.Style), BrushOrigin.x, BrushOrigin.y,
+          mode};
+}
+
+QBrush QtCanvas::FillBrush() {
+  if (Brush.Style == bsSolid) return QBrush(ToQColor(Brush.Color));
+  const std::uint8_t* rows = HatchRows(Brush.Style);
+  if (!rows) return QBrush();
+  for (const HatchBrush& h : hatches_)
+    if (h.Style == Brush.Style && h.Color == Brush.Color) return h.Brush;
+  // The lines in the brush colour, the gaps fully transparent.
+  QImage cell(8, 8, QImage::Format_ARGB32_Premultiplied);
+  const QRgb ink = ToRgb(Brush.Color);
+  for (int y = 0; y < 8; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(cell.scanLine(y));
+    for (int x = 0; x < 8; ++x) line[x] = (rows[y] & (0x80 >> x)) ? ink : 0;
+  }
+  // A wedge loop alternates a few colours; keep the cache small.
+  if (hatches_.size() >= 32) hatches_.erase(hatches_.begin());
+  hatches_.push_back({Brush.Style, Brush.Color, QBrush(cell)});
+  return hatches_.back().Brush;
+}
+
+QPen QtCanvas::OutlinePen() const {
+  const int w = PenPixels();
+  QPen pen(ToQColor(Pen.Color), w, Qt::SolidLine, w > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
+  // Wide pens are always solid, as the styles are one-pixel patterns.
+  if (w == 1) {
+    std::vector<int> dashes = DashPattern(Pen.Style);
+    if (!dashes.empty()) pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+  }
+  return pen;
+}
+
+QImage* QtCanvas::DirectImage() const {
+  QPaintDevice* device = painter_->device();
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  if (!IsDirectFormat(image->format()) || image->devicePixelRatio() != 1.0) return nullptr;
+  if (painter_->hasClipping() || painter_->worldTransform().type() != QTransform::TxNone) return nullptr;
+  return image;
+}
+
+// On devices without direct pixels: the composition raster ops where the
+// device has them, otherwise copy, the best such a device can do.
+template <class F>
+void QtCanvas::UnderPenMode(F&& draw) {
+  if (UsesRasterOp() && rasterOps_) {
+    painter_->setCompositionMode(CompositionOf(Pen.Mode));
+    draw(*painter_);
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return;
+  }
+  draw(*painter_);
+}
+
+void QtCanvas::ApplyMask(const QImage& mask, QPoint at) {
+  QImage* image = DirectImage();
+  for (int y = 0; y < mask.height(); ++y) {
+    const auto* src = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    auto* dest = reinterpret_cast<QRgb*>(image->scanLine(y + at.y())) + at.x();
+    for (int x = 0; x < mask.width(); ++x)
+      if (qAlpha(src[x]) >= 128) dest[x] = CombinePixel(Pen.Mode, dest[x], src[x]);
+  }
+}
+
+void QtCanvas::Shape(const FillFigure& figure, const QPainterPath& outline, const QRect& bounds) {
+  const bool brush = BrushVisible();
+  const bool pen = PenVisible();
+  if (!brush && !pen) return;
+  if (QImage* image = DirectImage()) {
+    if (!pen || !UsesRasterOp()) {
+      if (brush) {
+        // The clock paints each wedge twice, background then pattern: the
+        // second fill reuses the first one's spans.
+        if (!spansValid_ || !SameFigure(figure, spanFigure_) || spanClip_ != image->rect()) {
+          FigureSpans(figure, image->rect(), spans_);
+          spanFigure_ = figure;
+          spanClip_ = image->rect();
+          spansValid_ = true;
+        }
+        PaintSpans(*image, {0, 0}, spans_, BrushInk(Pen.Mode));
+      }
+      if (pen) painter_->strokePath(outline, OutlinePen());
+      return;
+    }
+    // Paint the figure alone into a mask and combine each of its pixels once,
+    // so that fill and outline never combine twice.
+    const QRect area = bounds.intersected(image->rect());
+    if (area.isEmpty()) return;
+    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    if (brush) FillPixels(mask, -area.topLeft(), figure, BrushInk(pmCopy));
+    {
+      QPainter mp(&mask);
+      mp.translate(-area.topLeft());
+      mp.strokePath(outline, OutlinePen());
+    }
+    ApplyMask(mask, area.topLeft());
+    return;
+  }
+  UnderPenMode([&](QPainter& p) {
+    if (brush) {
+      p.setBrushOrigin(BrushOrigin.x, BrushOrigin.y);
+      p.fillPath(FigurePath(figure), FillBrush());
+    }
+    if (pen) p.strokePath(outline, OutlinePen());
+  });
+}
+
+QPainterPath QtCanvas::FigurePath(const FillFigure& f) {
+  QPainterPath path;
+  const QRectF box(f.left, f.top, f.right - f.left, f.bottom - f.top);
+  switch (f.kind) {
+    case FillFigure::Box: path.addRect(box); break;
+    case FillFigure::Oval: path.addEllipse(box); break;
+    case FillFigure::Wedge: {
+      constexpr double kDegrees = 180.0 / std::numbers::pi;
+      const double a1 = std::atan2(-f.d1y, f.d1x) * kDegrees;
+      double sweep = std::atan2(-f.d2y, f.d2x) * kDegrees - a1;
+      while (sweep <= 0) sweep += 360;
+      path.moveTo(f.cx, f.cy);
+      path.arcTo(box, a1, sweep);
+      path.closeSubpath();
+      break;
+    }
+    case FillFigure::Capsule: break;
+  }
+  return path;
+}
+
+namespace {
+// The outline runs along the pixel centres of the box's edge pixels, or, for
+// a wide inside-frame pen, far enough in for the whole pen to stay inside.
+QRectF OutlineBox(const TRect& r, const TPen& pen) {
+  const int w = pen.Width > 1 ? pen.Width : 1;
+  const double inset = pen.Style == psInsideFrame && w > 1 ? w / 2.0 : 0.5;
+  return QRectF(r.left + inset, r.top + inset, r.Width() - 2 * inset, r.Height() - 2 * inset);
+}
+
+QRect Inflated(const TRect& r, int by) { return ToQRect(r).adjusted(-by, -by, by, by); }
+}  // namespace
+
+void QtCanvas::Rectangle(const TRect& box) {
+  const TRect r = Normalised(box);
+  if (r.Width() == 0 || r.Height() == 0) return;
+  outlinePath_.clear();
+  if (PenVisible()) outlinePath_.addRect(OutlineBox(r, Pen));
+  Shape(BoxFigure(r), outlinePath_, Inflated(r, PenPixels()));
+}
+
+void QtCanvas::Ellipse(const TRect& box) {
+  const TRect r = Normalised(box);
+  if (r.Width() == 0 || r.Height() == 0) return;
+  outlinePath_.clear();
+  if (PenVisible()) outlinePath_.addEllipse(OutlineBox(r, Pen));
+  Shape(OvalFigure(r), outlinePath_, Inflated(r, PenPixels()));
+}
+
+void QtCanvas::Pie(const TRect& box, TPoint p1, TPoint p2) {
+  const TRect r = Normalised(box);
+  if (r.Width() == 0 || r.Height() == 0) return;
+  // The radials leave the box centre through the centres of the two pixels.
+  FillFigure figure = WedgeFigure(r, p1, p2);
+  // A huge box (far beyond any picture) is not worth a table of rows.
+  if (r.Height() <= 65536) {
+    ovalRows_.Prepare(r);
+    ovalRows_.Attach(figure);
+  }
+  outlinePath_.clear();
+  if (PenVisible()) {
+    if (figure.kind == FillFigure::Wedge) {
+      const QRectF ring = OutlineBox(r, Pen);
+      QPainterPath arc = FigurePath(figure);
+      // The same sweep on the outline's box: scale the fill path onto it.
+      QTransform onto;
+      onto.translate(figure.cx, figure.cy);
+      onto.scale(ring.width() / r.Width(), ring.height() / r.Height());
+      onto.translate(-figure.cx, -figure.cy);
+      outlinePath_ = onto.map(arc);
+    } else {
+      outlinePath_.addEllipse(OutlineBox(r, Pen));
+    }
+  }
+  Shape(figure, outlinePath_, Inflated(r, PenPixels()));
+}
+
+void QtCanvas::FillRect(const TRect& r) {
+  if (r.Width() <= 0 || r.Height() <= 0 || !BrushVisible()) return;
+  if (QImage* image = DirectImage()) {
+    FillPixels(*image, {0, 0}, BoxFigure(r), BrushInk(pmCopy));
+    return;
+  }
+  painter_->setBrushOrigin(BrushOrigin.x, BrushOrigin.y);
+  painter_->fillRect(ToQRect(r), FillBrush());
+}
+
+void QtCanvas::FrameRect(const TRect& r) {
+  if (r.Width() <= 0 || r.Height() <= 0 || !BrushVisible()) return;
+  const QColor c = ToQColor(Brush.Color);
+  painter_->fillRect(QRect(r.left, r.top, r.Width(), 1), c);
+  painter_->fillRect(QRect(r.left, r.bottom - 1, r.Width(), 1), c);
+  painter_->fillRect(QRect(r.left, r.top, 1, r.Height()), c);
+  painter_->fillRect(QRect(r.right - 1, r.top, 1, r.Height()), c);
+}
+
+void QtCanvas::Line(TPoint from, TPoint to) {
+  if (!PenVisible() || from == to) return;
+  if (PenPixels() > 1) ThickLine(from, to);
+  else PixelLine(from, to);
+}
+
+void QtCanvas::ThickLine(TPoint from, TPoint to) {
+  if (QImage* image = DirectImage()) {
+    FillPixels(*image, {0, 0}, CapsuleFigure(from, to, PenPixels()), {ToRgb(Pen.Color), nullptr, 0, 0, Pen.Mode});
+    return;
+  }
+  UnderPenMode([&](QPainter& p) {
+    p.setPen(OutlinePen());
+    p.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+  });
+}
+
+void QtCanvas::PixelLine(TPoint from, TPoint to) {
+  if (vector_) {
+    // A printer or an SVG file has no pixel grid to follow.
+    painter_->setPen(OutlinePen());
+    painter_->drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+    return;
+  }
+  // Bresenham from the first point; the last point is not drawn.
+  const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
+  const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+  const int steps = std::max(dx, dy);
+  const std::vector<int> dashes = DashPattern(Pen.Style);
+  size_t dash = 0;
+  int left = dashes.empty() ? 0 : dashes[0];
+  auto on = [&]() {
+    if (dashes.empty()) return true;
+    if (left == 0) {
+      dash = (dash + 1) % dashes.size();
+      left = dashes[dash];
+    }
+    --left;
+    return dash % 2 == 0;
+  };
+  QImage* image = DirectImage();
+  const QRgb ink = ToRgb(Pen.Color) | 0xFF000000u;
+  uchar* const bits = image ? image->bits() : nullptr;
+  const qsizetype stride = image ? image->bytesPerLine() : 0;
+  const int w = image ? image->width() : 0, h = image ? image->height() : 0;
+  std::vector<QPoint> points;
+  int x = from.x, y = from.y, err = dx - dy;
+  for (int i = 0; i < steps; ++i) {
+    if (on()) {
+      if (!image) points.emplace_back(x, y);
+      else if (x >= 0 && y >= 0 && x < w && y < h) {
+        auto* px = reinterpret_cast<QRgb*>(bits + y * stride) + x;
+        *px = Pen.Mode == pmCopy ? ink : CombinePixel(Pen.Mode, *px, ink);
+      }
+    }
+    const int e2 = 2 * err;
+    if (e2 > -dy) {
+      err -= dy;
+      x += sx;
+    }
+    if (e2 < dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+  if (image || points.empty()) return;
+  UnderPenMode([&](QPainter& p) {
+    p.setPen(QPen(ToQColor(Pen.Color), 1));
+    p.drawPoints(points.data(), static_cast<int>(points.size()));
+  });
+}
+
+int QtCanvas::PixelSizeForCellHeight(const QFont& face, int cellHeight) {
+  if (cellHeight <= 1) return 1;
+  QFont f = face;
+  auto cell = [&f](int px) {
+    f.setPixelSize(px);
+    QFontMetrics m(f);
+    return m.ascent() + m.descent();
+  };
+  // Faces keep the ratio of cell to em closely; start from it and step to
+  // the nearest whole cell.
+  const double ratio = cell(100) / 100.0;
+  int best = std::max(1, static_cast<int>(std::lround(cellHeight / (ratio > 0 ? ratio : 1.0))));
+  int bestDiff = std::abs(cell(best) - cellHeight);
+  for (int px : {best - 1, best + 1}) {
+    if (px < 1) continue;
+    const int d = std::abs(cell(px) - cellHeight);
+    if (d < bestDiff) {
+      best = px;
+      bestDiff = d;
+    }
+  }
+  return best;
+}
+
+const QFont& QtCanvas::CurrentFont() {
+  if (fontValid_ && Font == fontFor_) return font_;
+  QFont f(QString::fromUtf8(Font.Name.data(), static_cast<qsizetype>(Font.Name.size())));
+  f.setBold(Font.Bold);
+  f.setItalic(Font.Italic);
+  f.setUnderline(Font.Underline);
+  f.setStrikeOut(Font.StrikeOut);
+  // A negative height is the character (em) height, as it is for the
+  // system's fonts; a positive one the whole cell.
+  if (Font.Height < 0) f.setPixelSize(-Font.Height);
+  else if (Font.Height > 0) f.setPixelSize(PixelSizeForCellHeight(f, Font.Height));
+  font_ = f;
+  fontFor_ = Font;
+  fontValid_ = true;
+  return font_;
+}
+
+TSize QtCanvas::TextExtent(std::string_view text) {
+  QFontMetrics m(CurrentFont(), painter_->device());
+  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return {m.horizontalAdvance(s), m.ascent() + m.descent()};
+}
+
+// Text ignores the pen mode, as it does on the system it mirrors.
+void QtCanvas::Text(int x, int y, std::string_view text, const TRect* clip) {
+  const QFont& f = CurrentFont();
+  QFontMetrics m(f, painter_->device());
+  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QRect box(x, y, m.horizontalAdvance(s), m.ascent() + m.descent());
+  painter_->save();
+  if (clip) painter_->setClipRect(ToQRect(*clip), Qt::IntersectClip);
+  if (BrushVisible()) painter_->fillRect(clip ? ToQRect(*clip) : box, ToQColor(Brush.Color));
+  if (Font.Color != clNone && !s.isEmpty()) {
+    painter_->setFont(f);
+    painter_->setPen(ToQColor(Font.Color));
+    painter_->drawText(QPoint(x, y + m.ascent()), s);
+  }
+  painter_->restore();
+}
+
+void QtCanvas::TextOut(int x, int y, std::string_view text) { Text(x, y, text, nullptr); }
+
+void QtCanvas::TextRect(const TRect& clip, int x, int y, std::string_view text) { Text(x, y, text, &clip); }
+
+void QtCanvas::Draw(int x, int y, const CanvasPicture& picture) {
+  const auto* q = dynamic_cast<const QtPicture*>(&picture);
+  if (!q || q->Image().isNull()) return;
+  painter_->drawImage(QPoint(x, y), q->Image());
+}
+
+void QtCanvas::StretchDraw(const TRect& r, const CanvasPicture& picture) {
+  const auto* q = dynamic_cast<const QtPicture*>(&picture);
+  if (!q || q->Image().isNull() || r.Width() <= 0 || r.Height() <= 0) return;
+  painter_->drawImage(ToQRect(r), q->Image());
+}

@@ -1,0 +1,106 @@
+#pragma once
+// Canvas on a QPainter: a QImage, a printer, an SVG generator or a widget.
+// Shapes are drawn aliased with the pixel rules of the Canvas interface; on a
+// QImage one-pixel lines and the raster pen modes are written to the pixels
+// directly, so they come out exactly as the rules say.
+#include <QBrush>
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <memory>
+#include <vector>
+
+#include "core/Canvas.h"
+#include "platform/QtCanvasFill.h"
+
+class QPainter;
+
+// A picture for QtCanvas::Draw and StretchDraw.
+class QtPicture : public CanvasPicture {
+ public:
+  QtPicture() = default;
+  explicit QtPicture(QImage image) : image_(std::move(image)) {}
+  int Width() const override { return image_.width(); }
+  int Height() const override { return image_.height(); }
+  const QImage& Image() const { return image_; }
+
+ private:
+  QImage image_;
+};
+
+class QtCanvas : public Canvas {
+ public:
+  // Draws through the caller's painter, which must stay active while the
+  // canvas is used.
+  explicit QtCanvas(QPainter& painter);
+  // Opens its own painter on the image; painting ends with the canvas.
+  explicit QtCanvas(QImage& image);
+  ~QtCanvas() override;
+  QtCanvas(const QtCanvas&) = delete;
+  QtCanvas& operator=(const QtCanvas&) = delete;
+
+  QPainter& Painter() { return *painter_; }
+
+  void Rectangle(const TRect& r) override;
+  void FillRect(const TRect& r) override;
+  void FrameRect(const TRect& r) override;
+  void Ellipse(const TRect& box) override;
+  void Pie(const TRect& box, TPoint p1, TPoint p2) override;
+  void TextOut(int x, int y, std::string_view text) override;
+  void TextRect(const TRect& clip, int x, int y, std::string_view text) override;
+  TSize TextExtent(std::string_view text) override;
+  void Draw(int x, int y, const CanvasPicture& picture) override;
+  void StretchDraw(const TRect& r, const CanvasPicture& picture) override;
+
+  // The pixel size a font of the given cell height gets (ascent + descent as
+  // close to the height as the face allows).
+  static int PixelSizeForCellHeight(const QFont& face, int cellHeight);
+
+ protected:
+  void Line(TPoint from, TPoint to) override;
+
+ private:
+  struct HatchBrush {
+    TBrushStyle Style;
+    TColor Color;
+    QBrush Brush;
+  };
+
+  void Init();
+  bool PenVisible() const;
+  bool BrushVisible() const;
+  int PenPixels() const { return Pen.Width > 1 ? Pen.Width : 1; }
+  QBrush FillBrush();
+  QPen OutlinePen() const;
+  const QFont& CurrentFont();
+  QImage* DirectImage() const;
+  bool UsesRasterOp() const { return Pen.Mode != pmCopy; }
+
+  PixelInk BrushInk(TPenMode mode) const;
+  // Fill and outline of a closed shape; the outline path runs through pixel
+  // centres.
+  void Shape(const FillFigure& figure, const QPainterPath& outline, const QRect& bounds);
+  static QPainterPath FigurePath(const FillFigure& figure);
+  // Runs draw (which paints in copy mode) under the pen mode.
+  template <class F>
+  void UnderPenMode(F&& draw);
+  void ApplyMask(const QImage& mask, QPoint at);
+  void PixelLine(TPoint from, TPoint to);
+  void ThickLine(TPoint from, TPoint to);
+  void Text(int x, int y, std::string_view text, const TRect* clip);
+
+  std::unique_ptr<QPainter> own_;
+  QPainter* painter_;
+  bool vector_ = false;  // printer, PDF, SVG: no pixels to be exact about
+  bool rasterOps_ = false;
+  std::vector<HatchBrush> hatches_;
+  TFont fontFor_;
+  QFont font_;
+  bool fontValid_ = false;
+  QPainterPath outlinePath_;
+  OvalRows ovalRows_;  // the clock draws every wedge on one oval
+  FillFigure spanFigure_;
+  QRect spanClip_;
+  std::vector<PixelSpan> spans_;
+  bool spansValid_ = false;
+};

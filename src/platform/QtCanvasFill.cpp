@@ -1,0 +1,270 @@
+#include "platform/QtCanvasFill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct Span {
+  double lo, hi;
+  bool Empty() const { return !(lo < hi); }
+};
+constexpr Span kNone{0, 0};
+constexpr Span kAll{-kInf, kInf};
+
+Span Intersect(Span a, Span b) { return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)}; }
+
+Span OvalRow(const FillFigure& f, int y) {
+  double dx;
+  if (f.halfWidths) {
+    const int i = y - f.firstRow;
+    if (i < 0 || i >= f.rowCount) return kNone;
+    dx = f.halfWidths[i];
+  } else {
+    if (f.a <= 0 || f.b <= 0) return kNone;
+    const double t = (y + 0.5 - f.cy) / f.b;
+    const double q = 1 - t * t;
+    if (q <= 0) return kNone;
+    dx = f.a * std::sqrt(q);
+  }
+  if (dx <= 0) return kNone;
+  return {f.cx - dx, f.cx + dx};
+}
+
+// Points counter-clockwise (on screen) of the first radial, within half a
+// turn: d1y * vx - d1x * vy >= 0 with v the offset from the centre.
+Span AfterFirstRadial(const FillFigure& f, double vy) {
+  if (f.d1y > 0) return {f.cx + f.k1 * vy, kInf};
+  if (f.d1y < 0) return {-kInf, f.cx + f.k1 * vy};
+  return -f.d1x * vy >= 0 ? kAll : kNone;
+}
+
+// Points clockwise of the second radial: vy * d2x - vx * d2y >= 0.
+Span BeforeSecondRadial(const FillFigure& f, double vy) {
+  if (f.d2y > 0) return {-kInf, f.cx + f.k2 * vy};
+  if (f.d2y < 0) return {f.cx + f.k2 * vy, kInf};
+  return vy * f.d2x >= 0 ? kAll : kNone;
+}
+
+Span CapsuleRow(const FillFigure& f, double yc) {
+  Span out{kInf, -kInf};
+  auto add = [&out](double lo, double hi) {
+    if (!(lo < hi)) return;
+    out.lo = std::min(out.lo, lo);
+    out.hi = std::max(out.hi, hi);
+  };
+  for (auto [x, y] : {std::pair{f.ax, f.ay}, std::pair{f.bx, f.by}}) {
+    const double dy = yc - y;
+    if (dy >= -f.r && dy < f.r) {
+      const double dx = std::sqrt(f.r * f.r - dy * dy);
+      add(x - dx, x + dx);
+    }
+  }
+  double lo = kInf, hi = -kInf;
+  for (int i = 0; i < f.sideCount; ++i) {
+    const FillFigure::Side& s = f.sides[i];
+    if (yc < s.y0 || yc >= s.y1) continue;
+    const double x = s.x0 + (yc - s.y0) * s.slope;
+    lo = std::min(lo, x);
+    hi = std::max(hi, x);
+  }
+  add(lo, hi);
+  return out;
+}
+
+// The one or two spans of the figure on the row whose pixel centres lie at
+// yc; returns how many.
+int RowSpans(const FillFigure& f, int y, Span out[2]) {
+  const double yc = y + 0.5;
+  switch (f.kind) {
+    case FillFigure::Box: out[0] = {f.left, f.right}; return 1;
+    case FillFigure::Oval: out[0] = OvalRow(f, y); return 1;
+    case FillFigure::Capsule: out[0] = CapsuleRow(f, yc); return 1;
+    case FillFigure::Wedge: {
+      const Span oval = OvalRow(f, y);
+      if (oval.Empty()) return 0;
+      const double vy = yc - f.cy;
+      const Span after = AfterFirstRadial(f, vy), before = BeforeSecondRadial(f, vy);
+      if (f.convex) {
+        out[0] = Intersect(oval, Intersect(after, before));
+        return 1;
+      }
+      // More than half a turn: the oval less the convex gap between the
+      // radials, that is the part after the first or before the second.
+      Span a = Intersect(oval, after), b = Intersect(oval, before);
+      if (a.Empty()) std::swap(a, b);
+      if (b.Empty() || (b.lo <= a.hi && a.lo <= b.hi)) {
+        out[0] = b.Empty() ? a : Span{std::min(a.lo, b.lo), std::max(a.hi, b.hi)};
+        return 1;
+      }
+      out[0] = a;
+      out[1] = b;
+      return 2;
+    }
+  }
+  return 0;
+}
+
+// First pixel whose centre is at or right of the edge x, kept near the image
+// so that far-off figures convert safely.
+int FirstPixelFrom(double x, double lowest, double highest) {
+  const double v = std::clamp(x - 0.5, lowest, highest);
+  const int i = static_cast<int>(v);
+  return i < v ? i + 1 : i;  // ceil, without a library call per row
+}
+
+}  // namespace
+
+FillFigure BoxFigure(const TRect& r) {
+  FillFigure f;
+  f.kind = FillFigure::Box;
+  f.left = r.left;
+  f.top = r.top;
+  f.right = r.right;
+  f.bottom = r.bottom;
+  return f;
+}
+
+FillFigure OvalFigure(const TRect& box) {
+  FillFigure f = BoxFigure(box);
+  f.kind = FillFigure::Oval;
+  f.cx = (box.left + box.right) / 2.0;
+  f.cy = (box.top + box.bottom) / 2.0;
+  f.a = box.Width() / 2.0;
+  f.b = box.Height() / 2.0;
+  return f;
+}
+
+FillFigure WedgeFigure(const TRect& box, TPoint p1, TPoint p2) {
+  FillFigure f = OvalFigure(box);
+  if (p1 == p2) return f;
+  f.d1x = p1.x + 0.5 - f.cx;
+  f.d1y = p1.y + 0.5 - f.cy;
+  f.d2x = p2.x + 0.5 - f.cx;
+  f.d2y = p2.y + 0.5 - f.cy;
+  if (f.d1y != 0) f.k1 = f.d1x / f.d1y;
+  if (f.d2y != 0) f.k2 = f.d2x / f.d2y;
+  const double cross = f.d1y * f.d2x - f.d1x * f.d2y;  // > 0: less than half a turn
+  const double dot = f.d1x * f.d2x + f.d1y * f.d2y;
+  if (cross == 0 && dot > 0) return f;  // the same radial twice: a full turn
+  f.kind = FillFigure::Wedge;
+  f.convex = cross >= 0;
+  // Only the rows between the centre, the two arc ends and whichever of the
+  // oval's top and bottom lie inside the sweep need a look: a thin wedge
+  // covers a small part of the oval's rows.
+  auto inside = [&f](double vx, double vy) {
+    const bool after = f.d1y * vx - f.d1x * vy >= 0;
+    const bool before = vy * f.d2x - vx * f.d2y >= 0;
+    return f.convex ? after && before : after || before;
+  };
+  double top = f.cy, bottom = f.cy;
+  for (auto [dx, dy] : {std::pair{f.d1x, f.d1y}, std::pair{f.d2x, f.d2y}}) {
+    const double k = 1 / std::sqrt((dx / f.a) * (dx / f.a) + (dy / f.b) * (dy / f.b));
+    top = std::min(top, f.cy + k * dy);
+    bottom = std::max(bottom, f.cy + k * dy);
+  }
+  if (inside(0, -1)) top = f.cy - f.b;
+  if (inside(0, 1)) bottom = f.cy + f.b;
+  f.top = std::max(f.top, top - 1);
+  f.bottom = std::min(f.bottom, bottom + 1);
+  return f;
+}
+
+FillFigure CapsuleFigure(TPoint from, TPoint to, int width) {
+  FillFigure f;
+  f.kind = FillFigure::Capsule;
+  f.r = width / 2.0;
+  f.ax = from.x + 0.5;
+  f.ay = from.y + 0.5;
+  f.bx = to.x + 0.5;
+  f.by = to.y + 0.5;
+  const double ux = f.bx - f.ax, uy = f.by - f.ay;
+  const double len = std::hypot(ux, uy);
+  if (len > 0) {
+    const double nx = -uy / len * f.r, ny = ux / len * f.r;
+    const double px[4] = {f.ax + nx, f.bx + nx, f.bx - nx, f.ax - nx};
+    const double py[4] = {f.ay + ny, f.by + ny, f.by - ny, f.ay - ny};
+    for (int i = 0; i < 4; ++i) {
+      const int j = (i + 1) % 4;
+      if (py[i] == py[j]) continue;
+      const int lo = py[i] < py[j] ? i : j, hi = lo == i ? j : i;
+      f.sides[f.sideCount++] = {py[lo], py[hi], px[lo], (px[hi] - px[lo]) / (py[hi] - py[lo])};
+    }
+  }
+  f.left = std::min(f.ax, f.bx) - f.r;
+  f.right = std::max(f.ax, f.bx) + f.r;
+  f.top = std::min(f.ay, f.by) - f.r;
+  f.bottom = std::max(f.ay, f.by) + f.r;
+  return f;
+}
+
+void FigureSpans(const FillFigure& figure, const QRect& clip, std::vector<PixelSpan>& out) {
+  out.clear();
+  if (clip.isEmpty()) return;
+  // Coordinates that cover the clip, with a pixel to spare.
+  const double minX = clip.left() - 1.0, maxX = clip.right() + 2.0;
+  const double minY = clip.top() - 1.0, maxY = clip.bottom() + 2.0;
+  const int y0 = std::max(FirstPixelFrom(figure.top, minY, maxY), clip.top());
+  const int y1 = std::min(FirstPixelFrom(figure.bottom, minY, maxY), clip.bottom() + 1);
+  Span spans[2];
+  for (int y = y0; y < y1; ++y) {
+    const int n = RowSpans(figure, y, spans);
+    for (int i = 0; i < n; ++i) {
+      if (spans[i].Empty()) continue;
+      const int x0 = std::max(FirstPixelFrom(spans[i].lo, minX, maxX), clip.left());
+      const int x1 = std::min(FirstPixelFrom(spans[i].hi, minX, maxX), clip.right() + 1);
+      if (x0 < x1) out.push_back({y, x0, x1});
+    }
+  }
+}
+
+void PaintSpans(QImage& image, QPoint shift, const std::vector<PixelSpan>& spans, const PixelInk& ink) {
+  uchar* const bits0 = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  const QRgb color = ink.color | 0xFF000000u;
+  const int sx = shift.x(), sy = shift.y();
+  for (const PixelSpan& s : spans) {
+    QRgb* line = reinterpret_cast<QRgb*>(bits0 + (s.y + sy) * stride) + sx;
+    if (!ink.hatch && ink.mode == pmCopy) {
+      std::fill(line + s.x0, line + s.x1, color);
+      continue;
+    }
+    const std::uint8_t bits = ink.hatch ? ink.hatch[(s.y - ink.originY) & 7] : 0xFF;
+    for (int x = s.x0; x < s.x1; ++x)
+      if (bits & (0x80 >> ((x - ink.originX) & 7))) line[x] = CombinePixel(ink.mode, line[x], color);
+  }
+}
+
+void FillPixels(QImage& image, QPoint shift, const FillFigure& figure, const PixelInk& ink) {
+  std::vector<PixelSpan> spans;
+  FigureSpans(figure, image.rect().translated(-shift), spans);
+  PaintSpans(image, shift, spans, ink);
+}
+
+bool SameFigure(const FillFigure& a, const FillFigure& b) {
+  return a.kind == b.kind && a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom &&
+         a.cx == b.cx && a.cy == b.cy && a.a == b.a && a.b == b.b && a.d1x == b.d1x && a.d1y == b.d1y &&
+         a.d2x == b.d2x && a.d2y == b.d2y && a.ax == b.ax && a.ay == b.ay && a.bx == b.bx && a.by == b.by && a.r == b.r;
+}
+
+void OvalRows::Prepare(const TRect& b) {
+  if (b == box && !halfWidths.empty()) return;
+  box = b;
+  const FillFigure f = OvalFigure(b);
+  firstRow = b.top;
+  halfWidths.assign(static_cast<size_t>(std::max(0, b.Height())), 0.0);
+  for (size_t i = 0; i < halfWidths.size(); ++i) {
+    const double t = (b.top + static_cast<double>(i) + 0.5 - f.cy) / f.b;
+    const double q = 1 - t * t;
+    halfWidths[i] = q > 0 ? f.a * std::sqrt(q) : 0;
+  }
+}
+
+void OvalRows::Attach(FillFigure& f) const {
+  f.halfWidths = halfWidths.data();
+  f.firstRow = firstRow;
+  f.rowCount = static_cast<int>(halfWidths.size());
+}

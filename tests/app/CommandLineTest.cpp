@@ -1,0 +1,50 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+struct CommandLineCase {
+  friend void PrintTo(const CommandLineCase& c, std::ostream* os) {
+    for (const auto& a : c.Args) *os << '"' << a << "\" ";
+  }
+  std::vector<std::string> Args;
+  CommandAction Action;
+  bool NoSplash;
+  std::optional<std::string> Document;
+};
+
+class CommandLineParse : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineParse, Parses) {
+  const CommandLineCase& c = GetParam();
+  const CommandLine cl = ParseCommandLine(c.Args);
+  EXPECT_EQ(cl.Action, c.Action);
+  EXPECT_EQ(cl.NoSplash, c.NoSplash);
+  EXPECT_EQ(cl.Document, c.Document);
+  EXPECT_EQ(cl.Error.empty(), c.Action != CommandAction::UsageError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineParse,
+    ::testing::Values(CommandLineCase{{}, CommandAction::Run, false, std::nullopt},
+                      CommandLineCase{{"week.sek"}, CommandAction::Run, false, "week.sek"},
+                      CommandLineCase{{"--no-splash", "a b.sek"}, CommandAction::Run, true, "a b.sek"},
+                      CommandLineCase{{"week.sek", "--no-splash"}, CommandAction::Run, true, "week.sek"},
+                      // Only the first document is loaded.
+                      CommandLineCase{{"one.sek", "two.sek"}, CommandAction::Run, false, "one.sek"},
+                      // "--" lets a document name begin with a dash; "-" alone is a name.
+                      CommandLineCase{{"--", "-odd.sek"}, CommandAction::Run, false, "-odd.sek"},
+                      CommandLineCase{{"-"}, CommandAction::Run, false, "-"},
+                      CommandLineCase{{"--help"}, CommandAction::Help, false, std::nullopt},
+                      CommandLineCase{{"week.sek", "--bogus", "--help"}, CommandAction::Help, false, std::nullopt},
+                      CommandLineCase{{"--version"}, CommandAction::Version, false, std::nullopt},
+                      CommandLineCase{{"--bogus"}, CommandAction::UsageError, false, std::nullopt},
+                      CommandLineCase{{"-x", "--version"}, CommandAction::UsageError, false, std::nullopt},
+                      CommandLineCase{{"--no-splash=1"}, CommandAction::UsageError, false, std::nullopt}));
+
+TEST(CommandLine, UsageNamesTheOptionsAndTheErrorNamesTheCulprit) {
+  EXPECT_NE(UsageText().find("sektorix [--no-splash] [DOCUMENT]"), std::string::npos);
+  EXPECT_NE(ParseCommandLine({"--frobnicate"}).Error.find("--frobnicate"), std::string::npos);
+  EXPECT_EQ(VersionText().rfind("Sektorix ", 0), 0u);
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ScriptedDialogs.h"
+#include "app/Startup.h"
+#include "app/TAboutBox.h"
+#include "app/TSplash.h"
+#include "app/TfrmMain.h"
+#include "clock/TfrmSetClock.h"
+#include "clock/TfrmSetPage.h"
+#include "objects/TfrmClock.h"
+#include "table/TfrmGrid.h"
+
+TEST(Startup, CreatesEveryWindowWithThePageWindowInsideTheMainWindow) {
+  ScriptedDialogs dialogs;
+  MemoryPreferenceStore store;
+  WriteDouble(store, kUserPreferencesKey, "PageWidth", 4.0);
+  Workspace ws;
+  ws.services.dialogs = &dialogs;
+  ws.services.settings = &store;
+  CreateWindows(ws);
+  ASSERT_TRUE(ws.frmMain && ws.frmSetClock && ws.frmClock && ws.AboutBox && ws.frmSetPage && ws.frmGrid);
+  EXPECT_EQ(ws.frmClock->parentWidget(), ws.frmMain->ClientArea());
+  EXPECT_EQ(ws.frmClock->pos(), QPoint(25, 65));
+  EXPECT_EQ(ws.frmMain->PagePixelWidth, 4 * ws.frmMain->PixelsPerInch());  // laid out at creation
+  EXPECT_TRUE(ws.frmGrid->isWindow());
+  EXPECT_EQ(ws.frmSetPage->parentWidget(), ws.frmMain);
+  DestroyWindows(ws);
+  EXPECT_EQ(ws.frmMain, nullptr);
+  EXPECT_EQ(ws.services.settings, &store);
+}
+
+TEST(Splash, IsABlackBorderlessWindowOnTopThatHidesItselfOnce) {
+  TSplash splash;
+  EXPECT_EQ(splash.size(), QSize(333, 179));
+  EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(splash.Timer->interval(), 3000);
+  EXPECT_TRUE(splash.Timer->isSingleShot());
+  EXPECT_TRUE(splash.Timer->isActive());  // it starts with the window
+
+  splash.show();
+  const QImage picture = splash.grab().toImage();
+  EXPECT_EQ(picture.pixelColor(8, 100), QColor(Qt::black));
+  EXPECT_EQ(picture.pixelColor(2, 100), QColor(0xC0, 0xC0, 0xC0));  // the 4-pixel frame
+  EXPECT_EQ(picture.pixelColor(166, 2), QColor(0xC0, 0xC0, 0xC0));
+
+  QSignalSpy finished(&splash, &TSplash::Finished);
+  splash.Timer->setInterval(1);
+  splash.Timer->start();
+  ASSERT_TRUE(finished.wait(5000));
+  EXPECT_TRUE(splash.Done());
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_FALSE(splash.Timer->isActive());
+}
+
+TEST(AboutBox, ShowsNameVersionMakerAndClosesWithOK) {
+  Workspace ws;
+  TAboutBox box(ws);
+  EXPECT_EQ(box.ProductName->text(), "Sektorix");
+  EXPECT_TRUE(box.Version->text().contains(QStringLiteral("0.")));
+  for (QLabel* line : {box.Copyright, box.Comments, box.Contact}) EXPECT_FALSE(line->text().isEmpty());
+  box.show();
+  QSignalSpy accepted(&box, &QDialog::accepted);
+  box.OKButton->click();
+  EXPECT_EQ(accepted.count(), 1);
+}

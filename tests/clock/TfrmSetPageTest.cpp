@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "DialogFixture.h"
+#include "clock/TfrmSetClock.h"
+#include "clock/TfrmSetPage.h"
+#include "clock/Tsekshape.h"
+
+namespace {
+
+struct PageDialogTest : ::testing::Test {
+  DialogFixture f;
+  std::unique_ptr<TfrmSetClock> clockDlg;
+  std::unique_ptr<TfrmSetPage> dlg;
+
+  PageDialogTest() {
+    clockDlg = std::make_unique<TfrmSetClock>(f.ws, f.main.get());
+    f.ws.frmSetClock = clockDlg.get();
+    f.CreatePageWindows();
+    dlg = std::make_unique<TfrmSetPage>(f.ws, f.main.get());
+    f.ws.frmSetPage = dlg.get();
+  }
+  void Run(const std::function<void(TfrmSetPage&)>& user) { f.Run(*dlg, user); }
+};
+
+TEST_F(PageDialogTest, FieldsComeFromThePageAtCreationAndAtEveryShowing) {
+  EXPECT_EQ(dlg->Fields(), PageSettings{});
+  EXPECT_TRUE(dlg->radPortrait->isChecked());
+  f.main->Page = {8.27f, 11.69f, 1};
+  Run([&](TfrmSetPage& d) {
+    EXPECT_EQ(d.spnPageWidth->Value(), 8.27f);
+    EXPECT_EQ(EditOf(d.spnPageWidth)->text(), "8.3");
+    EXPECT_TRUE(d.radLandscape->isChecked());
+    TypeInto(d.spnPageWidth, "5");
+    QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+  });
+  EXPECT_EQ(dlg->result(), QDialog::Rejected);
+  EXPECT_EQ(f.main->Page, (PageSettings{8.27f, 11.69f, 1}));
+  EXPECT_FALSE(f.main->Modified);
+  EXPECT_EQ(dlg->spnPageWidth->Value(), 5);  // kept until shown again
+  Run([&](TfrmSetPage& d) {
+    EXPECT_EQ(d.Fields(), (PageSettings{8.27f, 11.69f, 1}));
+    d.reject();
+  });
+}
+
+TEST_F(PageDialogTest, OnlyTheUsersOrientationSwitchSwapsWidthAndHeight) {
+  Run([&](TfrmSetPage& d) {
+    ClickRadio(d.radLandscape);
+    EXPECT_EQ(d.spnPageWidth->Value(), 11);
+    EXPECT_EQ(d.spnPageHeight->Value(), 8.5);
+    ClickRadio(d.radLandscape);  // already chosen
+    EXPECT_EQ(d.spnPageWidth->Value(), 11);
+    ClickRadio(d.radPortrait);
+    EXPECT_EQ(d.spnPageWidth->Value(), 8.5);
+    EXPECT_EQ(d.spnPageHeight->Value(), 11);
+    // From the keyboard, and with a width being typed.
+    TypeInto(d.spnPageWidth, "7");
+    d.radPortrait->setFocus();
+    QTest::keyClick(d.radPortrait, Qt::Key_Down);
+    EXPECT_TRUE(d.radLandscape->isChecked());
+    EXPECT_EQ(d.spnPageWidth->Value(), 11);
+    EXPECT_EQ(d.spnPageHeight->Value(), 7);
+    // From code, while the dialog is up: no swap.
+    d.SetOrientationIndex(0);
+    d.SetFields({8.5f, 11, 1});
+    EXPECT_EQ(d.spnPageWidth->Value(), 8.5);
+    EXPECT_TRUE(d.radLandscape->isChecked());
+    d.reject();
+  });
+}
+
+TEST_F(PageDialogTest, OrientationIndexOutsideTheButtons) {
+  dlg->SetOrientationIndex(5);
+  EXPECT_EQ(dlg->OrientationIndex(), 1);
+  dlg->SetOrientationIndex(-1);
+  EXPECT_EQ(dlg->OrientationIndex(), -1);
+  EXPECT_FALSE(dlg->radPortrait->isChecked());
+  EXPECT_FALSE(dlg->radLandscape->isChecked());
+  EXPECT_EQ(dlg->spnPageWidth->Value(), 8.5);
+}
+
+TEST_F(PageDialogTest, OkStoresThePageAndKeepsACentredClockCentred) {
+  ASSERT_EQ(f.main->PixelsPerInch(), 96);
+  Tsekshape* shp = f.ws.frmClock->shpClock;
+  shp->setGeometry(216, 336, 384, 384);  // 4 inches centred on 8.5 x 11
+  Run([&](TfrmSetPage& d) {
+    ClickRadio(d.radLandscape);
+    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+  });
+  EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_FALSE(dlg->isVisible());
+  EXPECT_EQ(f.main->Page, (PageSettings{11, 8.5f, 1}));
+  EXPECT_TRUE(f.main->Modified);
+  EXPECT_EQ(shp->pos(), QPoint(336, 216));
+  EXPECT_TRUE(f.dialogs.Messages.empty());
+
+  // At Custom coordinates the clock stays where it is.
+  clockDlg->radCustom->setChecked(true);
+  shp->move(10, 20);
+  Run([&](TfrmSetPage& d) {
+    ClickRadio(d.radPortrait);
+    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+  });
+  EXPECT_EQ(f.main->Page, (PageSettings{8.5f, 11, 0}));
+  EXPECT_EQ(shp->pos(), QPoint(10, 20));
+}
+
+TEST_F(PageDialogTest, TypedValuesAreBroughtIntoRangeOnLeavingAndOnOk) {
+  struct Case {
+    QString typed;
+    bool leaveFirst;
+    float want;
+  } cases[] = {
+      {"150", true, 99}, {"150", false, 99}, {"0", true, 0.1f}, {"abc", false, 0.1f}, {"1e300", false, 99},
+  };
+  for (const auto& c : cases) {
+    Run([&](TfrmSetPage& d) {
+      TypeInto(d.spnPageWidth, c.typed);
+      if (c.leaveFirst) {
+        d.spnPageHeight->setFocus();
+        EXPECT_EQ(EditOf(d.spnPageWidth)->text(), c.want == 99 ? "99.0" : "0.1");
+      }
+      QTest::keyClick(EditOf(d.spnPageHeight), Qt::Key_Return);  // the default button
+    });
+    EXPECT_EQ(dlg->result(), QDialog::Accepted) << c.typed.toStdString();
+    EXPECT_EQ(f.main->Page.Width, c.want) << c.typed.toStdString();
+  }
+  EXPECT_TRUE(f.dialogs.Messages.empty());
+}
+
+TEST_F(PageDialogTest, HelpButtonAndF1) {
+  Run([&](TfrmSetPage& d) {
+    QTest::mouseClick(d.HelpBtn, Qt::LeftButton);
+    EXPECT_EQ(f.help.LastRequest, "topic:FORMAT_PAGE");
+    PressF1In(d.spnPageHeight);
+    EXPECT_EQ(f.help.LastRequest, "context:204");
+    d.reject();
+  });
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+# Shared steps of the end-to-end tests: a private X server, waiting with a
+# bound, and closing the program from its File menu. Source it after setting
+# $work to a fresh temporary folder.
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+  local tenths=$1; shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The server picks a free display itself and tells us its number.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$work/display")"
+  wait_for 50 xdpyinfo || fail "display $DISPLAY does not answer"
+  export XDG_CONFIG_HOME="$work/config"
+  export QT_QPA_PLATFORM=xcb
+}
+
+# start_program ARGS...: the program in the background, its output kept.
+start_program() {
+  "$sektorix" "$@" >"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+
+visible() { xdotool search --onlyvisible --name "$1"; }
+running() { kill -0 "$app_pid" 2>/dev/null; }
+
+# File > Exit, by keyboard, with the focus on the main window. Without a
+# window manager the first keys can arrive before the focus does: try again.
+exit_from_file_menu() {
+  local main
+  main=$(visible '^Sektorix$' | head -n1)
+  for attempt in 1 2 3; do
+    xdotool windowfocus --sync "$main" 2>/dev/null
+    xdotool key --clearmodifiers alt+f
+    sleep 0.5
+    xdotool key --clearmodifiers x
+    wait_for 50 bash -c "! kill -0 $app_pid" && break
+  done
+  running && fail "the program did not exit after File > Exit"
+  wait "$app_pid"
+  local status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/app.log")"
+}

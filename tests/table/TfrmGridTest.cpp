@@ -1,0 +1,420 @@
+#include "table/TfrmGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "ScriptedDialogs.h"
+#include "app/TfrmMain.h"
+#include "objects/TfrmClock.h"
+#include "platform/Clipboard.h"
+#include "platform/ContextHelp.h"
+#include "platform/CursorClip.h"
+#include "platform/HelpViewer.h"
+#include "table/TfrmEditColor.h"
+
+namespace {
+
+// Confinement as the grid asks for it, and a pointer the test puts where it
+// likes (the edge-scrolling loop reads it between its steps).
+class FakeCursorClip : public CursorClip {
+ public:
+  std::optional<QRect> Clip;
+  QPoint Pos;
+  int Reads = 0;
+  int MoveAwayAfter = -1;  // after that many reads the pointer leaves the edge
+  QPoint AwayPos;
+  void Confine(const QRect& r) override { Clip = r; }
+  void Release() override { Clip.reset(); }
+  std::optional<QRect> Confinement() const override { return Clip; }
+  QPoint Position() const override {
+    auto* self = const_cast<FakeCursorClip*>(this);
+    if (++self->Reads == MoveAwayAfter) self->Pos = AwayPos;
+    return Pos;
+  }
+  void SetPosition(const QPoint& p) override { Pos = p; }
+};
+
+class GridWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ws.services.dialogs = &dialogs;
+    ws.services.clipboard = &clipboard;
+    ws.services.help = &help;
+    ws.services.cursorClip = &cursor;
+    main = std::make_unique<TfrmMain>(ws);
+    ws.frmMain = main.get();
+    ws.frmClock = new TfrmClock(ws, main.get());
+    grid = std::make_unique<TfrmGrid>(ws);
+    ws.frmGrid = grid.get();
+    grid->RunTextDrag = [this](const QString& text) { drags.push_back(text); };
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    grid->activateWindow();
+    main->Modified = false;
+  }
+  void TearDown() override {
+    ws.frmGrid = nullptr;
+    grid.reset();
+  }
+
+  TDrawGrid* Grid() const { return grid->DrawGrid1; }
+  QWidget* Viewport() const { return Grid()->viewport(); }
+  TInplaceEdit* Editor() const { return Grid()->InplaceEditor(); }
+  EventTable& Table() { return grid->Table(); }
+  QPoint At(int col, int row) const { return Grid()->CellRect(col, row).center(); }
+  void Click(int col, int row) { QTest::mouseClick(Viewport(), Qt::LeftButton, {}, At(col, row)); }
+  void Key(int key, Qt::KeyboardModifiers mods = {}) {
+    QWidget* target = Editor()->isVisible() ? static_cast<QWidget*>(Editor()) : Viewport();
+    QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+  }
+  GridCellRef Current() const { return {Grid()->Col(), Grid()->Row()}; }
+
+  Workspace ws;
+  ScriptedDialogs dialogs;
+  MemoryClipboard clipboard;
+  RecordingHelpViewer help;
+  FakeCursorClip cursor;
+  std::unique_ptr<TfrmMain> main;
+  std::unique_ptr<TfrmGrid> grid;
+  std::vector<QString> drags;
+};
+
+TEST_F(GridWindow, LaysOutTheTableAndTheTotals) {
+  EXPECT_EQ(grid->windowTitle(), "SektorixTable");
+  EXPECT_TRUE(grid->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(grid->height() - grid->mnuMain->height(), 278);
+  EXPECT_EQ(grid->width(), 420 + Grid()->ScrollBarWidth());
+  EXPECT_EQ(grid->lblTimeUsed->text(), "00:00");
+  EXPECT_EQ(grid->lblTimeRemaining->text(), "60:00");
+  EXPECT_EQ(grid->lblScale->text(), "Minute-Second (00:00-60:00)");
+  EXPECT_EQ(grid->lblTimeUsed->pos(), QPoint(120, 7));
+  EXPECT_EQ(grid->lblScale->pos(), QPoint(64, 41));
+  EXPECT_EQ(Grid()->CellRect(3, 1), QRect(133, 25, 190, 24));
+  EXPECT_EQ(Grid()->Geometry().FullyVisibleRows(), 7);
+  EXPECT_FALSE(Grid()->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(Current(), (GridCellRef{1, 1}));
+  EXPECT_TRUE(Editor()->isVisible());
+  EXPECT_EQ(Editor()->displayText(), "__:__");
+
+  grid->SetScaleCaption(ts24Hour);
+  EXPECT_EQ(grid->lblScale->text(), "24 Hour (00:00-24:00)");
+  grid->SetTimeLabels({0, "90:00", "-30:00"});
+  EXPECT_EQ(grid->lblTimeRemaining->text(), "-30:00");
+}
+
+TEST_F(GridWindow, TypingStoresEachChangeAndMarksTheDocument) {
+  Click(1, 3);
+  EXPECT_EQ(Editor()->displayText(), "__:__");
+  EXPECT_FALSE(main->Modified);  // entering a cell is not a change
+  QTest::keyClicks(Editor(), "7");
+  EXPECT_EQ(Table().Row(3).Start.str(), "70: 0");
+  EXPECT_TRUE(main->Modified);
+  QTest::keyClicks(Editor(), "12:3");  // over the remaining positions: 71:23
+  EXPECT_EQ(Table().Row(3).Start.str(), "71:23");
+
+  Key(Qt::Key_Tab);
+  QTest::keyClicks(Editor(), "07:0");
+  EXPECT_EQ(Table().Row(3).Stop.str(), "07:00");
+  Key(Qt::Key_Tab);
+  QTest::keyClicks(Editor(), QString(120, QLatin1Char('e')));
+  EXPECT_EQ(Table().Row(3).Event.size(), 100u);
+  QTest::keyClick(Editor(), Qt::Key_A, Qt::ControlModifier);
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"));
+  QApplication::sendEvent(Editor(), &typed);  // into 1252 bytes
+  EXPECT_EQ(Table().Row(3).Event.str(), "Caf\xE9 \x80");
+
+  // Coming back shows what was stored; clearing it stores the empty text.
+  Click(1, 3);
+  EXPECT_EQ(Editor()->displayText(), "71:23");
+  main->Modified = false;
+  QTest::keyClick(Editor(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Editor(), Qt::Key_Delete);
+  EXPECT_EQ(Editor()->displayText(), "__:__");
+  EXPECT_EQ(Table().Row(3).Start.str(), "");
+  EXPECT_TRUE(main->Modified);
+}
+
+TEST_F(GridWindow, StoredBlanksComeBackIntoTheMaskInPlace) {
+  Table().Row(2).Stop = "70: 0";
+  Click(2, 2);
+  EXPECT_EQ(Editor()->displayText(), "70:_0");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Table().Row(2).Stop.str(), "70: 0");
+  EXPECT_FALSE(main->Modified);
+}
+
+TEST_F(GridWindow, TabAndEnterWalkTheCellsWithinTheTable) {
+  Click(1, 5);
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Current(), (GridCellRef{2, 5}));
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Current(), (GridCellRef{3, 5}));
+  Key(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Current(), (GridCellRef{1, 6}));
+  EXPECT_EQ(Table().CurrentRow, 6);
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Current(), (GridCellRef{3, 5}));
+  Key(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(Current(), (GridCellRef{2, 5}));
+
+  Click(1, 1);
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Current(), (GridCellRef{1, 1}));
+
+  Grid()->MoveCurrent(3, 180);
+  EXPECT_EQ(Grid()->Geometry().LastFullyVisibleRow(), 180);  // scrolled into view
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Current(), (GridCellRef{3, 180}));
+  EXPECT_TRUE(Editor()->hasFocus());  // Tab never leaves the grid
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Current(), (GridCellRef{2, 180}));
+}
+
+TEST_F(GridWindow, TheClockIsRedrawnWhenTheCellMovesOnNotWhileTyping) {
+  Click(1, 1);
+  QTest::keyClicks(Editor(), "0000");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(grid->lblTimeUsed->text(), "00:00");  // Stop still empty: nothing drawn
+  QTest::keyClicks(Editor(), "2000");
+  EXPECT_EQ(grid->lblTimeUsed->text(), "00:00");  // typed, not yet drawn
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(grid->lblTimeUsed->text(), "20:00");
+  EXPECT_EQ(grid->lblTimeRemaining->text(), "40:00");
+}
+
+TEST_F(GridWindow, DraggingOverRowNumbersSelectsABlock) {
+  Click(2, 1);
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, At(0, 3));
+  EXPECT_FALSE(Editor()->isVisible());
+  EXPECT_EQ(Table().CurrentRow, 3);
+  ASSERT_TRUE(cursor.Clip.has_value());
+  const QRect clip = *cursor.Clip;
+  EXPECT_EQ(clip.topLeft(), Viewport()->mapToGlobal(QPoint(0, 23)));
+  EXPECT_EQ(clip.bottom() + 1, Viewport()->mapToGlobal(QPoint(0, 201)).y());
+  QTest::mouseMove(Viewport(), At(0, 6));
+  EXPECT_EQ(Table().SelectionTop, 3);
+  EXPECT_EQ(Table().SelectionBottom, 6);
+  QTest::mouseMove(Viewport(), At(0, 2));  // back over the anchor
+  EXPECT_EQ(Table().SelectionTop, 2);
+  EXPECT_EQ(Table().SelectionBottom, 3);
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, At(0, 2));
+  EXPECT_FALSE(cursor.Clip.has_value());
+  EXPECT_EQ(Table().SelectionTop, 2);
+
+  // The block lasts until a cell is selected.
+  Click(3, 7);
+  EXPECT_FALSE(Table().HasSelection());
+  EXPECT_EQ(Table().CurrentRow, 7);
+  EXPECT_TRUE(Editor()->isVisible());
+}
+
+TEST_F(GridWindow, EdgeScrollingExtendsTheBlockDownToRow180AndBackUp) {
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, At(0, 1));
+  const QPoint bottom(20, 200);
+  cursor.Pos = Viewport()->mapToGlobal(bottom);
+  QTest::mouseMove(Viewport(), bottom);
+  EXPECT_EQ(Grid()->TopRow(), Grid()->Geometry().MaxTopRow());
+  EXPECT_EQ(Table().SelectionTop, 1);
+  EXPECT_EQ(Table().SelectionBottom, 180);
+
+  const QPoint top(20, 24);
+  cursor.Pos = Viewport()->mapToGlobal(top);
+  cursor.Reads = 0;
+  cursor.MoveAwayAfter = 5;  // the pointer leaves the edge: scrolling stops
+  cursor.AwayPos = Viewport()->mapToGlobal(QPoint(20, 100));
+  QTest::mouseMove(Viewport(), top);
+  EXPECT_EQ(Grid()->TopRow(), Grid()->Geometry().MaxTopRow() - 5);
+  EXPECT_EQ(Table().SelectionTop, 1);
+  EXPECT_EQ(Table().SelectionBottom, Grid()->TopRow());
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, top);
+  EXPECT_FALSE(cursor.Clip.has_value());
+}
+
+TEST_F(GridWindow, ASwatchClickOpensTheColourDialogAndPressingOffDoesNot) {
+  int opened = 0;
+  dialogs.OnModal = [&](QDialog* d) {
+    ++opened;
+    auto* dlg = static_cast<TfrmEditColor*>(d);
+    EXPECT_EQ(dlg, ws.frmEditColor);
+    dlg->cbxForegroundColor->SetColor(0x0000FF);
+    dlg->cbxColor->SetColor(0x00FFFF);
+    dlg->cbxPattern->setCurrentIndex(3);
+    return int(QDialog::Accepted);
+  };
+  Table().SelectionTop = 2;
+  Table().SelectionBottom = 4;
+  Click(2, 2);
+  Table().SelectionTop = 2;
+  Table().SelectionBottom = 4;
+
+  // Press, move off, release elsewhere: no dialog.
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, At(4, 6));
+  EXPECT_EQ(Current(), (GridCellRef{2, 2}));  // the swatch never takes the cell cursor
+  EXPECT_FALSE(Table().HasSelection());       // but it ends the block
+  QTest::mouseMove(Viewport(), At(4, 7));
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, At(4, 7));
+  EXPECT_EQ(opened, 0);
+
+  // Off and back again: the dialog opens for that row.
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, At(4, 6));
+  QTest::mouseMove(Viewport(), At(3, 6));
+  QTest::mouseMove(Viewport(), At(4, 6));
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, At(4, 6));
+  ASSERT_EQ(opened, 1);
+  EXPECT_EQ(Table().Row(6).Foreground, (TBrush{0x0000FF, bsCross}));
+  EXPECT_EQ(Table().Row(6).Background, (TBrush{0x00FFFF, bsSolid}));
+  EXPECT_TRUE(main->Modified);
+
+  // Cancel leaves the row as it was.
+  main->Modified = false;
+  dialogs.OnModal = [&](QDialog* d) {
+    static_cast<TfrmEditColor*>(d)->cbxPattern->setCurrentIndex(0);
+    return int(QDialog::Rejected);
+  };
+  Click(4, 6);
+  EXPECT_EQ(Table().Row(6).Foreground, (TBrush{0x0000FF, bsCross}));
+  EXPECT_FALSE(main->Modified);
+}
+
+TEST_F(GridWindow, MenusAreEnabledByTheBlockAndTheClipboard) {
+  grid->mnuFileClick();
+  grid->mnuEditClick();
+  EXPECT_FALSE(grid->mniPrintSelection->isEnabled());
+  EXPECT_TRUE(grid->mniImportTable->isEnabled());
+  EXPECT_FALSE(grid->mniCut->isEnabled());
+  EXPECT_FALSE(grid->mniCopy->isEnabled());
+  EXPECT_FALSE(grid->mniDelete->isEnabled());
+  EXPECT_FALSE(grid->mniPaste->isEnabled());
+
+  clipboard.SetText("anything");
+  Table().SelectionTop = Table().SelectionBottom = 4;
+  emit grid->mnuFile->aboutToShow();
+  emit grid->mnuEdit->aboutToShow();
+  EXPECT_TRUE(grid->mniPrintSelection->isEnabled());
+  EXPECT_TRUE(grid->mniCut->isEnabled());
+  EXPECT_TRUE(grid->mniDelete->isEnabled());
+  EXPECT_TRUE(grid->mniPaste->isEnabled());
+  EXPECT_EQ(grid->mniCut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+  EXPECT_EQ(grid->mniDelete->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+}
+
+TEST_F(GridWindow, MenuShortcutsComeBeforeTheCellEditor) {
+  Click(3, 1);
+  QTest::keyClicks(Editor(), "Lunch");
+  QTest::keyClick(Editor(), Qt::Key_A, Qt::ControlModifier);
+  // No block: Copy is disabled, and the editor does not copy its text either.
+  QTest::keyClick(Editor(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_FALSE(clipboard.HasText());
+  QTest::keyClick(Editor(), Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(Editor()->text(), "Lunch");
+  EXPECT_EQ(Table().Row(1).Event.str(), "Lunch");
+
+  Table().SelectionTop = Table().SelectionBottom = 1;
+  QTest::keyClick(Editor(), Qt::Key_C, Qt::ControlModifier);
+  ASSERT_TRUE(clipboard.HasText());
+  EXPECT_TRUE(clipboard.Text().startsWith(QStringLiteral("            Lunch")));
+  QTest::keyClick(Editor(), Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(Table().Row(1).Event.str(), "");
+}
+
+TEST_F(GridWindow, CellTextIsDraggedOutFromCellsAndFromTheEditor) {
+  Table().Row(4).Event = "Caf\xE9";
+  const QPoint start = At(3, 4);
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, start);
+  QTest::mouseMove(Viewport(), start + QPoint(30, 0));
+  ASSERT_EQ(drags.size(), 1u);
+  EXPECT_EQ(drags[0], QString::fromUtf8("Caf\xC3\xA9"));
+  EXPECT_EQ(grid->TableDragText, "Caf\xE9");
+
+  // An empty cell is only clicked.
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, At(1, 5));
+  QTest::mouseMove(Viewport(), At(1, 5) + QPoint(30, 0));
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, At(1, 5) + QPoint(30, 0));
+  EXPECT_EQ(drags.size(), 1u);
+
+  // Out of the editor: its text as shown, an untouched time offers nothing.
+  Click(1, 5);
+  QTest::mousePress(Editor(), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseMove(Editor(), QPoint(5, 40));
+  EXPECT_EQ(drags.size(), 1u);
+  QTest::mouseRelease(Editor(), Qt::LeftButton, {}, QPoint(5, 40));
+  QTest::keyClicks(Editor(), "123");
+  QTest::mousePress(Editor(), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseMove(Editor(), QPoint(5, 40));
+  ASSERT_EQ(drags.size(), 2u);
+  EXPECT_EQ(drags[1], "12:3_");
+}
+
+TEST_F(GridWindow, ColumnsAreResizedByTheirTitleBorders) {
+  const int border = Grid()->CellRect(3, 0).right() + 1;
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, QPoint(border, 10));
+  QTest::mouseMove(Viewport(), QPoint(border - 50, 10));
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, QPoint(border - 50, 10));
+  EXPECT_EQ(Grid()->ColWidth(3), 140);
+  EXPECT_EQ(Grid()->CellRect(4, 1).left(), 274);
+  EXPECT_EQ(Current(), (GridCellRef{1, 1}));  // a border press selects nothing
+}
+
+TEST_F(GridWindow, ClosingMinimisesAndTheHelpIsTheTables) {
+  grid->close();
+  EXPECT_TRUE(grid->isVisible());
+  EXPECT_TRUE(grid->isMinimized());
+  EXPECT_EQ(HelpContextOf(Editor()), 302);
+}
+
+TEST_F(GridWindow, ColourDialogFollowsTheRowAndItsSamplesTheColours) {
+  TfrmEditColor* dlg = ws.frmEditColor;
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_EQ(dlg->windowTitle(), "Edit Color/Pattern");
+  EXPECT_EQ(dlg->size(), QSize(309, 312));
+  EXPECT_EQ(dlg->cbxColor->Color(), clWhite);
+  EXPECT_EQ(dlg->cbxPattern->count(), 7);
+
+  EventRow row;
+  row.Foreground = {0x808000, bsVertical};
+  row.Background = {0x000080, bsClear};
+  dlg->LoadRow(row);
+  EXPECT_EQ(dlg->cbxForegroundColor->Color(), 0x808000u);
+  EXPECT_EQ(dlg->cbxPattern->currentIndex(), 6);
+  EXPECT_EQ(dlg->cbxPattern->SampleBackground, 0x000080u);
+  row.Foreground.Style = bsClear;  // not a pattern of the list: it stays
+  dlg->LoadRow(row);
+  EXPECT_EQ(dlg->cbxPattern->currentIndex(), 6);
+
+  dlg->cbxColor->SetColor(0x00FF00);
+  EXPECT_EQ(dlg->cbxPattern->SampleBackground, 0x00FF00u);
+  dlg->cbxPattern->setCurrentIndex(1);
+  dlg->StoreRow(row);
+  EXPECT_EQ(row.Foreground, (TBrush{0x808000, bsBDiagonal}));
+  EXPECT_EQ(row.Background, (TBrush{0x00FF00, bsClear}));  // its style is kept
+
+  EXPECT_EQ(HelpContextOf(dlg->cbxPattern), 302);
+  QTest::mouseClick(dlg->btnHelp, Qt::LeftButton);
+  EXPECT_EQ(help.LastRequest, "topic:ENTER_EVENTS");
+}
+
+TEST_F(GridWindow, PaintsThroughTheCellPainter) {
+  Table().Row(2).Foreground = {0x008000, bsSolid};
+  Table().SelectionTop = Table().SelectionBottom = 4;
+  grid->RepaintGrid();
+  const QImage shot = Viewport()->grab().toImage();
+  const QRect swatch = Grid()->CellRect(4, 2);
+  EXPECT_EQ(shot.pixelColor(swatch.center()), QColor(0, 128, 0));
+  EXPECT_EQ(shot.pixelColor(swatch.left() + 1, swatch.top() + 1), QColor(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(shot.pixelColor(swatch.left(), swatch.top()), QColor(Qt::white));  // the bevel
+  EXPECT_EQ(shot.pixelColor(Grid()->CellRect(3, 0).topLeft() + QPoint(3, 3)), QColor(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(shot.pixelColor(Grid()->CellRect(3, 4).center()), grid->palette().color(QPalette::Highlight));
+  EXPECT_EQ(shot.pixelColor(Grid()->CellRect(3, 5).center()), QColor(Qt::white));
+}
+
+}  // namespace
