@@ -21,7 +21,16 @@ TRect Normalised(TRect r) {
   return r;
 }
 
-QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+// Boxes are held well inside the int range before Qt sees them: pixels of a
+// far-off box outside the device do not matter, its size must not overflow.
+constexpr int kFar = 1 << 28;
+QRect ToQRect(const TRect& r) {
+  auto near = [](int v) { return std::clamp(v, -kFar, kFar); };
+  return QRect(QPoint(near(r.left), near(r.top)), QPoint(near(r.right) - 1, near(r.bottom) - 1));
+}
+bool IsEmpty(const TRect& r) { return r.right <= r.left || r.bottom <= r.top; }
+double WidthOf(const TRect& r) { return static_cast<double>(r.right) - r.left; }
+double HeightOf(const TRect& r) { return static_cast<double>(r.bottom) - r.top; }
 
 // One 8 x 8 cell of each hatch, one bit per pixel, the leftmost pixel in the
 // high bit, rows from the top.
@@ -53,6 +62,27 @@ std::vector<int> DashPattern(TPenStyle style) {
     default: return {};
   }
 }
+
+// Walks a dash pattern one pixel at a time: Next() tells whether the pixel
+// is drawn.
+class DashWalker {
+ public:
+  explicit DashWalker(const std::vector<int>& dashes) : dashes_(dashes), left_(dashes.empty() ? 0 : dashes[0]) {}
+  bool Next() {
+    if (dashes_.empty()) return true;
+    if (left_ == 0) {
+      dash_ = (dash_ + 1) % dashes_.size();
+      left_ = dashes_[dash_];
+    }
+    --left_;
+    return dash_ % 2 == 0;
+  }
+
+ private:
+  const std::vector<int>& dashes_;
+  size_t dash_ = 0;
+  int left_;
+};
 
 QPainter::CompositionMode CompositionOf(TPenMode mode) {
   switch (mode) {
@@ -200,15 +230,21 @@ void QtCanvas::Shape(const FillFigure& figure, const FillFigure* outlineFigure, 
 }
 
 void QtCanvas::FillDirect(QImage& image, const FillFigure& figure, const PixelInk& ink) {
-  // The clock paints each wedge twice, background then pattern: the second
-  // fill reuses the first one's spans.
-  if (!spansValid_ || !SameFigure(figure, spanFigure_) || spanClip_ != image.rect()) {
-    FigureSpans(figure, image.rect(), spans_);
-    spanFigure_ = figure;
-    spanClip_ = image.rect();
-    spansValid_ = true;
-  }
-  PaintSpans(image, {0, 0}, spans_, ink);
+  // The clock paints each wedge twice, background then pattern, and draws
+  // the line between two neighbouring wedges once for each: the repeats
+  // reuse the spans already found.
+  for (SpanCacheEntry& e : spanCache_)
+    if (e.valid && e.clip == image.rect() && SameFigure(e.figure, figure)) {
+      PaintSpans(image, {0, 0}, e.spans, ink);
+      return;
+    }
+  SpanCacheEntry& e = spanCache_[nextSpanEntry_];
+  nextSpanEntry_ = (nextSpanEntry_ + 1) % spanCache_.size();
+  FigureSpans(figure, image.rect(), e.spans);
+  e.figure = figure;
+  e.clip = image.rect();
+  e.valid = true;
+  PaintSpans(image, {0, 0}, e.spans, ink);
 }
 
 QPainterPath QtCanvas::FigurePath(const FillFigure& f) {
@@ -239,7 +275,7 @@ namespace {
 QRectF OutlineBox(const TRect& r, const TPen& pen) {
   const int w = pen.Width > 1 ? pen.Width : 1;
   const double inset = pen.Style == psInsideFrame && w > 1 ? w / 2.0 : 0.5;
-  return QRectF(r.left + inset, r.top + inset, r.Width() - 2 * inset, r.Height() - 2 * inset);
+  return QRectF(r.left + inset, r.top + inset, WidthOf(r) - 2 * inset, HeightOf(r) - 2 * inset);
 }
 
 QRect Inflated(const TRect& r, int by) { return ToQRect(r).adjusted(-by, -by, by, by); }
@@ -247,7 +283,7 @@ QRect Inflated(const TRect& r, int by) { return ToQRect(r).adjusted(-by, -by, by
 
 void QtCanvas::Rectangle(const TRect& box) {
   const TRect r = Normalised(box);
-  if (r.Width() == 0 || r.Height() == 0) return;
+  if (IsEmpty(r)) return;
   outlinePath_.clear();
   if (PenVisible()) outlinePath_.addRect(OutlineBox(r, Pen));
   Shape(InteriorBoxFigure(r), nullptr, outlinePath_, Inflated(r, PenPixels()));
@@ -255,7 +291,7 @@ void QtCanvas::Rectangle(const TRect& box) {
 
 void QtCanvas::Ellipse(const TRect& box) {
   const TRect r = Normalised(box);
-  if (r.Width() == 0 || r.Height() == 0) return;
+  if (IsEmpty(r)) return;
   outlinePath_.clear();
   const QRectF ring = OutlineBox(r, Pen);
   if (PenVisible()) outlinePath_.addEllipse(ring);
@@ -268,11 +304,11 @@ void QtCanvas::Ellipse(const TRect& box) {
 
 void QtCanvas::Pie(const TRect& box, TPoint p1, TPoint p2) {
   const TRect r = Normalised(box);
-  if (r.Width() == 0 || r.Height() == 0) return;
+  if (IsEmpty(r)) return;
   // The radials leave the box centre through the centres of the two pixels.
   FillFigure figure = WedgeFigure(r, p1, p2);
   // A huge box (far beyond any picture) is not worth a table of rows.
-  if (r.Height() <= 65536) {
+  if (HeightOf(r) <= 65536) {
     ovalRows_.Prepare(r);
     ovalRows_.Attach(figure);
   }
@@ -295,7 +331,7 @@ void QtCanvas::Pie(const TRect& box, TPoint p1, TPoint p2) {
 }
 
 void QtCanvas::FillRect(const TRect& r) {
-  if (r.Width() <= 0 || r.Height() <= 0 || !BrushVisible()) return;
+  if (IsEmpty(r) || !BrushVisible()) return;
   if (QImage* image = DirectImage()) {
     FillDirect(*image, BoxFigure(r), BrushInk(pmCopy));
     return;
@@ -305,12 +341,13 @@ void QtCanvas::FillRect(const TRect& r) {
 }
 
 void QtCanvas::FrameRect(const TRect& r) {
-  if (r.Width() <= 0 || r.Height() <= 0 || !BrushVisible()) return;
+  if (IsEmpty(r) || !BrushVisible()) return;
   const QColor c = ToQColor(Brush.Color);
-  painter_->fillRect(QRect(r.left, r.top, r.Width(), 1), c);
-  painter_->fillRect(QRect(r.left, r.bottom - 1, r.Width(), 1), c);
-  painter_->fillRect(QRect(r.left, r.top, 1, r.Height()), c);
-  painter_->fillRect(QRect(r.right - 1, r.top, 1, r.Height()), c);
+  const QRect q = ToQRect(r);
+  painter_->fillRect(QRect(q.left(), q.top(), q.width(), 1), c);
+  painter_->fillRect(QRect(q.left(), q.bottom(), q.width(), 1), c);
+  painter_->fillRect(QRect(q.left(), q.top(), 1, q.height()), c);
+  painter_->fillRect(QRect(q.right(), q.top(), 1, q.height()), c);
 }
 
 void QtCanvas::Line(TPoint from, TPoint to) {
@@ -330,65 +367,16 @@ void QtCanvas::ThickLine(TPoint from, TPoint to) {
   });
 }
 
-void QtCanvas::PixelLine(TPoint from, TPoint to) {
-  if (vector_) {
-    // A printer or an SVG file has no pixel grid to follow.
-    painter_->setPen(OutlinePen());
-    painter_->drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
-    return;
-  }
-  // Bresenham from the first point; the last point is not drawn.
+namespace {
+// Bresenham from the first point; the last point is not visited.
+template <class Plot>
+void EachLinePixel(TPoint from, TPoint to, Plot&& plot) {
   const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
   const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
   const int steps = std::max(dx, dy);
-  QImage* image = DirectImage();
-  const QRgb ink = ToRgb(Pen.Color) | 0xFF000000u;
-  if (image && Pen.Mode == pmCopy && (Pen.Style == psSolid || Pen.Style == psInsideFrame)) {
-    // The common case (dividers, ticks, rulers) without per-pixel choices.
-    uchar* const bits = image->bits();
-    const qsizetype stride = image->bytesPerLine();
-    const unsigned w = image->width(), h = image->height();
-    int x = from.x, y = from.y, err = dx - dy;
-    for (int i = 0; i < steps; ++i) {
-      if (static_cast<unsigned>(x) < w && static_cast<unsigned>(y) < h)
-        reinterpret_cast<QRgb*>(bits + y * stride)[x] = ink;
-      const int e2 = 2 * err;
-      if (e2 > -dy) {
-        err -= dy;
-        x += sx;
-      }
-      if (e2 < dx) {
-        err += dx;
-        y += sy;
-      }
-    }
-    return;
-  }
-  const std::vector<int> dashes = DashPattern(Pen.Style);
-  size_t dash = 0;
-  int left = dashes.empty() ? 0 : dashes[0];
-  auto on = [&]() {
-    if (dashes.empty()) return true;
-    if (left == 0) {
-      dash = (dash + 1) % dashes.size();
-      left = dashes[dash];
-    }
-    --left;
-    return dash % 2 == 0;
-  };
-  uchar* const bits = image ? image->bits() : nullptr;
-  const qsizetype stride = image ? image->bytesPerLine() : 0;
-  const int w = image ? image->width() : 0, h = image ? image->height() : 0;
-  std::vector<QPoint> points;
   int x = from.x, y = from.y, err = dx - dy;
   for (int i = 0; i < steps; ++i) {
-    if (on()) {
-      if (!image) points.emplace_back(x, y);
-      else if (x >= 0 && y >= 0 && x < w && y < h) {
-        auto* px = reinterpret_cast<QRgb*>(bits + y * stride) + x;
-        *px = Pen.Mode == pmCopy ? ink : CombinePixel(Pen.Mode, *px, ink);
-      }
-    }
+    plot(x, y);
     const int e2 = 2 * err;
     if (e2 > -dy) {
       err -= dy;
@@ -399,7 +387,80 @@ void QtCanvas::PixelLine(TPoint from, TPoint to) {
       y += sy;
     }
   }
-  if (image || points.empty()) return;
+}
+}  // namespace
+
+// A line whose ends lie far off the device is cut to the device (with a
+// margin) first, so that walking it costs what its visible part costs and
+// its arithmetic stays in range. Lines near the device are left exact.
+// False when nothing of the line comes near the device.
+static bool ClipFarLine(TPoint& from, TPoint& to, const QRect& device) {
+  constexpr int kNear = 1 << 15;
+  const QRect nearby = device.adjusted(-kNear, -kNear, kNear, kNear);
+  if (nearby.contains(from.x, from.y) && nearby.contains(to.x, to.y)) return true;
+  const QRectF keep = QRectF(device).adjusted(-2, -2, 2, 2);
+  double t0 = 0, t1 = 1;
+  const double x0 = from.x, y0 = from.y, dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+  // Liang-Barsky against the four sides.
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x0 - keep.left(), keep.right() - x0, y0 - keep.top(), keep.bottom() - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  const TPoint a{static_cast<int>(std::lround(x0 + t0 * dx)), static_cast<int>(std::lround(y0 + t0 * dy))};
+  const TPoint b{static_cast<int>(std::lround(x0 + t1 * dx)), static_cast<int>(std::lround(y0 + t1 * dy))};
+  from = a;
+  // A cut end lies outside the device: stepping onto it draws nothing more.
+  to = t1 < 1 ? TPoint{b.x + (dx > 0) - (dx < 0), b.y + (dy > 0) - (dy < 0)} : b;
+  return true;
+}
+
+void QtCanvas::PixelLine(TPoint from, TPoint to) {
+  if (vector_) {
+    // A printer or an SVG file has no pixel grid to follow.
+    painter_->setPen(OutlinePen());
+    painter_->drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+    return;
+  }
+  QImage* image = DirectImage();
+  const QRect device = image ? image->rect() : QRect(0, 0, painter_->device()->width(), painter_->device()->height());
+  if (!ClipFarLine(from, to, device)) return;
+  const QRgb ink = ToRgb(Pen.Color) | 0xFF000000u;
+  const std::vector<int> dashes = DashPattern(Pen.Style);
+  if (image) {
+    uchar* const bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    const unsigned w = image->width(), h = image->height();
+    auto pixel = [&](int x, int y) -> QRgb* {
+      return static_cast<unsigned>(x) < w && static_cast<unsigned>(y) < h
+                 ? reinterpret_cast<QRgb*>(bits + y * stride) + x
+                 : nullptr;
+    };
+    if (Pen.Mode == pmCopy && dashes.empty()) {
+      // The common case (dividers, ticks, rulers) without per-pixel choices.
+      EachLinePixel(from, to, [&](int x, int y) {
+        if (QRgb* p = pixel(x, y)) *p = ink;
+      });
+      return;
+    }
+    EachLinePixel(from, to, [&, dash = DashWalker(dashes)](int x, int y) mutable {
+      if (!dash.Next()) return;
+      if (QRgb* p = pixel(x, y)) *p = CombinePixel(Pen.Mode, *p, ink);
+    });
+    return;
+  }
+  std::vector<QPoint> points;
+  EachLinePixel(from, to, [&, dash = DashWalker(dashes)](int x, int y) mutable {
+    if (dash.Next()) points.emplace_back(x, y);
+  });
+  if (points.empty()) return;
   UnderPenMode([&](QPainter& p) {
     p.setPen(QPen(ToQColor(Pen.Color), 1));
     p.drawPoints(points.data(), static_cast<int>(points.size()));
@@ -482,6 +543,6 @@ void QtCanvas::Draw(int x, int y, const CanvasPicture& picture) {
 
 void QtCanvas::StretchDraw(const TRect& r, const CanvasPicture& picture) {
   const auto* q = dynamic_cast<const QtPicture*>(&picture);
-  if (!q || q->Image().isNull() || r.Width() <= 0 || r.Height() <= 0) return;
-  painter_->drawImage(ToQRect(r), q->Image());
+  if (!q || q->Image().isNull() || IsEmpty(r)) return;
+  painter_->drawImage(QRectF(r.left, r.top, WidthOf(r), HeightOf(r)), q->Image());
 }

@@ -1,12 +1,27 @@
 #pragma once
 // Canvas on a QPainter: a QImage, a printer, an SVG generator or a widget.
-// Shapes are drawn aliased with the pixel rules of the Canvas interface; on a
-// QImage one-pixel lines and the raster pen modes are written to the pixels
-// directly, so they come out exactly as the rules say.
+// Shapes are drawn aliased with the pixel rules of the Canvas interface. On a
+// 32-bit QImage every fill, one-pixel line and pen mode is written to the
+// pixels directly (QtCanvasFill), which is both exact and fast; other devices
+// get the same figures as QPainter paths.
+//
+// Details beyond the Canvas interface:
+// - Rectangle, Ellipse and Pie fill the inside of the outline the pen runs
+//   along (the centres of the box's edge pixels); without a pen a rectangle
+//   therefore ends a pixel sooner to the right and below. FillRect fills the
+//   whole box.
+// - The pen modes apply to lines and to Rectangle, Ellipse and Pie; FillRect,
+//   FrameRect, text and pictures always copy. Devices without raster
+//   operations (printers, SVG) draw every mode as copy.
+// - Wide pens (width above 1) are solid with round ends; the dashed styles
+//   are one-pixel patterns.
+// - TextRect fills its whole clip box with the brush unless the brush is
+//   clear.
 #include <QBrush>
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -102,8 +117,12 @@ class QtCanvas : public Canvas {
   bool fontValid_ = false;
   QPainterPath outlinePath_;
   OvalRows ovalRows_;  // the clock draws every wedge on one oval
-  FillFigure spanFigure_;
-  QRect spanClip_;
-  std::vector<PixelSpan> spans_;
-  bool spansValid_ = false;
+  struct SpanCacheEntry {
+    FillFigure figure;
+    QRect clip;
+    std::vector<PixelSpan> spans;
+    bool valid = false;
+  };
+  std::array<SpanCacheEntry, 4> spanCache_;
+  size_t nextSpanEntry_ = 0;
 };

@@ -176,10 +176,11 @@ FillFigure InteriorBoxFigure(const TRect& r) {
 FillFigure OvalFigure(const TRect& box) {
   FillFigure f = InteriorBoxFigure(box);
   f.kind = FillFigure::Oval;
-  f.cx = (box.left + box.right) / 2.0;
-  f.cy = (box.top + box.bottom) / 2.0;
-  f.a = (box.Width() - 1) / 2.0;
-  f.b = (box.Height() - 1) / 2.0;
+  // In doubles: a far-off box's sums would not fit an int.
+  f.cx = (static_cast<double>(box.left) + box.right) / 2;
+  f.cy = (static_cast<double>(box.top) + box.bottom) / 2;
+  f.a = (static_cast<double>(box.right) - box.left - 1) / 2;
+  f.b = (static_cast<double>(box.bottom) - box.top - 1) / 2;
   return f;
 }
 
@@ -335,7 +336,7 @@ void OvalRows::Prepare(const TRect& b) {
   box = b;
   const FillFigure f = OvalFigure(b);
   firstRow = b.top;
-  halfWidths.assign(static_cast<size_t>(std::max(0, b.Height())), 0.0);
+  halfWidths.assign(static_cast<size_t>(std::max(0.0, static_cast<double>(b.bottom) - b.top)), 0.0);
   for (size_t i = 0; i < halfWidths.size(); ++i) {
     const double t = (b.top + static_cast<double>(i) + 0.5 - f.cy) / f.b;
     const double q = 1 - t * t;

@@ -32,9 +32,13 @@ EventTable TableOf(std::initializer_list<RowSpec> rows) {
   return t;
 }
 
-ClockFaceInputs Face(int w) {
+ClockFaceInputs Face(int w, int pw = 1, int tl = -10, int st = -5, float zoom = 1) {
   ClockFaceInputs in;
   in.W = in.H = w;
+  in.PenWidth = pw;
+  in.TickLength = tl;
+  in.SecondaryTick = st;
+  in.ZoomFactor = zoom;
   return in;
 }
 
@@ -71,11 +75,7 @@ TEST(ClockGeometry, BoxesAndRadiusFollowTicksZoomAndOutline) {
       {384, 1, 0, 0, 1, false, 1, 0, 191, {0, 0, 384, 384}, {0, 0, 384, 384}},
   };
   for (const auto& k : cases) {
-    ClockFaceInputs in = Face(k.W);
-    in.PenWidth = k.PW;
-    in.TickLength = k.TL;
-    in.SecondaryTick = k.ST;
-    in.ZoomFactor = k.Z;
+    ClockFaceInputs in = Face(k.W, k.PW, k.TL, k.ST, k.Z);
     in.Is24Hour = k.is24;
     const ClockFaceGeometry g = ClockGeometry(in);
     SCOPED_TRACE(testing::Message() << "W " << k.W << " TL " << k.TL << " ST " << k.ST << " Z " << k.Z);
@@ -237,11 +237,7 @@ TEST(ClockTicks, RadiiForEverySignOfTheTwoLengths) {
       {768, 1, -10, -5, 2, 1, 12, 381, 363, 48, 381, 373},
   };
   for (const auto& k : cases) {
-    ClockFaceInputs in = Face(k.W);
-    in.PenWidth = k.PW;
-    in.TickLength = k.TL;
-    in.SecondaryTick = k.ST;
-    in.ZoomFactor = k.Z;
+    ClockFaceInputs in = Face(k.W, k.PW, k.TL, k.ST, k.Z);
     in.ScaleMultiplier = k.scale;
     in.Is24Hour = k.scale == 2.5f;
     const auto lines = OfOp(Draw(in, TableOf({})), CanvasOp::Line);

@@ -3,62 +3,38 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <memory>
 
-#include "app/TfrmMain.h"
-#include "clock/ClockPlacement.h"
+#include "DialogFixture.h"
 #include "clock/TfrmSetClock.h"
 #include "clock/Tsekshape.h"
-#include "core/PreferenceStore.h"
-#include "objects/TfrmClock.h"
-#include "support/ScriptedDialogs.h"
-#include "table/TfrmGrid.h"
 
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
-struct Windows {
-  MemoryPreferenceStore settings;
-  ScriptedDialogs dialogs;
-  Workspace ws;
-  std::unique_ptr<TfrmMain> main;
+// The windows as start-up makes them: the Format Clock dialog, then the page
+// window and the table window.
+struct Windows : DialogFixture {
   std::unique_ptr<TfrmSetClock> setClock;
-  std::unique_ptr<TfrmClock> page;
-  std::unique_ptr<TfrmGrid> grid;
+  TfrmClock* page = nullptr;
 
   Windows() {
-    ws.services.settings = &settings;
-    ws.services.dialogs = &dialogs;
-    main = std::make_unique<TfrmMain>(ws);
-    ws.frmMain = main.get();
     setClock = std::make_unique<TfrmSetClock>(ws);
     ws.frmSetClock = setClock.get();
-    page = std::make_unique<TfrmClock>(ws, nullptr);
-    ws.frmClock = page.get();
-    grid = std::make_unique<TfrmGrid>(ws);
-    ws.frmGrid = grid.get();
+    CreatePageWindows();
+    page = ws.frmClock;
   }
 };
-
-ClockFaceControl Expected(const Windows& w, const ClockSettings& s, int sx = 0, int sy = 0) {
-  ClockPlacementContext ctx;
-  ctx.PixelsPerInch = w.main->PixelsPerInch();
-  ctx.ZoomFactor = w.main->ZoomFactor;
-  ctx.PageWidth = w.main->Page.Width;
-  ctx.PageHeight = w.main->Page.Height;
-  ctx.ScrollX = sx;
-  ctx.ScrollY = sy;
-  return PlaceClockFace(ClockFaceControl{}, s, ctx).Control;
-}
 
 }  // namespace
 
 TEST(TfrmClockFace, CreationPlacesTheClockFromTheDialogFields) {
   Windows w;
-  const ClockFaceControl c = Expected(w, w.setClock->Fields());
+  ASSERT_EQ(w.main->PixelsPerInch(), 96);  // the offscreen screen
   Tsekshape* shp = w.page->shpClock;
-  EXPECT_EQ(shp->geometry(), QRect(c.Left, c.Top, c.Width, c.Height));
+  EXPECT_EQ(shp->geometry(), QRect(216, 336, 384, 384));
   EXPECT_EQ(shp->TickLength, -10);
   EXPECT_EQ(shp->SecondaryTick, -5);
   EXPECT_EQ(shp->Pen.Color, clBlack);
@@ -77,8 +53,8 @@ TEST(TfrmClockFace, PlaceClockFaceAllowsForScrollingAndReportsOversizedTicks) {
   s.Left = s.Top = 1;
   w.setClock->SetFields(s);
   EXPECT_TRUE(w.page->PlaceClockFace(20, 40));
-  const ClockFaceControl c = Expected(w, s, 20, 40);
-  EXPECT_EQ(w.page->shpClock->geometry(), QRect(c.Left, c.Top, c.Width, c.Height));
+  const QRect placed(86 - 20, 86 - 40, 404, 404);
+  EXPECT_EQ(w.page->shpClock->geometry(), placed);
 
   s.ClockLineWidth = 3;
   s.TickLength = 5e9;
@@ -86,7 +62,7 @@ TEST(TfrmClockFace, PlaceClockFaceAllowsForScrollingAndReportsOversizedTicks) {
   EXPECT_FALSE(w.page->PlaceClockFace(0, 0));
   EXPECT_EQ(w.page->shpClock->Pen.Width, 3);
   EXPECT_EQ(w.page->shpClock->TickLength, 10);
-  EXPECT_EQ(w.page->shpClock->geometry(), QRect(c.Left, c.Top, c.Width, c.Height));
+  EXPECT_EQ(w.page->shpClock->geometry(), placed);
 }
 
 TEST(TfrmClockFace, DrawClockPaintsTheWedgesIntoAFreshPicture) {
@@ -96,6 +72,8 @@ TEST(TfrmClockFace, DrawClockPaintsTheWedgesIntoAFreshPicture) {
   row.Stop = "15:00";
   row.Foreground = {RGBColor(255, 0, 0), bsSolid};
   w.page->DrawClock();
+  EXPECT_EQ(w.grid->lblTimeUsed->text(), "15:00");
+  EXPECT_EQ(w.grid->lblTimeRemaining->text(), "45:00");
   const QImage& pic = w.page->shpClock->Picture();
   ASSERT_EQ(pic.size(), w.page->shpClock->size());
   const int c = pic.width() / 2;

@@ -435,25 +435,32 @@ TEST(QtCanvasPicture, DrawAndStretchDrawPlaceThePixels) {
   EXPECT_EQ(img.pixel(4, 4), 0xFF00FF00);
 }
 
-TEST(QtCanvasDevices, VectorOutputGetsEveryFigure) {
+TEST(QtCanvasDevices, VectorOutputGetsTheSameFigures) {
   // A QPicture records what a printer or SVG file would receive.
   QPicture record;
   {
     QPainter p(&record);
     QtCanvas c(p);
+    c.Pen.Style = psClear;
+    c.Brush = {clBlack, bsSolid};
+    c.Pie({0, 0, 50, 50}, {49, 25}, {25, 0});  // the clock's call: 12 to 3 o'clock
     c.Brush = {clBlack, bsCross};
-    c.Pie({0, 0, 50, 50}, {49, 25}, {25, 0});
-    c.MoveTo(0, 0);
-    c.LineTo(30, 30);
-    c.Font.Height = 12;
-    c.TextOut(0, 0, "x");
+    c.FillRect({0, 50, 16, 58});
+    c.Pen.Style = psSolid;
+    c.MoveTo(5, 40);
+    c.LineTo(20, 40);
   }
   QImage img = Blank(60, 60);
   {
     QPainter p(&img);
     p.drawPicture(0, 0, record);
   }
-  EXPECT_GT(Count(img, kBlack), 20);
+  EXPECT_EQ(img.pixel(37, 12), kBlack);
+  EXPECT_EQ(img.pixel(12, 12), kWhite);
+  EXPECT_EQ(img.pixel(37, 37), kWhite);
+  EXPECT_EQ(img.pixel(10, 40), kBlack);
+  const int hatch = Count(img.copy(0, 50, 16, 8), kBlack);
+  EXPECT_EQ(hatch, 2 * 15);
 }
 
 namespace {
@@ -532,4 +539,35 @@ TEST(QtCanvasLines, WideLineIsTheRoundEndedBandAroundTheSegment) {
       }
     EXPECT_EQ(wrong, 0) << k.from.x << "," << k.from.y << " width " << k.width;
   }
+}
+
+TEST(QtCanvasDevices, FarOffFiguresCostOnlyTheirVisiblePart) {
+  QImage img = Blank(40, 40);
+  {
+    QtCanvas c(img);
+    c.MoveTo(-2000000000, 20);
+    c.LineTo(2000000000, 20);  // crosses the picture on row 20
+    c.MoveTo(5, -2000000000);
+    c.LineTo(5, 10);  // ends inside: the last point is still left out
+    c.Pen.Width = 3;
+    c.MoveTo(-2000000000, -2000000000);
+    c.LineTo(-1999999000, -1999999000);
+  }
+  EXPECT_EQ(img.pixel(0, 20), kBlack);
+  EXPECT_EQ(img.pixel(39, 20), kBlack);
+  EXPECT_EQ(img.pixel(5, 9), kBlack);
+  EXPECT_NE(img.pixel(5, 10), kBlack);
+
+  // A wedge of a huge oval centred on the picture's corner: from the radial
+  // through (0, 0) to the one through (39, 0), about 45 degrees.
+  QImage wedge = Blank(40, 40);
+  {
+    QtCanvas c(wedge);
+    c.Pen = {clBlack, 1};
+    c.Brush = {RGBColor(255, 0, 0), bsSolid};
+    c.Pie({-2000000000, -2000000000, 2000000000, 2000000000}, {0, 0}, {39, 0});
+    c.FrameRect({-2000000000, -2000000000, 2000000000, 2000000000});
+  }
+  EXPECT_EQ(wedge.pixel(35, 10), kRed);
+  EXPECT_EQ(wedge.pixel(10, 35), kWhite);
 }
