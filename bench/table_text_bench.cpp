@@ -1,6 +1,6 @@
 // Moving a full table of 180 rows through the clipboard and text files: the
-// commands as the table window runs them (clock redraw left out, it has its
-// own figures), and the text work alone.
+// commands as the table window runs them, grid repaint included (the clock
+// redraw is left out, it has its own figures), and the text work alone.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -53,6 +53,8 @@ struct Bench {
     ws.frmGrid = &grid;
     dialogs.Path = dir.filePath("table.txt");
     FillFullTable(grid.Table());
+    // Shown, so that the grid's repaint and the editor's reload count.
+    grid.show();
   }
 };
 

@@ -22,6 +22,8 @@
 #include "platform/Dialogs.h"
 #include "platform/QtHelpViewer.h"
 #include "platform/SettingsStore.h"
+#include "table/TDrawGrid.h"
+#include "table/TfrmEditColor.h"
 #include "table/TfrmGrid.h"
 
 namespace {
@@ -73,6 +75,7 @@ void CreateWindows(Workspace& ws) {
   ws.AboutBox = new TAboutBox(ws, ws.frmMain);
   ws.frmSetPage = new TfrmSetPage(ws, ws.frmMain);
   ws.frmGrid = new TfrmGrid(ws);
+  ws.frmEditColor = new TfrmEditColor(ws, ws.frmGrid);
 }
 
 void DestroyWindows(Workspace& ws) {
@@ -118,7 +121,8 @@ int SektorixMain(int argc, char** argv) {
 
   ws.frmClock->DrawClock();
   ws.frmGrid->show();
-  ws.frmGrid->setFocus();
+  ws.frmGrid->activateWindow();
+  ws.frmGrid->DrawGrid1->setFocus();
   if (cl.Document) ws.frmMain->OpenFile(QString::fromLocal8Bit(cl.Document->c_str()));
 
   QObject::connect(ws.frmMain, &TfrmMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);

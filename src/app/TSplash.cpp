@@ -15,6 +15,8 @@ TSplash::TSplash(QWidget* parent)
 
   Timer = new QTimer(this);
   Timer->setSingleShot(true);
+  // A coarse timer may fire up to 5 % early; the splash stays its full time.
+  Timer->setTimerType(Qt::PreciseTimer);
   Timer->setInterval(kShowMilliseconds);
   connect(Timer, &QTimer::timeout, this, &TSplash::TimerTimer);
   Timer->start();

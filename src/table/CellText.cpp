@@ -6,9 +6,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsShownAnyChar(char c) { return static_cast<unsigned char>(c) > ' ' && c != 0x7F; }
 }  // namespace
 
-std::string NormaliseEventText(std::string_view cp1252) {
-  return std::string(cp1252.substr(0, kEventTextLength));
-}
+std::string NormaliseEventText(std::string_view cp1252) { return std::string(cp1252.substr(0, kEventTextLength)); }
 
 std::string TimeEditorText(std::string_view stored) {
   std::string t(kTimeTextLength, kMaskBlank);

@@ -7,8 +7,8 @@
 #include "table/GridGeometry.h"
 
 struct GridCellLook {
-  bool InBlock = false;     // the row lies in the selected row block
-  bool Pressed = false;     // a mouse button is held on this swatch
+  bool InBlock = false;  // the row lies in the selected row block
+  bool Pressed = false;  // a mouse button is held on this swatch
   bool IsCurrentRow = false;
 };
 

@@ -1,6 +1,7 @@
 #include "table/TDrawGrid.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -22,9 +23,21 @@ bool IsRowKey(int key) {
 
 TInplaceEdit::TInplaceEdit(TDrawGrid* grid) : QLineEdit(grid->viewport()), grid_(grid) {
   setFrame(false);
+  // The cells' own font: Arial with a cell height of 16 pixels.
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(QtCanvas::PixelSizeForCellHeight(f, 16));
+  setFont(f);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Base, Qt::white);
+  pal.setColor(QPalette::Text, Qt::black);
+  setPalette(pal);
   setTextMargins(1, 0, 0, 0);  // with the line edit's own 2 pixels the text starts 3 in, as the cells do
-  setAcceptDrops(false);
+  // Drags are noticed coming in (a drag out of the editor is called off when
+  // it comes back), but no drop is taken.
+  setAcceptDrops(true);
 }
+
+void TInplaceEdit::dragEnterEvent(QDragEnterEvent* e) { e->ignore(); }
 
 bool TInplaceEdit::event(QEvent* e) {
   // Tab moves between cells, never out of the grid.
@@ -44,8 +57,8 @@ void TInplaceEdit::keyPressEvent(QKeyEvent* e) {
   const bool atStart = noSelection && cursorPosition() == 0;
   const bool atEnd = noSelection && cursorPosition() == displayText().size();
   const bool ctrlJump = (e->modifiers() & Qt::ControlModifier) && (key == Qt::Key_Home || key == Qt::Key_End);
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || IsRowKey(key) || ctrlJump ||
-      (key == Qt::Key_Left && atStart) || (key == Qt::Key_Right && atEnd)) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || IsRowKey(key) || ctrlJump || (key == Qt::Key_Left && atStart) ||
+      (key == Qt::Key_Right && atEnd)) {
     grid_->GridKeyDown(e, true);
     return;
   }
@@ -70,9 +83,7 @@ TDrawGrid::TDrawGrid(TDrawGridEvents& events, QWidget* parent) : QAbstractScroll
 
 int TDrawGrid::ScrollBarWidth() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this); }
 
-void TDrawGrid::SetTopRow(int row) {
-  verticalScrollBar()->setValue(std::clamp(row, 1, g_.MaxTopRow()));
-}
+void TDrawGrid::SetTopRow(int row) { verticalScrollBar()->setValue(std::clamp(row, 1, g_.MaxTopRow())); }
 
 void TDrawGrid::SetColWidth(int col, int width) {
   width = std::max(kMinColWidth, width);
@@ -162,14 +173,23 @@ void TDrawGrid::LoadEditor() {
   loading_ = true;
   const QString mask = events_.DrawGrid1GetEditMask(col_, row_);
   const QString text = events_.DrawGrid1GetEditText(col_, row_);
+  // A mask fixes the length itself; only the plain editor gets a limit.
   editor_->setInputMask(mask);
-  editor_->setMaxLength(mask.isEmpty() ? PlainEditorMaxLength : 32767);
+  if (mask.isEmpty()) editor_->setMaxLength(PlainEditorMaxLength);
   editor_->setText(text);
   editCol_ = col_;
   editRow_ = row_;
   loading_ = false;
   PlaceEditor();
-  editor_->selectAll();
+  // A cell's text comes up selected, to be typed over; an empty mask keeps
+  // its "_" places in view with the caret at the first.
+  const QString held = editor_->text();  // without the mask's unfilled places
+  const bool unfilled =
+      !mask.isEmpty() && std::none_of(held.begin(), held.end(), [](QChar c) { return c.isLetterOrNumber(); });
+  if (unfilled)
+    editor_->setCursorPosition(0);
+  else
+    editor_->selectAll();
   QWidget* focus = window()->focusWidget();
   if (!focus || focus == this || focus == editor_) editor_->setFocus();
 }
@@ -177,6 +197,7 @@ void TDrawGrid::LoadEditor() {
 void TDrawGrid::PlaceEditor() {
   const QRect r = CellRect(editCol_, editRow_);
   if (!editorMode_ || editCol_ < 0 || r.isEmpty()) {
+    if (editor_->hasFocus()) setFocus();
     editor_->hide();
     return;
   }
@@ -302,6 +323,7 @@ void TDrawGrid::keyPressEvent(QKeyEvent* e) {
   // Typing on the grid while the editor is hidden brings it back and goes on
   // into it.
   if (!e->text().isEmpty() && e->text().at(0).isPrint() && CanEdit(col_, row_)) {
+    ScrollIntoView(col_, row_);
     ShowEditor();
     if (editor_->isVisible()) {
       editor_->setFocus();

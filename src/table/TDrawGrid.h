@@ -45,6 +45,7 @@ class TInplaceEdit : public QLineEdit {
  protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
 
  private:
   TDrawGrid* grid_;
@@ -131,7 +132,7 @@ class TDrawGrid : public QAbstractScrollArea {
   bool loading_ = false;
   bool pendingLoad_ = false;  // ShowEditor during a move: load once the move is done
   QRegion dirty_;             // invalidated and not yet painted
-  int editCol_ = -1;  // the cell the editor holds
+  int editCol_ = -1;          // the cell the editor holds
   int editRow_ = -1;
   int sizingCol_ = -1;  // the column whose border is being dragged
   int sizingOffset_ = 0;

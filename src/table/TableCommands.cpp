@@ -30,6 +30,18 @@ void MarkModified(Workspace& ws) {
   if (ws.frmMain) ws.frmMain->SetModified();
 }
 
+// Shows the cell editor again, loaded from the row now under it. Loading it
+// counts as entering a cell, which drops the row block and moves the arrow;
+// the table commands leave both where they were.
+void ShowEditorKeepingRows(TfrmGrid& grid) {
+  EventTable& t = grid.Table();
+  const int current = t.CurrentRow, top = t.SelectionTop, bottom = t.SelectionBottom;
+  grid.ShowEditor();
+  t.CurrentRow = current;
+  t.SelectionTop = top;
+  t.SelectionBottom = bottom;
+}
+
 void ShowError(Workspace& ws, const QString& text) {
   if (ws.services.dialogs) ws.services.dialogs->ShowError(ws.frmGrid, text);
 }
@@ -63,8 +75,11 @@ void TableDelete(Workspace& ws) {
   if (!ws.frmGrid) return;
   EventTable& t = ws.frmGrid->Table();
   if (!HasBlock(t)) return;
+  // The editor would otherwise keep the text of the row that moved away.
+  ws.frmGrid->HideEditor();
   t.DeleteRows(t.SelectionTop, t.SelectionBottom);
   MarkModified(ws);
+  ShowEditorKeepingRows(*ws.frmGrid);
   ws.frmGrid->RepaintGrid();
   RedrawClock(ws);
 }
@@ -79,9 +94,11 @@ bool TablePasteAvailable(Workspace& ws) { return ws.services.clipboard && ws.ser
 
 void TablePaste(Workspace& ws) {
   if (!ws.frmGrid || !TablePasteAvailable(ws)) return;
+  ws.frmGrid->HideEditor();
   const std::string text = Utf8ToCp1252(ws.services.clipboard->Text().toStdString());
   const PasteOutcome out = PasteRows(ws.frmGrid->Table(), text);
   if (out.Lines > 0) MarkModified(ws);
+  ShowEditorKeepingRows(*ws.frmGrid);
   ws.frmGrid->RepaintGrid();
   RedrawClock(ws);
   if (out.Error) ShowError(ws, kWrongFormat);
@@ -100,6 +117,7 @@ void TableImport(Workspace& ws) {
   // The file is read whole before the table is touched: one that cannot be
   // read leaves the table as it was.
   if (const std::optional<QByteArray> data = ReadTableFile(path)) {
+    ws.frmGrid->HideEditor();
     const std::optional<TableTextError> err =
         ImportRows(ws.frmGrid->Table(), std::string_view(data->constData(), static_cast<size_t>(data->size())));
     MarkModified(ws);
@@ -107,6 +125,7 @@ void TableImport(Workspace& ws) {
   } else {
     ShowError(ws, failure);
   }
+  ShowEditorKeepingRows(*ws.frmGrid);
   ws.frmGrid->RepaintGrid();
   RedrawClock(ws);
 }

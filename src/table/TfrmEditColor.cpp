@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include "platform/ContextHelp.h"
 #include "platform/HelpViewer.h"

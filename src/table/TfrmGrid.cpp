@@ -76,6 +76,7 @@ TfrmGrid::TfrmGrid(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
   DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
   DrawGrid1->PlainEditorMaxLength = static_cast<int>(kEventTextLength);
   layout->addWidget(DrawGrid1, 1);
+  setFocusProxy(DrawGrid1);  // the window's focus is the grid's, and so the cell editor's
 
   auto* panel = new QWidget(this);
   panel->setFixedHeight(kPanelHeight);
@@ -94,6 +95,10 @@ TfrmGrid::TfrmGrid(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
 }
 
 TfrmGrid::~TfrmGrid() {
+  qApp->removeEventFilter(this);
+  // The grid calls back into this window: it goes while the window is whole.
+  delete DrawGrid1;
+  DrawGrid1 = nullptr;
   if (ws_.frmEditColor == ownEditColor_) ws_.frmEditColor = nullptr;
 }
 

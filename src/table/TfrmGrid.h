@@ -112,8 +112,6 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   std::unique_ptr<CanvasPicture> arrow_;  // the "ARROW" marker
 
   RowBlockDrag blockDrag_;
-  int previousTop_ = 0;  // the block as it was before the current drag
-  int previousBottom_ = 0;
   bool selecting_ = false;
   bool edgeScrolling_ = false;
   int edgeDirection_ = 0;

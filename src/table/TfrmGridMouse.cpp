@@ -102,12 +102,10 @@ void TfrmGrid::BeginRowBlock(int row) {
   // shown in full, left of the scroll bar.
   confinement_ = QRect(QPoint(0, GridGeometry::kRowHeight - 1), QPoint(g.ClientWidth - 1, g.VisibleRowsBottom()));
   if (ws_.services.cursorClip)
-    ws_.services.cursorClip->Confine(QRect(DrawGrid1->viewport()->mapToGlobal(confinement_.topLeft()),
-                                           confinement_.size()));
+    ws_.services.cursorClip->Confine(
+        QRect(DrawGrid1->viewport()->mapToGlobal(confinement_.topLeft()), confinement_.size()));
   RepaintArrowAndBlock();
   table_.CurrentRow = row;
-  previousTop_ = table_.SelectionTop;
-  previousBottom_ = table_.SelectionBottom;
   blockDrag_.Begin(row);
   table_.SelectionTop = table_.SelectionBottom = row;
   DrawGrid1->HideEditor();
@@ -164,8 +162,6 @@ QPoint TfrmGrid::CursorInGrid() const {
 
 void TfrmGrid::EndRowBlock() {
   selecting_ = false;
-  previousTop_ = table_.SelectionTop;
-  previousBottom_ = table_.SelectionBottom;
   if (ws_.services.cursorClip) ws_.services.cursorClip->Release();
   RepaintGrid();
 }
@@ -228,7 +224,8 @@ bool TfrmGrid::EditorEvent(QEvent* event) {
       if (!editorPress_) return false;
       const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
       if (editor->rect().contains(p)) return false;
-      const std::string shown = EditorDragText(DrawGrid1->EditorDisplayText().toStdString(), DrawGrid1->EditorIsMasked());
+      const std::string shown =
+          EditorDragText(DrawGrid1->EditorDisplayText().toStdString(), DrawGrid1->EditorIsMasked());
       if (shown.empty()) {
         editorPress_ = false;
         editorPressSpent_ = true;

@@ -23,7 +23,8 @@ TEST(Startup, CreatesEveryWindowWithThePageWindowInsideTheMainWindow) {
   ws.services.dialogs = &dialogs;
   ws.services.settings = &store;
   CreateWindows(ws);
-  ASSERT_TRUE(ws.frmMain && ws.frmSetClock && ws.frmClock && ws.AboutBox && ws.frmSetPage && ws.frmGrid);
+  ASSERT_TRUE(ws.frmMain && ws.frmSetClock && ws.frmClock && ws.AboutBox && ws.frmSetPage && ws.frmGrid &&
+              ws.frmEditColor);
   EXPECT_EQ(ws.frmClock->parentWidget(), ws.frmMain->ClientArea());
   EXPECT_EQ(ws.frmClock->pos(), QPoint(25, 65));
   EXPECT_EQ(ws.frmMain->PagePixelWidth, 4 * ws.frmMain->PixelsPerInch());  // laid out at creation
@@ -41,6 +42,7 @@ TEST(Splash, IsABlackBorderlessWindowOnTopThatHidesItselfOnce) {
   EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(splash.Timer->interval(), 3000);
   EXPECT_TRUE(splash.Timer->isSingleShot());
+  EXPECT_EQ(splash.Timer->timerType(), Qt::PreciseTimer);  // never early
   EXPECT_TRUE(splash.Timer->isActive());  // it starts with the window
 
   splash.show();

@@ -9,7 +9,19 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# On failure, what was on the screen and what the program said.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ]; then
+    local w
+    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+      echo "  window $w '$(xdotool getwindowname "$w" 2>/dev/null)' $(xdotool getwindowgeometry "$w" 2>/dev/null |
+        awk '/Position|Geometry/ {printf "%s ", $2}')" >&2
+    done
+  fi
+  [ -f "$work/app.log" ] && sed 's/^/  program: /' "$work/app.log" >&2
+  exit 1
+}
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
 wait_for() {

@@ -12,6 +12,7 @@
 #include "platform/Clipboard.h"
 #include "support/ScriptedDialogs.h"
 #include "table/TableText.h"
+#include "table/TDrawGrid.h"
 #include "table/TfrmGrid.h"
 
 namespace {
@@ -236,4 +237,21 @@ TEST_F(TableCommands, FailedExportLeavesTheTargetAsItWas) {
   EXPECT_FALSE(QFile::exists(Path("no")));
   EXPECT_EQ(ReadFile(Path("folder/inside.txt")), "untouched");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"folder"});
+}
+
+TEST_F(TableCommands, TheCellEditorShowsTheRowThatMovedUnderIt) {
+  Fill(5);
+  grid->show();
+  grid->DrawGrid1->MoveCurrent(1, 2);
+  ASSERT_EQ(grid->DrawGrid1->EditorDisplayText(), "02:00");
+
+  Table().SelectionTop = Table().SelectionBottom = 1;
+  TableDelete(ws);
+  EXPECT_EQ(grid->DrawGrid1->EditorDisplayText(), "03:00");
+
+  clipboard.SetText(QString::fromStdString(RowLine(EventRow{})) + "\r\n");
+  Table().CurrentRow = 2;
+  TablePaste(ws);
+  EXPECT_EQ(grid->DrawGrid1->EditorDisplayText(), "__:__");
+  EXPECT_EQ(Table().Row(3).Start.str(), "03:00");  // the editor wrote nothing back
 }

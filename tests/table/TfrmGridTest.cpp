@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QAbstractItemView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -151,6 +151,18 @@ TEST_F(GridWindow, StoredBlanksComeBackIntoTheMaskInPlace) {
   Key(Qt::Key_Tab);
   EXPECT_EQ(Table().Row(2).Stop.str(), "70: 0");
   EXPECT_FALSE(main->Modified);
+}
+
+TEST_F(GridWindow, TheEditorFollowsRowsMovedUnderIt) {
+  Click(1, 2);
+  QTest::keyClicks(Editor(), "5");
+  grid->RepaintGrid();
+  EXPECT_EQ(Editor()->displayText(), "5_:__");  // what it stored already: left as typed
+  Table().InsertRows(1, 1);                     // as Paste does
+  Table().Row(2).Start = "11:11";
+  grid->RepaintGrid();
+  EXPECT_EQ(Editor()->displayText(), "11:11");
+  EXPECT_EQ(Table().Row(3).Start.str(), "50: 0");
 }
 
 TEST_F(GridWindow, TabAndEnterWalkTheCellsWithinTheTable) {
@@ -325,6 +337,13 @@ TEST_F(GridWindow, MenuShortcutsComeBeforeTheCellEditor) {
   EXPECT_TRUE(clipboard.Text().startsWith(QStringLiteral("            Lunch")));
   QTest::keyClick(Editor(), Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_EQ(Table().Row(1).Event.str(), "");
+
+  // Del alone goes on to the editor after the page's Delete.
+  Click(3, 2);
+  QTest::keyClicks(Editor(), "Tea");
+  QTest::keyClick(Editor(), Qt::Key_Home);
+  QTest::keyClick(Editor(), Qt::Key_Delete);
+  EXPECT_EQ(Table().Row(2).Event.str(), "ea");
 }
 
 TEST_F(GridWindow, CellTextIsDraggedOutFromCellsAndFromTheEditor) {
@@ -369,6 +388,9 @@ TEST_F(GridWindow, ClosingMinimisesAndTheHelpIsTheTables) {
   grid->close();
   EXPECT_TRUE(grid->isVisible());
   EXPECT_TRUE(grid->isMinimized());
+  main->Closing = true;  // the program's own end closes it
+  grid->close();
+  EXPECT_FALSE(grid->isVisible());
   EXPECT_EQ(HelpContextOf(Editor()), 302);
 }
 
