@@ -31,10 +31,3 @@ static void BM_RulerImage(benchmark::State& state) {
 }
 BENCHMARK(BM_RulerImage)->Arg(1920)->Arg(19008);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);  // fonts for the ruler labels
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

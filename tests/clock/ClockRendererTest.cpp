@@ -12,17 +12,17 @@ namespace {
 constexpr TColor kNavy = RGBColor(0, 0, 128);
 constexpr TColor kRed = RGBColor(255, 0, 0);
 
-struct RowSpec {
+struct RowInput {
   const char* start;
   const char* stop;
   TBrush fg{clBlack, bsSolid};
   TBrush bg{clWhite, bsSolid};
 };
 
-EventTable TableOf(std::initializer_list<RowSpec> rows) {
+EventTable TableOf(std::initializer_list<RowInput> rows) {
   EventTable t;
   int n = 1;
-  for (const RowSpec& r : rows) {
+  for (const RowInput& r : rows) {
     EventRow& row = t.Row(n++);
     row.Start = r.start;
     row.Stop = r.stop;

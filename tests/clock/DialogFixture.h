@@ -8,40 +8,17 @@
 #include <functional>
 #include <memory>
 
-#include "ScriptedDialogs.h"
-#include "app/TfrmMain.h"
-#include "app/Workspace.h"
+#include "TestWindows.h"
 #include "clock/SpinField.h"
-#include "core/PreferenceStore.h"
-#include "objects/TfrmClock.h"
-#include "platform/HelpViewer.h"
-#include "table/TfrmGrid.h"
 
 inline void ShowActive(QWidget* dialog);
 
-struct DialogFixture {
-  ScriptedDialogs dialogs;
-  RecordingHelpViewer help;
-  MemoryPreferenceStore store;
-  Workspace ws;
-  std::unique_ptr<TfrmMain> main;
-  std::unique_ptr<TfrmGrid> grid;
-
+struct DialogFixture : TestWindows {
   explicit DialogFixture(bool withWindows = true) {
-    ws.services.dialogs = &dialogs;
-    ws.services.help = &help;
-    ws.services.settings = &store;
-    if (withWindows) {
-      main = std::make_unique<TfrmMain>(ws);
-      ws.frmMain = main.get();
-    }
+    if (withWindows) CreateMainWindow();
   }
   // The page window comes after the Format Clock dialog, as at start-up.
-  void CreatePageWindows() {
-    ws.frmClock = new TfrmClock(ws, main.get());
-    grid = std::make_unique<TfrmGrid>(ws);
-    ws.frmGrid = grid.get();
-  }
+  void CreatePageWindows() { CreatePageAndTableWindows(); }
   // Runs the dialog's Execute with `user` working it once it is up.
   template <class Dialog>
   void Run(Dialog& dialog, const std::function<void(Dialog&)>& user) {

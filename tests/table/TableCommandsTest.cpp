@@ -7,26 +7,18 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/TfrmMain.h"
-#include "objects/TfrmClock.h"
-#include "platform/Clipboard.h"
-#include "support/ScriptedDialogs.h"
+#include "support/TestWindows.h"
 #include "table/TableText.h"
 #include "table/TDrawGrid.h"
 #include "table/TfrmGrid.h"
 
 namespace {
 
-class TableCommands : public ::testing::Test {
+class TableCommands : public ::testing::Test, protected TestWindows {
  protected:
   void SetUp() override {
-    ws.services.dialogs = &dialogs;
-    ws.services.clipboard = &clipboard;
-    main = std::make_unique<TfrmMain>(ws);
-    ws.frmMain = main.get();
-    ws.frmClock = new TfrmClock(ws, main.get());
-    grid = std::make_unique<TfrmGrid>(ws);
-    ws.frmGrid = grid.get();
+    CreateMainWindow();
+    CreatePageAndTableWindows();
     ASSERT_TRUE(dir.isValid());
   }
 
@@ -55,11 +47,6 @@ class TableCommands : public ::testing::Test {
     EXPECT_EQ(dialogs.Messages[0].Buttons, MsgButtons::Ok);
   }
 
-  Workspace ws;
-  ScriptedDialogs dialogs;
-  MemoryClipboard clipboard;
-  std::unique_ptr<TfrmMain> main;
-  std::unique_ptr<TfrmGrid> grid;
   QTemporaryDir dir;
 };
 

@@ -13,10 +13,7 @@
 #include <QTest>
 #include <memory>
 
-#include "ScriptedDialogs.h"
-#include "app/TfrmMain.h"
-#include "objects/TfrmClock.h"
-#include "platform/Clipboard.h"
+#include "TestWindows.h"
 #include "platform/ContextHelp.h"
 #include "platform/CursorClip.h"
 #include "platform/HelpViewer.h"
@@ -44,27 +41,17 @@ class FakeCursorClip : public CursorClip {
   void SetPosition(const QPoint& p) override { Pos = p; }
 };
 
-class GridWindow : public ::testing::Test {
+class GridWindow : public ::testing::Test, protected TestWindows {
  protected:
   void SetUp() override {
-    ws.services.dialogs = &dialogs;
-    ws.services.clipboard = &clipboard;
-    ws.services.help = &help;
     ws.services.cursorClip = &cursor;
-    main = std::make_unique<TfrmMain>(ws);
-    ws.frmMain = main.get();
-    ws.frmClock = new TfrmClock(ws, main.get());
-    grid = std::make_unique<TfrmGrid>(ws);
-    ws.frmGrid = grid.get();
+    CreateMainWindow();
+    CreatePageAndTableWindows();
     grid->RunTextDrag = [this](const QString& text) { drags.push_back(text); };
     grid->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
     grid->activateWindow();
     main->Modified = false;
-  }
-  void TearDown() override {
-    ws.frmGrid = nullptr;
-    grid.reset();
   }
 
   TDrawGrid* Grid() const { return grid->DrawGrid1; }
@@ -79,13 +66,7 @@ class GridWindow : public ::testing::Test {
   }
   GridCellRef Current() const { return {Grid()->Col(), Grid()->Row()}; }
 
-  Workspace ws;
-  ScriptedDialogs dialogs;
-  MemoryClipboard clipboard;
-  RecordingHelpViewer help;
   FakeCursorClip cursor;
-  std::unique_ptr<TfrmMain> main;
-  std::unique_ptr<TfrmGrid> grid;
   std::vector<QString> drags;
 };
 
