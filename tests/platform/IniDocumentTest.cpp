@@ -76,6 +76,17 @@ TEST(IniDocument, ParsesAnyBytes) {
   EXPECT_EQ(IniDocument::Parse(doc.Serialize()).Value("A", "x"), "dword:1");
 }
 
+TEST(IniDocument, WritingAFileBackReadsTheSameValues) {
+  // Stray carriage returns before a line end must not change a value once
+  // the file has been written and read again.
+  IniDocument doc = IniDocument::Parse("[A]\r\nx=dword:00000001\r\r\ny=sz:a\rb\n");
+  ASSERT_TRUE(doc.SetValue("A", "z", "sz:new"));
+  IniDocument again = IniDocument::Parse(doc.Serialize());
+  EXPECT_EQ(again.Value("A", "x"), doc.Value("A", "x"));
+  EXPECT_EQ(again.Value("A", "y"), "sz:a\rb");
+  EXPECT_EQ(again.Serialize(), doc.Serialize());
+}
+
 struct DecodeCase {
   const char* raw;
   std::optional<std::int32_t> dword;
