@@ -27,6 +27,11 @@ std::optional<std::int32_t> Round32(long double v) {
 
 }  // namespace
 
+std::optional<std::int32_t> CenteredOffset(int ppi, float inches, float zoom, std::int64_t width) {
+  const long double side = static_cast<long double>(ppi) * inches * zoom;
+  return Round32((side - static_cast<long double>(width)) * 0.5L);
+}
+
 ClockPlacement PlaceClockFace(const ClockFaceControl& current, const ClockSettings& s, const ClockPlacementContext& ctx) {
   ClockPlacement out{current, false};
   ClockFaceControl& c = out.Control;
@@ -59,8 +64,7 @@ ClockPlacement PlaceClockFace(const ClockFaceControl& current, const ClockSettin
   if (w > INT32_MAX) return out;
 
   // Rounded first, then moved by the scroll position.
-  const auto at = [](long double pixels, long double shift) -> std::optional<std::int32_t> {
-    auto v = Round32(pixels);
+  const auto shifted = [](std::optional<std::int32_t> v, long double shift) -> std::optional<std::int32_t> {
     return v ? Round32(static_cast<long double>(*v) - shift) : std::nullopt;
   };
   std::optional<std::int32_t> left, top;
@@ -71,11 +75,11 @@ ClockPlacement PlaceClockFace(const ClockFaceControl& current, const ClockSettin
       if (!m) return out;
       shift = *m;
     }
-    left = at(static_cast<long double>(s.Left) * ppi * Z, ctx.ScrollX + shift);
-    top = at(static_cast<long double>(s.Top) * ppi * Z, ctx.ScrollY + shift);
+    left = shifted(Round32(static_cast<long double>(s.Left) * ppi * Z), ctx.ScrollX + shift);
+    top = shifted(Round32(static_cast<long double>(s.Top) * ppi * Z), ctx.ScrollY + shift);
   } else if (s.Center) {
-    left = at((ppi * static_cast<long double>(ctx.PageWidth) * Z - w) * 0.5L, ctx.ScrollX);
-    top = at((ppi * static_cast<long double>(ctx.PageHeight) * Z - w) * 0.5L, ctx.ScrollY);
+    left = shifted(CenteredOffset(ctx.PixelsPerInch, ctx.PageWidth, ctx.ZoomFactor, w), ctx.ScrollX);
+    top = shifted(CenteredOffset(ctx.PixelsPerInch, ctx.PageHeight, ctx.ZoomFactor, w), ctx.ScrollY);
   } else {
     left = c.Left;
     top = c.Top;

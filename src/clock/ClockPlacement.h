@@ -2,6 +2,7 @@
 // Size and place of the clock-face control from the Format Clock dialog's
 // fields: pen, tick lengths, then size, then position, in that order.
 #include <cstdint>
+#include <optional>
 
 #include "clock/ClockSettings.h"
 #include "core/GdiTypes.h"
@@ -35,5 +36,11 @@ struct ClockPlacement {
   // length, the line width, or the size or position they lead to).
   bool Ok = true;
 };
+
+// The left (or top) of a square control `width` pixels wide centred on a page
+// side of `inches` at `ppi` screen pixels per inch and `zoom`: rounded, halves
+// to even, with the product formed in extended precision. No value when the
+// result does not fit 32 bits.
+std::optional<std::int32_t> CenteredOffset(int ppi, float inches, float zoom, std::int64_t width);
 
 ClockPlacement PlaceClockFace(const ClockFaceControl& current, const ClockSettings& s, const ClockPlacementContext& ctx);

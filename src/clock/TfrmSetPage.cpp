@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "app/TfrmMain.h"
+#include "clock/ClockPlacement.h"
 #include "clock/DialogSupport.h"
-#include "clock/PagePlacement.h"
 #include "clock/SpinField.h"
 #include "clock/TfrmSetClock.h"
 #include "clock/Tsekshape.h"
@@ -151,8 +151,9 @@ void TfrmSetPage::ApplyPageSettings() {
   if (clock && clock->shpClock && ws_.frmSetClock && ws_.frmSetClock->radCenter->isChecked() && main) {
     Tsekshape* shp = clock->shpClock;
     const int ppi = main->PixelsPerInch();
-    shp->move(CenteredOffset(ppi, page.Width, main->ZoomFactor, shp->width()),
-              CenteredOffset(ppi, page.Height, main->ZoomFactor, shp->width()));
+    // The fields keep the page within 0.1 to 99 inches, so both fit.
+    shp->move(CenteredOffset(ppi, page.Width, main->ZoomFactor, shp->width()).value_or(shp->x()),
+              CenteredOffset(ppi, page.Height, main->ZoomFactor, shp->width()).value_or(shp->y()));
   }
   accept();
   if (main) main->FormHousekeep();

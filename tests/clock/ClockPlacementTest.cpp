@@ -137,3 +137,20 @@ TEST(PlaceClockFace, ValueBeyond32BitsStopsWithTheEarlierStepsApplied) {
   }
   EXPECT_TRUE(PlaceClockFace(current, Settings(2147483647.9, -2147483648.5), At(1)).Control.TickLength == INT32_MAX);
 }
+
+TEST(CenteredOffset, HalvesToEvenAndNothingBeyond32Bits) {
+  EXPECT_EQ(CenteredOffset(96, 8.5f, 1, 384), 216);
+  EXPECT_EQ(CenteredOffset(96, 11, 1.5f, 576), 504);
+  EXPECT_EQ(CenteredOffset(96, 4.5f, 1, 383), 24);  // 24.5
+  EXPECT_EQ(CenteredOffset(96, 4.5f, 1, 381), 26);  // 25.5
+  EXPECT_EQ(CenteredOffset(96, 0.1f, 1, 404), -197);
+  // A page size read from damaged settings: the clock keeps its place.
+  EXPECT_EQ(CenteredOffset(96, 1e30f, 1, 384), std::nullopt);
+  ClockFaceControl current;
+  current.Left = 7;
+  ClockPlacementContext ctx;
+  ctx.PageWidth = 1e30f;
+  const ClockPlacement p = PlaceClockFace(current, Settings(), ctx);
+  EXPECT_FALSE(p.Ok);
+  EXPECT_EQ(p.Control.Left, 7);
+}
