@@ -27,6 +27,9 @@ double ClampSpinValue(double value, const SpinRange& range) {
 }
 
 std::string SpinText(double value, const SpinRange& range) {
+  // A whole-number field shows the number its value counts as when applied:
+  // the fraction dropped, not rounded (2.7 pixels draw 2 pixels wide).
+  if (range.Decimals <= 0) value = std::trunc(value) + 0.0;  // + 0.0: no "-0"
   char buf[400];
   std::snprintf(buf, sizeof buf, "%.*f", std::clamp(range.Decimals, 0, 15), value);
   return buf;

@@ -20,5 +20,6 @@ double SpinValueOfText(std::string_view text, const SpinRange& range);
 // Into [Min, Max] for a bounded range; unchanged otherwise. Not-a-number
 // (from a damaged document) counts as the minimum.
 double ClampSpinValue(double value, const SpinRange& range);
-// The text a field shows for a value: fixed-point, Decimals digits.
+// The text a field shows for a value: fixed-point, Decimals digits; a
+// whole-number field (no decimals) drops the fraction.
 std::string SpinText(double value, const SpinRange& range);

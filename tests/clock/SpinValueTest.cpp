@@ -34,5 +34,10 @@ TEST(SpinValue, ShowsTheFieldsDecimals) {
   EXPECT_EQ(SpinText(99, kInches), "99.0");
   EXPECT_EQ(SpinText(-10, kTicks), "-10");
   EXPECT_EQ(SpinText(3e9, kTicks), "3000000000");
+  // Whole-number fields show the value they apply, truncated toward zero.
+  EXPECT_EQ(SpinText(2.7, kTicks), "2");
+  EXPECT_EQ(SpinText(-10.9, kTicks), "-10");
+  EXPECT_EQ(SpinText(-0.5, kTicks), "0");
+  EXPECT_EQ(SpinText(3.25, kInches), "3.2");
 }
 }  // namespace
