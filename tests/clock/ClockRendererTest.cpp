@@ -235,6 +235,11 @@ TEST(ClockTicks, RadiiForEverySignOfTheTwoLengths) {
       {384, 1, -10, 0, 1, 1, 12, 191, 182, 0, 0, 0},
       {384, 1, -10, -5, 1, 2.5f, 24, 191, 182, 0, 0, 0},
       {768, 1, -10, -5, 2, 1, 12, 381, 363, 48, 381, 373},
+      // A wide outline: ticks start at its inner or outer edge and end half
+      // its width short.
+      {384, 4, -10, -5, 1, 1, 12, 187, 180, 48, 187, 185},
+      {404, 4, 10, 5, 1, 1, 12, 192, 200, 48, 192, 195},
+      {394, 4, -10, 5, 1, 1, 12, 188, 180, 48, 192, 195},
   };
   for (const auto& k : cases) {
     ClockFaceInputs in = Face(k.W, k.PW, k.TL, k.ST, k.Z);
