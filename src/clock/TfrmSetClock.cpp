@@ -10,6 +10,8 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
+#include <cstdint>
 
 #include "app/TfrmMain.h"
 #include "clock/ClockDialogCopy.h"
@@ -264,8 +266,14 @@ void TfrmSetClock::ApplyClockSettings() {
     if (ws_.frmClock) ws_.frmClock->update();
     accept();
   } else if (ws_.services.dialogs) {
+    // Lengths that fit 32 bits can still make the control, grown by twice
+    // the outward tick, too large to place.
+    const ClockSettings s = Fields();
+    const auto fits = [](double v) { return std::trunc(v) >= INT32_MIN && std::trunc(v) <= INT32_MAX; };
     ws_.services.dialogs->ShowError(
-        this, QStringLiteral("The tick mark lengths must be whole numbers between -2147483648 and 2147483647."));
+        this, fits(s.TickLength) && fits(s.SecondaryTick)
+                  ? QStringLiteral("The tick mark lengths are too long for the clock face.")
+                  : QStringLiteral("The tick mark lengths must be whole numbers between -2147483648 and 2147483647."));
   }
   // Whatever was applied before a failure stays applied and is shown.
   if (ws_.frmClock) ws_.frmClock->DrawClock();

@@ -285,6 +285,25 @@ TEST_F(ClockDialogTest, TickLengthBeyond32BitsIsRefusedAndTheDialogStaysOpen) {
   EXPECT_TRUE(f.main->Modified);
 }
 
+TEST_F(ClockDialogTest, RefusalSaysWhetherTheLengthsOrTheClockTheyMakeDoNotFit) {
+  Create();
+  Run([&](TfrmSetClock& d) {
+    ClickTab(d.nbkPages, 2);
+    TypeInto(d.spnSecondaryTick, "-3000000000");
+    QTest::mouseClick(d.OKbtn, Qt::LeftButton);
+    // Fits 32 bits, but the control grown by twice the tick does not.
+    TypeInto(d.spnSecondaryTick, "-5");
+    TypeInto(d.spnTickLength, "1500000000");
+    QTest::mouseClick(d.OKbtn, Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    d.reject();
+  });
+  ASSERT_EQ(f.dialogs.Messages.size(), 2u);
+  EXPECT_EQ(f.dialogs.Messages[0].Text,
+            "The tick mark lengths must be whole numbers between -2147483648 and 2147483647.");
+  EXPECT_EQ(f.dialogs.Messages[1].Text, "The tick mark lengths are too long for the clock face.");
+}
+
 TEST_F(ClockDialogTest, EnterInAFieldAppliesItsValueBroughtIntoRange) {
   Create();
   Run([&](TfrmSetClock& d) {
