@@ -206,6 +206,29 @@ TEST_F(MainWindow, ResizeKeepsTheScrollUnlessMaximized) {
   EXPECT_EQ(object->y(), 100);
 }
 
+// A window that grows shortens the scroll range; a position beyond the new
+// end comes back to it, and the page content and the ruler follow it there.
+TEST_F(MainWindow, GrowingPastTheScrolledPartBringsContentAndRulerBackWithTheBar) {
+  Create();
+  TfrmMain& m = *ws.frmMain;
+  auto* object = new QLabel(ws.frmClock);
+  object->move(10, 700);
+  const int vertEnd = m.sbrVert->maximum();
+  const int horzEnd = m.sbrHoriz->maximum();
+  m.sbrVert->setValue(vertEnd);
+  m.sbrHoriz->setValue(horzEnd);
+  m.resize(800, 900);
+  QApplication::processEvents();
+  ASSERT_LT(m.sbrVert->value(), vertEnd);
+  ASSERT_LT(m.sbrHoriz->value(), horzEnd);
+  EXPECT_GT(m.sbrHoriz->value(), 0);
+  EXPECT_EQ(m.VertScrollPos, m.sbrVert->value());
+  EXPECT_EQ(m.HorzScrollPos, m.sbrHoriz->value());
+  EXPECT_EQ(object->pos(), QPoint(10 - m.HorzScrollPos, 700 - m.VertScrollPos));
+  EXPECT_EQ(m.imgVertRuler->y(), -m.VertScrollPos);
+  EXPECT_EQ(m.imgHorizRuler->x(), 25 - m.HorzScrollPos);
+}
+
 TEST_F(MainWindow, PreferencesOfTheWrongTypeFallBackEachOnItsOwn) {
   Put("PageWidth", std::int32_t{8});          // an integer, not an 8-byte double
   Put("PageHeight", PreferenceBytes(4, 0));   // too short
