@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(PagePreferences, EachValueFallsBackOnItsOwn) {
   MemoryPreferenceStore st;
   EXPECT_EQ(ReadPagePreferences(st), PageSettings{});
@@ -16,6 +18,20 @@ TEST(PagePreferences, EachValueFallsBackOnItsOwn) {
 
   st.WriteText(kUserPreferencesKey, "PrintOrientation", "1");
   EXPECT_EQ(ReadPagePreferences(st).Orientation, 0);
+}
+
+// A double that is no length a page could have reads as missing, on its own.
+TEST(PagePreferences, NonFiniteOrFloatOverflowingSizesFallBack) {
+  const double cases[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e39};
+  for (double bad : cases) {
+    SCOPED_TRACE(bad);
+    MemoryPreferenceStore st;
+    WriteDouble(st, kUserPreferencesKey, "PageWidth", bad);
+    WriteDouble(st, kUserPreferencesKey, "PageHeight", 3e38);  // still a float
+    const PageSettings p = ReadPagePreferences(st);
+    EXPECT_EQ(p.Width, 8.5f);
+    EXPECT_EQ(p.Height, 3e38f);
+  }
 }
 
 TEST(PagePreferences, WrittenAsTypedValues) {
