@@ -1,5 +1,7 @@
 #include "clock/ClockSettings.h"
 
+#include <cmath>
+
 const std::array<ClockColorChoice, 17> ClockColorChoices = {{
     {"None", clNone},
     {"Black", RGBColor(0, 0, 0)},
@@ -28,8 +30,9 @@ std::optional<TColor> ClockColorOf(int index) {
 namespace {
 constexpr std::string_view K = kUserPreferencesKey;
 
+// Not a number or infinite can only come from a damaged file: the default.
 void ReadInto(PreferenceStore& st, std::string_view name, double& field) {
-  if (auto v = ReadDouble(st, K, name)) field = *v;
+  if (auto v = ReadDouble(st, K, name); v && std::isfinite(*v)) field = *v;
 }
 void ReadInto(PreferenceStore& st, std::string_view name, bool& field) {
   if (auto v = ReadBool(st, K, name)) field = *v;

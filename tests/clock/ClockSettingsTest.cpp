@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(ClockDefaults, FirstRunGivesTheFactorySettings) {
   MemoryPreferenceStore st;
   ClockSettings s = ReadClockDefaults(st);
@@ -48,7 +50,11 @@ TEST(ClockDefaults, RoundTripAndMistypedValuesFallBackOneByOne) {
   st.WriteText(kUserPreferencesKey, "ClockColor", "10");
   st.WriteInteger(kUserPreferencesKey, "Diameter", 3);
   st.WriteBinary(kUserPreferencesKey, "spnTop", PreferenceBytes(4, 0));
+  WriteDouble(st, kUserPreferencesKey, "TickLength", std::numeric_limits<double>::quiet_NaN());
+  WriteDouble(st, kUserPreferencesKey, "ClockLineWidth", std::numeric_limits<double>::infinity());
   ClockSettings r = ReadClockDefaults(st);
+  EXPECT_EQ(r.TickLength, -10);
+  EXPECT_EQ(r.ClockLineWidth, 1);
   EXPECT_EQ(r.ClockColor, 1);
   EXPECT_EQ(r.Diameter, 4);
   EXPECT_EQ(r.Top, 0.1);
