@@ -55,6 +55,7 @@ struct Bench {
     FillFullTable(grid.Table());
     // Shown, so that the grid's repaint and the editor's reload count.
     grid.show();
+    QCoreApplication::processEvents();
   }
 };
 

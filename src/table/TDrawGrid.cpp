@@ -177,6 +177,7 @@ void TDrawGrid::LoadEditor() {
   editor_->setInputMask(mask);
   if (mask.isEmpty()) editor_->setMaxLength(PlainEditorMaxLength);
   editor_->setText(text);
+  editorText_ = editor_->displayText();
   editCol_ = col_;
   editRow_ = row_;
   loading_ = false;
@@ -207,7 +208,11 @@ void TDrawGrid::PlaceEditor() {
 
 void TDrawGrid::EditorTextEdited() {
   if (loading_ || editCol_ < 0) return;
+  // A masked editor reports Del or Backspace on an unfilled place as an
+  // edit, though its text stays the same: that is no change of the cell.
   QString delivered = editor_->displayText();
+  if (delivered == editorText_) return;
+  editorText_ = delivered;
   if (EditorIsMasked()) delivered.replace(QLatin1Char('_'), QLatin1Char(' '));
   events_.DrawGrid1SetEditText(editCol_, editRow_, delivered);
 }
@@ -278,6 +283,7 @@ void TDrawGrid::ReloadEditorText(const QString& text) {
   if (!editor_->isVisible()) return;
   loading_ = true;
   editor_->setText(text);
+  editorText_ = editor_->displayText();
   editor_->selectAll();
   loading_ = false;
 }

@@ -134,6 +134,7 @@ class TDrawGrid : public QAbstractScrollArea {
   QRegion dirty_;             // invalidated and not yet painted
   int editCol_ = -1;          // the cell the editor holds
   int editRow_ = -1;
+  QString editorText_;  // the editor's display text as last loaded or delivered
   int sizingCol_ = -1;  // the column whose border is being dragged
   int sizingOffset_ = 0;
 };

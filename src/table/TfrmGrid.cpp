@@ -315,11 +315,13 @@ bool TfrmGrid::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (type != QEvent::KeyPress) return false;
-  if (k->key() == Qt::Key_Delete) {
+  if (k->key() == Qt::Key_Delete && !(k->modifiers() & Qt::ControlModifier)) {
     // Del also deletes the objects selected on the page, and goes on to the
-    // grid or the editor.
-    if (ws_.frmMain) ws_.frmMain->DeleteSelectedObjects();
-    return false;
+    // grid or the editor. A key that the grid leaves unused travels on up to
+    // its parents, and through this filter again: only the widget that got it
+    // first runs the page's Delete.
+    QWidget* receiver = focusWidget() ? focusWidget() : this;
+    if (watched == receiver && ws_.frmMain) ws_.frmMain->DeleteSelectedObjects();
   }
   return false;
 }

@@ -132,6 +132,13 @@ TEST_F(GridWindow, StoredBlanksComeBackIntoTheMaskInPlace) {
   Key(Qt::Key_Tab);
   EXPECT_EQ(Table().Row(2).Stop.str(), "70: 0");
   EXPECT_FALSE(main->Modified);
+
+  // Keys that leave the editor's text as it was are no change either.
+  Click(1, 4);
+  QTest::keyClick(Editor(), Qt::Key_Delete);
+  QTest::keyClick(Editor(), Qt::Key_Backspace);
+  EXPECT_EQ(Editor()->displayText(), "__:__");
+  EXPECT_FALSE(main->Modified);
 }
 
 TEST_F(GridWindow, TheEditorFollowsRowsMovedUnderIt) {
