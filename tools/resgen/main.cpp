@@ -12,6 +12,7 @@
 #include <QRadialGradient>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 // The dial's wedges: start and end minute on the clock, colour, hatched.
@@ -197,6 +198,19 @@ QImage Glyph(const std::function<void(QPainter&)>& draw) {
   return img;
 }
 
+// A path through the points; closed unless asked otherwise.
+QPainterPath Polygon(std::initializer_list<QPointF> points, bool closed = true) {
+  QPainterPath path;
+  bool first = true;
+  for (const QPointF& pt : points) {
+    if (first) path.moveTo(pt);
+    else path.lineTo(pt);
+    first = false;
+  }
+  if (closed) path.closeSubpath();
+  return path;
+}
+
 QPainterPath ArrowPointer(QPointF tip, double s) {
   QPainterPath path;
   const QPointF pts[] = {{0, 0}, {0, 15}, {4, 11.5}, {6.8, 17.5}, {9.2, 16.4}, {6.5, 10.6}, {11.2, 10.6}};
@@ -232,13 +246,7 @@ void GlyphBitmap(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xf2, 0xa9, 0x3b));
   p.drawEllipse(QPointF(13.5, 7.5), 2, 2);
-  QPainterPath hills;
-  hills.moveTo(2, 16);
-  hills.lineTo(7, 9);
-  hills.lineTo(10.5, 13);
-  hills.lineTo(12.5, 11);
-  hills.lineTo(18, 16);
-  hills.closeSubpath();
+  const QPainterPath hills = Polygon({{2, 16}, {7, 9}, {10.5, 13}, {12.5, 11}, {18, 16}});
   p.setBrush(QColor(0x1f, 0x9e, 0x89));
   p.drawPath(hills);
 }
@@ -253,20 +261,11 @@ void GlyphLine(QPainter& p) {
 }
 
 void GlyphNew(QPainter& p) {
-  QPainterPath page;
-  page.moveTo(4.5, 1.5);
-  page.lineTo(12.5, 1.5);
-  page.lineTo(16.5, 5.5);
-  page.lineTo(16.5, 18.5);
-  page.lineTo(4.5, 18.5);
-  page.closeSubpath();
+  const QPainterPath page = Polygon({{4.5, 1.5}, {12.5, 1.5}, {16.5, 5.5}, {16.5, 18.5}, {4.5, 18.5}});
   p.setPen(QPen(kInk, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(Qt::white);
   p.drawPath(page);
-  QPainterPath fold;
-  fold.moveTo(12.5, 1.5);
-  fold.lineTo(12.5, 5.5);
-  fold.lineTo(16.5, 5.5);
+  const QPainterPath fold = Polygon({{12.5, 1.5}, {12.5, 5.5}, {16.5, 5.5}}, false);
   p.setBrush(QColor(0xd8, 0xde, 0xe6));
   p.drawPath(fold);
   DrawDial(p, QRectF(6, 7.5, 9, 9), false);
@@ -274,22 +273,10 @@ void GlyphNew(QPainter& p) {
 
 void GlyphOpen(QPainter& p) {
   p.setPen(QPen(QColor(0x8a, 0x5a, 0x00), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  QPainterPath back;
-  back.moveTo(1.5, 16.5);
-  back.lineTo(1.5, 4.5);
-  back.lineTo(6.5, 4.5);
-  back.lineTo(8.5, 6.5);
-  back.lineTo(15.5, 6.5);
-  back.lineTo(15.5, 16.5);
-  back.closeSubpath();
+  const QPainterPath back = Polygon({{1.5, 16.5}, {1.5, 4.5}, {6.5, 4.5}, {8.5, 6.5}, {15.5, 6.5}, {15.5, 16.5}});
   p.setBrush(QColor(0xe8, 0xb0, 0x3c));
   p.drawPath(back);
-  QPainterPath front;
-  front.moveTo(1.5, 16.5);
-  front.lineTo(4.5, 9.5);
-  front.lineTo(18.5, 9.5);
-  front.lineTo(15.5, 16.5);
-  front.closeSubpath();
+  const QPainterPath front = Polygon({{1.5, 16.5}, {4.5, 9.5}, {18.5, 9.5}, {15.5, 16.5}});
   p.setBrush(QColor(0xfb, 0xd2, 0x6a));
   p.drawPath(front);
 }
@@ -297,13 +284,7 @@ void GlyphOpen(QPainter& p) {
 void GlyphSave(QPainter& p) {
   const QColor body(0x2e, 0x5e, 0xa8);
   p.setPen(QPen(body.darker(150), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  QPainterPath disk;
-  disk.moveTo(2.5, 2.5);
-  disk.lineTo(15.5, 2.5);
-  disk.lineTo(17.5, 4.5);
-  disk.lineTo(17.5, 17.5);
-  disk.lineTo(2.5, 17.5);
-  disk.closeSubpath();
+  const QPainterPath disk = Polygon({{2.5, 2.5}, {15.5, 2.5}, {17.5, 4.5}, {17.5, 17.5}, {2.5, 17.5}});
   p.setBrush(body);
   p.drawPath(disk);
   p.setPen(Qt::NoPen);
@@ -343,31 +324,17 @@ QImage CursorPencil() {
   // the hot spot (1, 30) and the pencil points down to the left.
   p.translate(1.5, 29.5);
   p.rotate(-45);
-  QPainterPath body;
-  body.moveTo(0, 0);
-  body.lineTo(7, -3.2);
-  body.lineTo(27, -3.2);
-  body.lineTo(27, 3.2);
-  body.lineTo(7, 3.2);
-  body.closeSubpath();
+  const QPainterPath body = Polygon({{0, 0}, {7, -3.2}, {27, -3.2}, {27, 3.2}, {7, 3.2}});
   p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::white);
   p.drawPath(body);
   p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(QColor(0xf2, 0xa9, 0x3b));
   p.drawPath(body);
-  QPainterPath wood;
-  wood.moveTo(0, 0);
-  wood.lineTo(7, -3.2);
-  wood.lineTo(7, 3.2);
-  wood.closeSubpath();
+  const QPainterPath wood = Polygon({{0, 0}, {7, -3.2}, {7, 3.2}});
   p.setBrush(QColor(0xf6, 0xd8, 0xa8));
   p.drawPath(wood);
-  QPainterPath lead;
-  lead.moveTo(0, 0);
-  lead.lineTo(2.6, -1.2);
-  lead.lineTo(2.6, 1.2);
-  lead.closeSubpath();
+  const QPainterPath lead = Polygon({{0, 0}, {2.6, -1.2}, {2.6, 1.2}});
   p.setBrush(Qt::black);
   p.drawPath(lead);
   p.setBrush(QColor(0xe4, 0x57, 0x2e));
@@ -407,15 +374,8 @@ QImage CursorHandMove() {
   QImage img = Blank(32, 32);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath arm;  // one arm pointing up from the centre
-  arm.moveTo(-1.5, 0);
-  arm.lineTo(-1.5, -8);
-  arm.lineTo(-5, -8);
-  arm.lineTo(0, -14);
-  arm.lineTo(5, -8);
-  arm.lineTo(1.5, -8);
-  arm.lineTo(1.5, 0);
-  arm.closeSubpath();
+  // One arm pointing up from the centre.
+  const QPainterPath arm = Polygon({{-1.5, 0}, {-1.5, -8}, {-5, -8}, {0, -14}, {5, -8}, {1.5, -8}, {1.5, 0}});
   QPainterPath cross;
   for (int i = 0; i < 4; ++i) cross = cross.united(QTransform().rotate(90 * i).map(arm));
   p.translate(15.5, 15.5);
