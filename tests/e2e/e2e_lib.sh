@@ -51,6 +51,15 @@ start_program() {
 }
 
 visible() { xdotool search --onlyvisible --name "$1"; }
+
+# The program without its splash, in its own X server, once the main window
+# and the table window are both on screen.
+start_with_both_windows() {
+  start_xvfb
+  start_program --no-splash
+  wait_for 200 visible '^Sektorix$' || fail "no main window: $(cat "$work/app.log")"
+  wait_for 100 visible '^SektorixTable$' || fail "no table window"
+}
 running() { kill -0 "$app_pid" 2>/dev/null; }
 
 # File > Exit, by keyboard, with the focus on the main window. Without a

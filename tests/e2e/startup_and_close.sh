@@ -10,10 +10,7 @@ outdir=$3
 work=$(mktemp -d)
 source "$(dirname "$0")/e2e_lib.sh"
 
-start_xvfb
-start_program --no-splash
-wait_for 200 visible '^Sektorix$' || fail "no main window: $(cat "$work/app.log")"
-wait_for 100 visible '^SektorixTable$' || fail "no table window"
+start_with_both_windows
 sleep 0.5  # let both windows paint before the picture is taken
 
 mkdir -p "$outdir"

@@ -9,10 +9,7 @@ outdir=$2
 work=$(mktemp -d)
 source "$(dirname "$0")/e2e_lib.sh"
 
-start_xvfb
-start_program --no-splash
-wait_for 200 visible '^Sektorix$' || fail "no main window: $(cat "$work/app.log")"
-wait_for 100 visible '^SektorixTable$' || fail "no table window"
+start_with_both_windows
 table=$(visible '^SektorixTable$' | head -n1)
 sleep 0.5
 
