@@ -3,7 +3,7 @@
 #include <cmath>
 
 namespace {
-double Single(double v) { return static_cast<float>(v); }
+Extended Single(Extended v) { return static_cast<float>(v); }
 }  // namespace
 
 ClockSettings CancelCopyOf(const ClockSettings& shown) {

@@ -31,7 +31,7 @@ namespace {
 constexpr std::string_view K = kUserPreferencesKey;
 
 // Not a number or infinite can only come from a damaged file: the default.
-void ReadInto(PreferenceStore& st, std::string_view name, double& field) {
+void ReadInto(PreferenceStore& st, std::string_view name, Extended& field) {
   if (auto v = ReadDouble(st, K, name); v && std::isfinite(*v)) field = *v;
 }
 void ReadInto(PreferenceStore& st, std::string_view name, bool& field) {

@@ -1,25 +1,27 @@
 #pragma once
-// The clock's settings as the Format Clock dialog holds them, the colour list
+// The clock's settings as the Format Clock dialog holds them (its numeric
+// fields are extended values), the colour list
 // of its two selectors, and their per-user defaults.
 #include <array>
 #include <optional>
 
 #include "clock/TimeScale.h"
+#include "core/Extended.h"
 #include "core/GdiTypes.h"
 #include "core/PreferenceStore.h"
 
 struct ClockSettings {
   TimeScale Scale = tsMinSec;
-  double Diameter = 4;  // inches
+  Extended Diameter = 4;  // inches
   bool Center = true;
   bool Custom = false;
-  double Left = 0.1;  // inches from the page's left edge to the dial's square
-  double Top = 0.1;
+  Extended Left = 0.1;  // inches from the page's left edge to the dial's square
+  Extended Top = 0.1;
   int ClockColor = 1;  // index into ClockColorChoices
   int PieDivider = 0;
-  double ClockLineWidth = 1;  // pixels at 100 %
-  double TickLength = -10;    // pixels at 100 %; the sign gives the direction
-  double SecondaryTick = -5;
+  Extended ClockLineWidth = 1;  // pixels at 100 %
+  Extended TickLength = -10;    // pixels at 100 %; the sign gives the direction
+  Extended SecondaryTick = -5;
   friend bool operator==(const ClockSettings&, const ClockSettings&) = default;
 };
 

@@ -11,11 +11,11 @@ TSpinField::TSpinField(const SpinRange& range, QWidget* parent)
   Show();
 }
 
-double TSpinField::Value() const {
+Extended TSpinField::Value() const {
   return typed_ ? SpinValueOfText(lineEdit()->text().toStdString(), range_) : value_;
 }
 
-void TSpinField::SetValue(double v) {
+void TSpinField::SetValue(Extended v) {
   value_ = v;
   typed_ = false;
   Show();
@@ -42,7 +42,7 @@ void TSpinField::stepBy(int steps) {
 
 QAbstractSpinBox::StepEnabled TSpinField::stepEnabled() const {
   if (!range_.Bounded()) return StepUpEnabled | StepDownEnabled;
-  const double v = Value();
+  const Extended v = Value();
   StepEnabled e = StepNone;
   if (v < range_.Max) e |= StepUpEnabled;
   if (v > range_.Min) e |= StepDownEnabled;
@@ -52,7 +52,7 @@ QAbstractSpinBox::StepEnabled TSpinField::stepEnabled() const {
 void TSpinField::Settle() {
   const bool wasTyped = typed_;
   Commit();
-  const double clamped = ClampSpinValue(value_, range_);
+  const Extended clamped = ClampSpinValue(value_, range_);
   if (wasTyped || !(clamped == value_)) {
     value_ = clamped;
     Show();

@@ -16,9 +16,9 @@ class TSpinField : public QAbstractSpinBox {
 
   // The held value, or what the text being typed reads as (not yet brought
   // into range; a non-number counts as the minimum).
-  double Value() const;
+  Extended Value() const;
   // Holds exactly v and shows it; nothing is clamped.
-  void SetValue(double v);
+  void SetValue(Extended v);
 
   // What leaving the field does: takes the typed text as the value and
   // brings the value into range.
@@ -43,6 +43,6 @@ class TSpinField : public QAbstractSpinBox {
   void Show();
 
   SpinRange range_;
-  double value_;
+  Extended value_;
   bool typed_ = false;  // the text was edited since the value was last shown
 };

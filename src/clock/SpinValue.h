@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Extended.h"
+
 struct SpinRange {
   double Min = 0;
   double Max = 0;
@@ -16,10 +18,10 @@ struct SpinRange {
 // The number a field's text reads as: blanks around it ignored, "." or ","
 // as the decimal point, an exponent allowed. A text that is no finite number
 // counts as the range's minimum.
-double SpinValueOfText(std::string_view text, const SpinRange& range);
+Extended SpinValueOfText(std::string_view text, const SpinRange& range);
 // Into [Min, Max] for a bounded range; unchanged otherwise. Not-a-number
 // (from a damaged document) counts as the minimum.
-double ClampSpinValue(double value, const SpinRange& range);
+Extended ClampSpinValue(Extended value, const SpinRange& range);
 // The text a field shows for a value: fixed-point, Decimals digits; a
 // whole-number field (no decimals) drops the fraction.
-std::string SpinText(double value, const SpinRange& range);
+std::string SpinText(Extended value, const SpinRange& range);
