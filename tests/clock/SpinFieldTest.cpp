@@ -83,7 +83,7 @@ TEST(SpinField, KeepsTheExactValueUntilTheUserTypes) {
   f.field->SetValue(3.25);
   f.Type("3.3");
   f.Leave();
-  EXPECT_EQ(f.field->Value(), 3.3);
+  EXPECT_EQ(f.field->Value(), 3.3L);
 }
 
 TEST(SpinField, StepsFromTheHeldOrTypedValueWithinRange) {

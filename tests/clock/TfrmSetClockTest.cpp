@@ -191,6 +191,7 @@ TEST_F(ClockDialogTest, CancelPutsEveryFieldBackAndAppliesNothing) {
 
   ClockSettings want = start;
   want.Diameter = static_cast<float>(4.4);
+  want.Top = static_cast<float>(start.Top);
   want.TickLength = -10;
   want.SecondaryTick = 5;
   EXPECT_EQ(dlg->Fields(), want);
