@@ -74,3 +74,16 @@ bool MemoryPreferenceStore::DeleteValue(std::string_view key, std::string_view n
   if (FailWrites) return false;
   return Values.erase({std::string(key), std::string(name)}) > 0;
 }
+
+std::vector<std::string> MemoryPreferenceStore::ValueNames(std::string_view key) {
+  std::vector<std::string> names;
+  for (const auto& [where, value] : Values)
+    if (where.first == key) names.push_back(where.second);
+  return names;
+}
+
+bool MemoryPreferenceStore::DeleteKey(std::string_view key) {
+  if (FailWrites) return false;
+  std::erase_if(Values, [&](const auto& entry) { return entry.first.first == key; });
+  return true;
+}

@@ -25,10 +25,15 @@ class PreferenceStore {
   virtual bool WriteInteger(std::string_view key, std::string_view name, std::int32_t value) = 0;
   virtual bool WriteText(std::string_view key, std::string_view name, std::string_view value) = 0;
   virtual bool DeleteValue(std::string_view key, std::string_view name) = 0;
+  // The value names of a key, in the order the store lists them.
+  virtual std::vector<std::string> ValueNames(std::string_view key) = 0;
+  // Removes a key with all its values; true when the store no longer holds it.
+  virtual bool DeleteKey(std::string_view key) = 0;
 };
 
 constexpr std::string_view kUserPreferencesKey = "Software\\Sektorix\\User Preferences";
 constexpr std::string_view kProgramKey = "Software\\Sektorix";
+constexpr std::string_view kRecentFilesKey = "Software\\Sektorix\\MRU Items";
 
 // An IEEE double kept as an 8-byte little-endian binary value; any other
 // size or type reads as missing.
@@ -55,6 +60,9 @@ class MemoryPreferenceStore : public PreferenceStore {
   bool WriteInteger(std::string_view key, std::string_view name, std::int32_t value) override;
   bool WriteText(std::string_view key, std::string_view name, std::string_view value) override;
   bool DeleteValue(std::string_view key, std::string_view name) override;
+  // In name order: the map keeps no other.
+  std::vector<std::string> ValueNames(std::string_view key) override;
+  bool DeleteKey(std::string_view key) override;
 
  private:
   const Value* Find(std::string_view key, std::string_view name);

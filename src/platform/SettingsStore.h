@@ -38,9 +38,9 @@ class SettingsStore : public PreferenceStore {
   bool DeleteValue(std::string_view key, std::string_view name) override;
 
   // The value names of a key in the order the file lists them ("MRU Items").
-  std::vector<std::string> ValueNames(std::string_view key);
+  std::vector<std::string> ValueNames(std::string_view key) override;
   // Removes a key with all its values; true when the file no longer holds it.
-  bool DeleteKey(std::string_view key);
+  bool DeleteKey(std::string_view key) override;
 
   // Larger files are not settings files; they are left alone.
   static constexpr qint64 kMaxFileSize = 1 << 20;
