@@ -4,9 +4,17 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+namespace {
+// The table window stays on top of other windows; a modal window must come up
+// in the same layer, or it opens behind the table window, blocks the main
+// window and nothing on screen says why.
+void KeepAboveFloatingWindows(QWidget* modal) { modal->setWindowFlag(Qt::WindowStaysOnTopHint, true); }
+}  // namespace
+
 MsgResult QtDialogs::MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
                                 MsgButtons buttons) {
   QMessageBox box(parent);
+  KeepAboveFloatingWindows(&box);
   box.setWindowTitle(caption);
   box.setText(text);
   box.setIcon(icon == MsgIcon::Error ? QMessageBox::Critical
@@ -28,6 +36,7 @@ MsgResult QtDialogs::MessageBox(QWidget* parent, const QString& text, const QStr
 
 std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const FileDialogOptions& o) {
   QFileDialog dlg(parent, o.Title, o.InitialPath, o.Filter);
+  KeepAboveFloatingWindows(&dlg);
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
   dlg.setFileMode(QFileDialog::ExistingFile);
   if (!o.DefaultSuffix.isEmpty()) dlg.setDefaultSuffix(o.DefaultSuffix);
@@ -37,10 +46,14 @@ std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const FileDialog
 
 std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const FileDialogOptions& o) {
   QFileDialog dlg(parent, o.Title, o.InitialPath, o.Filter);
+  KeepAboveFloatingWindows(&dlg);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   if (!o.DefaultSuffix.isEmpty()) dlg.setDefaultSuffix(o.DefaultSuffix);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
   return dlg.selectedFiles().first();
 }
 
-int QtDialogs::RunModal(QDialog* dialog) { return dialog->exec(); }
+int QtDialogs::RunModal(QDialog* dialog) {
+  KeepAboveFloatingWindows(dialog);
+  return dialog->exec();
+}

@@ -5,6 +5,7 @@ xvfb_pid=""
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -51,6 +52,22 @@ start_program() {
 }
 
 visible() { xdotool search --onlyvisible --name "$1"; }
+
+# openbox on the private X server, for the tests that check what a window
+# manager does with the program's windows (stacking, closing).
+wm_pid=""
+start_window_manager() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_for 100 wmctrl -m || fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+# Window ids from the bottom of the window manager's stacking order to the top.
+stacking_order() {
+  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, / /g' | tr ' ' '\n' | while read -r id; do
+    printf '%d\n' "$id"
+  done
+}
 
 # The program without its splash, in its own X server, once the main window
 # and the table window are both on screen.
