@@ -8,7 +8,7 @@
 #include "app/CommandLine.h"
 #include "platform/Resources.h"
 
-TAboutBox::TAboutBox(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+TAboutBox::TAboutBox(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws) {
   setWindowTitle(QStringLiteral("About Sektorix"));
   setModal(true);
 

@@ -3,11 +3,12 @@
 #include <QDialog>
 
 #include "app/Workspace.h"
+#include "clock/DialogSupport.h"
 
 class QLabel;
 class QPushButton;
 
-class TAboutBox : public QDialog {
+class TAboutBox : public TDialog {
   Q_OBJECT
  public:
   TAboutBox(Workspace& ws, QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "clock/TimeScale.h"
+#include "core/OffsetCanvas.h"
 #include "core/Rounding.h"
 
 namespace {
@@ -121,4 +122,21 @@ TimeTotals DrawClock(Canvas& canvas, const ClockFaceInputs& in, const EventTable
     DrawTicks(canvas, SecondaryTickAngles(), r1, r2, g.cx, g.cy);
   }
   return totals;
+}
+
+TimeTotals DrawClockPart(Canvas& canvas, const ClockFaceInputs& in, const EventTable& table, const TRect& part) {
+  OffsetCanvas view(canvas, {part.left, part.top});
+  view.Pen = canvas.Pen;
+  view.Brush = canvas.Brush;
+  view.Font = canvas.Font;
+  return DrawClock(view, in, table);
+}
+
+TRect VisibleClockPart(const TRect& control, int windowWidth, int windowHeight) {
+  const long long left = std::max<long long>(control.left, 0), top = std::max<long long>(control.top, 0);
+  const long long right = std::min<long long>(control.right, windowWidth);
+  const long long bottom = std::min<long long>(control.bottom, windowHeight);
+  if (right <= left || bottom <= top) return {};
+  return {static_cast<int>(left - control.left), static_cast<int>(top - control.top),
+          static_cast<int>(right - control.left), static_cast<int>(bottom - control.top)};
 }

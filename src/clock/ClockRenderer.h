@@ -16,8 +16,8 @@ struct ClockFaceInputs {
   int SecondaryTick = -5;
   float ZoomFactor = 1.0f;
   float ScaleMultiplier = 1.0f;
-  bool Is24Hour = false;          // the Format Clock dialog's 24-hour button
-  TColor DividerColor = clNone;   // clNone: each wedge's own colour, 1 pixel
+  bool Is24Hour = false;         // the Format Clock dialog's 24-hour button
+  TColor DividerColor = clNone;  // clNone: each wedge's own colour, 1 pixel
 };
 
 struct ClockFaceGeometry {
@@ -40,3 +40,15 @@ void DrawClockWedges(Canvas& canvas, const EventTable& table, float scaleMultipl
 // Paints the whole face onto a canvas the size of the control (white already)
 // and returns the time totals the table window shows.
 TimeTotals DrawClock(Canvas& canvas, const ClockFaceInputs& in, const EventTable& table);
+
+// The same for a canvas that holds only `part` of the face (control
+// coordinates; its (0, 0) is the part's top-left corner), so that a dial of
+// any size costs the memory of the part alone. The pixels are those of the
+// part of the whole picture.
+TimeTotals DrawClockPart(Canvas& canvas, const ClockFaceInputs& in, const EventTable& table, const TRect& part);
+
+// The part of the clock-face control that its window shows, in control
+// coordinates: `control` is the control's box in window coordinates, the
+// window runs from (0, 0) to (windowWidth, windowHeight). All zero when no
+// part is on view.
+TRect VisibleClockPart(const TRect& control, int windowWidth, int windowHeight);

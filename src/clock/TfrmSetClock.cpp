@@ -39,7 +39,7 @@ QLabel* NewLabel(const char* text, QWidget* parent) { return new QLabel(QString:
 QLabel* NewInchMark(QWidget* parent) { return NewLabel("\"", parent); }
 }  // namespace
 
-TfrmSetClock::TfrmSetClock(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+TfrmSetClock::TfrmSetClock(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws) {
   setObjectName(QStringLiteral("frmSetClock"));
   setWindowTitle(QStringLiteral("Format Clock"));
   setFixedSize(451, 328);
@@ -296,7 +296,7 @@ void TfrmSetClock::keyPressEvent(QKeyEvent* event) {
     CancelBtn->click();
     return;
   }
-  QDialog::keyPressEvent(event);
+  TDialog::keyPressEvent(event);
 }
 
 void TfrmSetClock::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 
 #include "app/Workspace.h"
 #include "clock/ClockSettings.h"
+#include "clock/DialogSupport.h"
 
 class QLabel;
 class QPushButton;
@@ -13,7 +14,7 @@ class QTabWidget;
 class TColorComboBox;
 class TSpinField;
 
-class TfrmSetClock : public QDialog {
+class TfrmSetClock : public TDialog {
   Q_OBJECT
  public:
   TfrmSetClock(Workspace& ws, QWidget* parent = nullptr);

@@ -25,7 +25,7 @@ namespace {
 const SpinRange kPageRange{0.1, 99, 0.1, 1};
 }
 
-TfrmSetPage::TfrmSetPage(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+TfrmSetPage::TfrmSetPage(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws) {
   setObjectName(QStringLiteral("frmSetPage"));
   setWindowTitle(QStringLiteral("Format Page"));
   setFixedSize(300, 300);

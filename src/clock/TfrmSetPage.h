@@ -4,6 +4,7 @@
 
 #include "app/PageSettings.h"
 #include "app/Workspace.h"
+#include "clock/DialogSupport.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -12,7 +13,7 @@ class QPushButton;
 class QRadioButton;
 class TSpinField;
 
-class TfrmSetPage : public QDialog {
+class TfrmSetPage : public TDialog {
   Q_OBJECT
  public:
   TfrmSetPage(Workspace& ws, QWidget* parent = nullptr);

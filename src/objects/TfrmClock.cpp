@@ -7,7 +7,6 @@
 #include "clock/ClockRenderer.h"
 #include "clock/TfrmSetClock.h"
 #include "clock/Tsekshape.h"
-#include "platform/QtCanvas.h"
 #include "table/TfrmGrid.h"
 
 TfrmClock::TfrmClock(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
@@ -36,18 +35,7 @@ void TfrmClock::DrawClock() {
   static const EventTable kNoRows;
   const EventTable& table = ws_.frmGrid ? ws_.frmGrid->Table() : kNoRows;
 
-  QImage picture;
-  if (in.W > 0 && in.H > 0 && static_cast<long long>(in.W) * in.H <= kMaxClockPicturePixels)
-    picture = QImage(in.W, in.H, QImage::Format_RGB32);
-  TimeTotals totals;
-  if (!picture.isNull()) {
-    picture.fill(Qt::white);
-    QtCanvas canvas(picture);
-    totals = ::DrawClock(canvas, in, table);
-  } else {
-    totals = ComputeTimeTotals(table, in.ScaleMultiplier);
-  }
-  shpClock->SetPicture(picture);
+  const TimeTotals totals = shpClock->DrawFace(in, table);
   if (ws_.frmGrid) ws_.frmGrid->SetTimeLabels(totals);
 }
 

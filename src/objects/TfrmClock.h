@@ -25,10 +25,6 @@ class TfrmClock : public QWidget {
   // Moves every child by (dx, dy): the page view's scrolling.
   void ShiftChildren(int dx, int dy);
 
-  // The largest clock picture DrawClock allocates, in pixels; a larger clock
-  // face (a huge dial at a high zoom) is left without a picture.
-  static constexpr long long kMaxClockPicturePixels = 64LL * 1024 * 1024;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the grid's in-place editor shows and what a typed cell stores. A time
 // cell is edited through a five-position mask: position 1 any character,
-// positions 2, 4 and 5 a digit, position 3 the fixed ":". Unfilled positions
+// positions 2, 4 and 5 a digit 0-9 (no other character that counts as a
+// number), position 3 the fixed ":". Unfilled positions
 // are shown as '_' and delivered as blanks.
 #include <string>
 #include <string_view>

@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QValidator>
 #include <algorithm>
+#include <vector>
 
 #include "platform/QtCanvas.h"
 
@@ -15,6 +17,38 @@ constexpr int kMinColWidth = 1;
 
 TRect ToTRect(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
 QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+// The mask language's digit places take any character Unicode counts as a
+// number ("\u00B2", full-width and Arabic-Indic digits, fractions, Roman
+// numerals); a time takes 0-9 alone. The validator refuses every change that
+// puts anything else there, from keys, input methods or paste alike.
+class AsciiDigitValidator : public QValidator {
+ public:
+  AsciiDigitValidator(const QString& mask, QObject* parent) : QValidator(parent) {
+    const QString places = mask.section(QLatin1Char(';'), 0, 0);
+    for (qsizetype i = 0; i < places.size(); ++i) {
+      const QChar c = places[i];
+      if (c == QLatin1Char('\\')) {  // the next character is a literal
+        ++i;
+        digitPlaces_.push_back(false);
+      } else if (c != QLatin1Char('<') && c != QLatin1Char('>') && c != QLatin1Char('!')) {
+        digitPlaces_.push_back(c == QLatin1Char('0') || c == QLatin1Char('9') || c == QLatin1Char('d') ||
+                               c == QLatin1Char('D'));
+      }
+    }
+  }
+  State validate(QString& text, int&) const override {
+    for (qsizetype i = 0; i < text.size() && i < static_cast<qsizetype>(digitPlaces_.size()); ++i) {
+      const QChar c = text[i];
+      if (digitPlaces_[static_cast<size_t>(i)] && c.isNumber() && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+        return Invalid;
+    }
+    return Acceptable;
+  }
+
+ private:
+  std::vector<bool> digitPlaces_;
+};
 
 bool IsRowKey(int key) {
   return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
@@ -175,6 +209,9 @@ void TDrawGrid::LoadEditor() {
   const QString text = events_.DrawGrid1GetEditText(col_, row_);
   // A mask fixes the length itself; only the plain editor gets a limit.
   editor_->setInputMask(mask);
+  const QValidator* previous = editor_->validator();
+  editor_->setValidator(mask.isEmpty() ? nullptr : new AsciiDigitValidator(mask, editor_));
+  delete previous;
   if (mask.isEmpty()) editor_->setMaxLength(PlainEditorMaxLength);
   editor_->setText(text);
   editorText_ = editor_->displayText();

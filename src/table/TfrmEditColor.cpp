@@ -92,7 +92,7 @@ void TPatternComboBox::paintEvent(QPaintEvent*) {
   }
 }
 
-TfrmEditColor::TfrmEditColor(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+TfrmEditColor::TfrmEditColor(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws) {
   setWindowTitle(QStringLiteral("Edit Color/Pattern"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(309, 312);
@@ -117,8 +117,6 @@ TfrmEditColor::TfrmEditColor(Workspace& ws, QWidget* parent) : QDialog(parent), 
   btnOK->setDefault(true);
   btnCancel = Button(this, QStringLiteral("Cancel"), 112, 264);
   btnHelp = Button(this, QStringLiteral("&Help"), 208, 264);
-  btnHelp->setAutoDefault(false);
-  btnCancel->setAutoDefault(false);
 
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -7,6 +7,7 @@
 
 #include "app/Workspace.h"
 #include "clock/ColorComboBox.h"
+#include "clock/DialogSupport.h"
 #include "table/EventTable.h"
 
 class QPushButton;
@@ -29,7 +30,7 @@ class TPatternComboBox : public QComboBox {
   void paintEvent(QPaintEvent* event) override;
 };
 
-class TfrmEditColor : public QDialog {
+class TfrmEditColor : public TDialog {
   Q_OBJECT
  public:
   TfrmEditColor(Workspace& ws, QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 // totals it returns.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "clock/ClockRenderer.h"
@@ -99,11 +100,9 @@ TEST(ClockWedges, EndPointsLieOnTheWedgeRadius) {
     float scale;
     TPoint PS, PE;
   } cases[] = {
-      {" 0:00", "15:00", 1, {191, 1}, {383, 192}},
-      {"30:00", "45:00", 1, {191, 383}, {1, 190}},
-      {" 3:00", " 6:00", 5, {383, 192}, {191, 383}},
-      {"50:00", "10:00", 1, {28, 95}, {357, 96}},  // across 12 o'clock
-      {" 0:00", "59:59", 1, {191, 1}, {191, 1}},   // lands on the same pixel
+      {" 0:00", "15:00", 1, {191, 1}, {383, 192}},   {"30:00", "45:00", 1, {191, 383}, {1, 190}},
+      {" 3:00", " 6:00", 5, {383, 192}, {191, 383}}, {"50:00", "10:00", 1, {28, 95}, {357, 96}},  // across 12 o'clock
+      {" 0:00", "59:59", 1, {191, 1}, {191, 1}},  // lands on the same pixel
       {"60:00", " 0:00", 1, {191, 1}, {191, 1}},
   };
   for (const auto& k : cases) {
@@ -130,9 +129,9 @@ TEST(ClockWedges, EndPointsLieOnTheWedgeRadius) {
 TEST(ClockWedges, BackgroundSolidThenPatternWithTheDiagonalsSwapped) {
   const struct {
     TBrushStyle row, drawn;
-  } cases[] = {{bsSolid, bsSolid},         {bsFDiagonal, bsBDiagonal}, {bsBDiagonal, bsFDiagonal},
-               {bsCross, bsCross},         {bsDiagCross, bsDiagCross}, {bsHorizontal, bsHorizontal},
-               {bsVertical, bsVertical},   {bsClear, bsClear}};
+  } cases[] = {{bsSolid, bsSolid},       {bsFDiagonal, bsBDiagonal}, {bsBDiagonal, bsFDiagonal},
+               {bsCross, bsCross},       {bsDiagCross, bsDiagCross}, {bsHorizontal, bsHorizontal},
+               {bsVertical, bsVertical}, {bsClear, bsClear}};
   for (const auto& k : cases) {
     const auto pies =
         OfOp(Draw(Face(384), TableOf({{" 1:00", " 9:00", {kRed, k.row}, {kNavy, bsCross}}})), CanvasOp::Pie);
@@ -290,4 +289,55 @@ TEST(ClockFace, HugeTickLengthsStayInsideTheCoordinateRange) {
   const auto calls = Draw(in, TableOf({{" 0:00", "15:00"}}));
   for (const auto& c : calls)
     for (int v : {c.Box.left, c.Box.right, c.P1.x, c.P2.y}) EXPECT_LT(std::abs(v), 1 << 22);
+}
+
+struct VisiblePartCase {
+  TRect control;   // in window coordinates
+  TRect expected;  // in control coordinates
+};
+
+TEST(ClockPart, TheVisiblePartIsTheControlClippedToItsWindow) {
+  const VisiblePartCase cases[] = {
+      {{216, 100, 600, 484}, {0, 0, 384, 384}},                  // wholly inside
+      {{-100, -50, 284, 334}, {100, 50, 384, 384}},              // scrolled past the top left
+      {{500, 400, 884, 784}, {0, 0, 300, 200}},                  // out at the right and the bottom
+      {{-9000, -9000, 10181, 10181}, {9000, 9000, 9800, 9600}},  // a dial larger than the window
+      {{800, 0, 1184, 384}, {}},                                 // just beside the window
+      {{0, -384, 384, 0}, {}},                                   // just above it
+      {{INT_MIN / 2, 0, INT_MAX / 2, 10}, {-(INT_MIN / 2), 0, -(INT_MIN / 2) + 800, 10}},
+  };
+  for (const VisiblePartCase& c : cases) {
+    const TRect got = VisibleClockPart(c.control, 800, 600);
+    EXPECT_EQ(got, c.expected) << c.control.left << "," << c.control.top;
+  }
+}
+
+TEST(ClockPart, APartIsTheWholeFaceMovedByThePartsCorner) {
+  const EventTable t = TableOf({{" 0:00", "20:00", {kRed, bsFDiagonal}}, {"20:00", "50:00", {kNavy, bsCross}}});
+  ClockFaceInputs in = Face(19181, 2, 10, -5, 2);  // a 99.9" dial at 200 %
+  in.DividerColor = kNavy;
+  RecordingCanvas whole, part;
+  const TimeTotals all = DrawClock(whole, in, t);
+  const TRect box{9000, 300, 9800, 900};
+  const TimeTotals some = DrawClockPart(part, in, t, box);
+  EXPECT_EQ(some.Used, all.Used);
+  EXPECT_FALSE(whole.Only(CanvasOp::Pie).empty());
+  ASSERT_EQ(part.Calls.size(), whole.Calls.size());
+  auto moved = [&](TPoint p) { return TPoint{p.x - box.left, p.y - box.top}; };
+  for (size_t i = 0; i < whole.Calls.size(); ++i) {
+    const CanvasCall &w = whole.Calls[i], &p = part.Calls[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p.Op, w.Op);
+    if (w.Op != CanvasOp::Line)
+      EXPECT_EQ(p.Box,
+                (TRect{w.Box.left - box.left, w.Box.top - box.top, w.Box.right - box.left, w.Box.bottom - box.top}));
+    if (w.Op == CanvasOp::Line || w.Op == CanvasOp::Pie) {
+      EXPECT_EQ(p.P1, moved(w.P1));
+      EXPECT_EQ(p.P2, moved(w.P2));
+    }
+    EXPECT_EQ(p.Pen, w.Pen);
+    EXPECT_EQ(p.Brush, w.Brush);
+    // Hatches keep their place on the whole dial.
+    EXPECT_EQ(p.BrushOrigin, moved(w.BrushOrigin));
+  }
 }

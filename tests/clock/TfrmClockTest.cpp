@@ -8,7 +8,9 @@
 
 #include "DialogFixture.h"
 #include "clock/TfrmSetClock.h"
+#include "clock/TimeScale.h"
 #include "clock/Tsekshape.h"
+#include "platform/QtCanvas.h"
 
 namespace {
 
@@ -25,8 +27,25 @@ struct Windows : DialogFixture {
     ws.frmSetClock = setClock.get();
     CreatePageWindows();
     page = ws.frmClock;
+    page->resize(kPageSize);  // as the main window lays it out, the whole page on view
   }
+  static constexpr QSize kPageSize{816, 1056};
 };
+
+// The first row from the top in column x of a picture that is not white.
+// What the page window shows.
+QImage Screen(QWidget* page) {
+  QImage shown(page->size(), QImage::Format_RGB32);
+  shown.fill(Qt::gray);
+  page->render(&shown);
+  return shown;
+}
+
+int FirstInk(const QImage& picture, int x) {
+  for (int y = 0; y < picture.height(); ++y)
+    if (picture.pixel(x, y) != kWhite) return y;
+  return -1;
+}
 
 }  // namespace
 
@@ -92,15 +111,91 @@ TEST(TfrmClockFace, DrawClockPaintsTheWedgesIntoAFreshPicture) {
 TEST(TfrmClockFace, WorksWithoutTheOtherWindows) {
   Workspace ws;
   TfrmClock page(ws, nullptr);
+  page.resize(Windows::kPageSize);
   EXPECT_EQ(page.shpClock->TickLength, -10);
   page.DrawClock();
   EXPECT_EQ(page.shpClock->Picture().size(), page.shpClock->size());
 }
 
-TEST(TfrmClockFace, OversizedClockGetsNoPicture) {
-  Workspace ws;
-  TfrmClock page(ws, nullptr);
-  page.shpClock->resize(20000, 20000);
-  page.DrawClock();
-  EXPECT_TRUE(page.shpClock->Picture().isNull());
+// A 99.9" dial at 200 %: a control of 19181 pixels square, its picture only
+// the part the page window shows, drawn again as scrolling brings in more.
+TEST(TfrmClockFace, AHugeDialShowsThePartOnViewAsTheViewScrolls) {
+  Windows w;
+  ClockSettings s = w.setClock->Fields();
+  s.Diameter = 99.9;
+  w.setClock->SetFields(s);
+  w.main->ZoomFactor = 2;
+  w.main->resize(1000, 900);
+  w.main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.main.get()));
+  w.main->FormHousekeep();
+  const QSize window = w.page->size();  // the page window, smaller than the page at 200 %
+  ASSERT_GT(window.width(), 500);
+  ASSERT_TRUE(w.page->PlaceClockFace(0, 0));
+  Tsekshape* shp = w.page->shpClock;
+  ASSERT_EQ(shp->geometry(), QRect(-8774, -8534, 19181, 19181));  // centred on the page
+  EventRow& row = w.grid->Table().Row(1);
+  row.Start = row.Stop = " 0:00";  // the whole disc
+  row.Foreground = {RGBColor(255, 0, 0), bsSolid};
+  w.page->DrawClock();
+  EXPECT_EQ(w.grid->lblTimeUsed->text(), "60:00");
+  EXPECT_EQ(shp->PictureRect(), QRect(QPoint(8774, 8534), window));
+  EXPECT_EQ(Screen(w.page).pixel(window.width() / 2, window.height() / 2), qRgb(255, 0, 0));
+
+  // Down to the top of the dial and a little to the left: the circle's top
+  // comes into view at the control's centre column.
+  w.page->ShiftChildren(-400, 8534);
+  const QImage view = Screen(w.page);
+  EXPECT_EQ(shp->PictureRect(), QRect(QPoint(9174, 0), window));
+  const int cx = -8774 - 400 + 19181 / 2;
+  const int top = FirstInk(view, cx);
+  EXPECT_EQ(top, 1);  // the two-pixel outline, half a pen in from the edge
+  EXPECT_EQ(view.pixel(cx, top), qRgb(0, 0, 0));
+  EXPECT_EQ(view.pixel(cx, 60), qRgb(255, 0, 0));
+  EXPECT_EQ(view.pixel(0, 0), kWhite);  // outside the disc
+
+  // Scrolling within what the picture holds draws nothing again.
+  const qint64 key = shp->Picture().cacheKey();
+  w.page->ShiftChildren(0, 0);
+  (void)Screen(w.page);
+  EXPECT_EQ(shp->Picture().cacheKey(), key);
+
+  // Scrolled out of view altogether: no picture at all.
+  w.page->ShiftChildren(0, -30000);
+  w.page->DrawClock();
+  EXPECT_TRUE(shp->Picture().isNull());
+}
+
+TEST(TfrmClockFace, EveryPartOfTheFaceHasThePixelsOfTheWholePicture) {
+  EventTable table;
+  const TBrushStyle styles[] = {bsSolid, bsFDiagonal, bsCross, bsDiagCross, bsHorizontal, bsClear};
+  for (int n = 1; n <= 12; ++n) {
+    EventRow& row = table.Row(n);
+    row.Start = FormatClockTime((n - 1) * 300);
+    row.Stop = FormatClockTime(n * 300 - 30);
+    row.Foreground = {EventColors[n % EventColors.size()].Color, styles[n % 6]};
+    row.Background = {EventColors[(n * 5) % EventColors.size()].Color, bsSolid};
+  }
+  ClockFaceInputs in;
+  in.W = in.H = 301;
+  in.PenWidth = 3;
+  in.TickLength = 12;
+  in.SecondaryTick = -6;
+  in.ZoomFactor = 1.5f;
+  in.DividerColor = RGBColor(0, 0, 128);
+  QImage whole(in.W, in.H, QImage::Format_RGB32);
+  whole.fill(Qt::white);
+  {
+    QtCanvas canvas(whole);
+    DrawClock(canvas, in, table);
+  }
+  const QRect parts[] = {{0, 0, 301, 301}, {3, 5, 97, 61}, {150, 150, 151, 151}, {101, 0, 13, 301}, {7, 290, 200, 11}};
+  for (const QRect& part : parts) {
+    SCOPED_TRACE(part.x() * 1000 + part.y());
+    QImage piece(part.size(), QImage::Format_RGB32);
+    piece.fill(Qt::white);
+    QtCanvas canvas(piece);
+    DrawClockPart(canvas, in, table, {part.left(), part.top(), part.right() + 1, part.bottom() + 1});
+    EXPECT_EQ(piece, whole.copy(part));
+  }
 }

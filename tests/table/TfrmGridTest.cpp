@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -139,6 +140,56 @@ TEST_F(GridWindow, StoredBlanksComeBackIntoTheMaskInPlace) {
   QTest::keyClick(Editor(), Qt::Key_Backspace);
   EXPECT_EQ(Editor()->displayText(), "__:__");
   EXPECT_FALSE(main->Modified);
+}
+
+// Characters that count as numbers but are no digits 0-9: a key of its own
+// on some keyboards, full-width, Arabic-Indic, a fraction, a Roman numeral.
+const char* const kNonAsciiNumbers[] = {"\xC2\xB2", "\xEF\xBC\x93", "\xD9\xA3", "\xC2\xBD", "\xE2\x85\xA0"};
+
+// The digit positions 2, 4 and 5, reached by typing the digits before them.
+struct DigitPosition {
+  const char* before;  // typed first
+  const char* shown;   // the editor then, and still after the refused character
+  const char* stored;
+  const char* after;  // shown when a 5 follows the refused character
+};
+const DigitPosition kDigitPositions[] = {
+    {"1", "1_:__", "10: 0", "15:__"},
+    {"12", "12:__", "12: 0", "12:5_"},
+    {"123", "12:3_", "12:30", "12:35"},
+};
+
+TEST_F(GridWindow, TheTimeMaskTakesOnlyTheDigitsZeroToNine) {
+  for (const char* number : kNonAsciiNumbers) {
+    for (const DigitPosition& pos : kDigitPositions) {
+      for (bool inputMethod : {false, true}) {
+        SCOPED_TRACE(std::string(number) + " after " + pos.before + (inputMethod ? " from an input method" : ""));
+        Click(1, 5);
+        QTest::keyClick(Editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Editor(), Qt::Key_Delete);
+        QTest::keyClicks(Editor(), pos.before);
+        ASSERT_EQ(Editor()->displayText().toStdString(), pos.shown);
+        const QString character = QString::fromUtf8(number);
+        if (inputMethod) {
+          QInputMethodEvent commit;
+          commit.setCommitString(character);
+          QApplication::sendEvent(Editor(), &commit);
+        } else {
+          QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+          QApplication::sendEvent(Editor(), &typed);
+        }
+        EXPECT_EQ(Editor()->displayText().toStdString(), pos.shown);
+        EXPECT_EQ(Table().Row(5).Start.str(), pos.stored);
+        QTest::keyClicks(Editor(), "5");
+        EXPECT_EQ(Editor()->displayText().toStdString(), pos.after);
+      }
+    }
+  }
+  // The first position takes any character, as before.
+  Click(1, 6);
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xC2\xB2"));
+  QApplication::sendEvent(Editor(), &typed);
+  EXPECT_EQ(Editor()->displayText(), QString::fromUtf8("\xC2\xB2_:__"));
 }
 
 TEST_F(GridWindow, TheEditorFollowsRowsMovedUnderIt) {

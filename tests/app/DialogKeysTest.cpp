@@ -1,0 +1,175 @@
+// Enter in the program's dialogs: on a focused push button it runs that
+// button, anywhere else the default button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+
+#include "ScriptedDialogs.h"
+#include "app/Startup.h"
+#include "app/TAboutBox.h"
+#include "app/Workspace.h"
+#include "clock/DialogSupport.h"
+#include "clock/SpinField.h"
+#include "clock/TfrmSetClock.h"
+#include "clock/TfrmSetPage.h"
+#include "core/PreferenceStore.h"
+#include "platform/HelpViewer.h"
+#include "table/TfrmEditColor.h"
+
+namespace {
+
+using DialogOf = std::function<QDialog*(Workspace&)>;
+// The control that holds the focus when Enter is pressed elsewhere.
+using FieldOf = std::function<QWidget*(Workspace&)>;
+
+const DialogOf kColour = [](Workspace& ws) -> QDialog* { return ws.frmEditColor; };
+const DialogOf kFormatClock = [](Workspace& ws) -> QDialog* { return ws.frmSetClock; };
+const DialogOf kFormatPage = [](Workspace& ws) -> QDialog* { return ws.frmSetPage; };
+const DialogOf kAbout = [](Workspace& ws) -> QDialog* { return ws.AboutBox; };
+
+struct AllWindows {
+  ScriptedDialogs dialogs;
+  RecordingHelpViewer help;
+  MemoryPreferenceStore store;
+  Workspace ws;
+  AllWindows() {
+    ws.services.dialogs = &dialogs;
+    ws.services.help = &help;
+    ws.services.settings = &store;
+    CreateWindows(ws);
+  }
+  ~AllWindows() { DestroyWindows(ws); }
+};
+
+void ShowActive(QDialog* dialog) {
+  dialog->show();
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+}
+
+QPushButton* ButtonOf(QDialog* dialog, const QString& text) {
+  for (QPushButton* b : dialog->findChildren<QPushButton*>())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+// The texts of the dialog's push buttons that ran, in order.
+struct ClickLog {
+  QStringList clicked;
+  explicit ClickLog(QDialog* dialog) {
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+      QObject::connect(b, &QPushButton::clicked, [this, b] { clicked << b->text(); });
+  }
+};
+
+struct EnterKey {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+const EnterKey kEnterKeys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+
+struct FocusedButtonCase {
+  const char* dialogName;
+  DialogOf dialog;
+  const char* button;
+};
+
+const FocusedButtonCase kFocusedButtonCases[] = {
+    {"colour", kColour, "OK"},
+    {"colour", kColour, "Cancel"},
+    {"colour", kColour, "&Help"},
+    {"Format Clock", kFormatClock, "OK"},
+    {"Format Clock", kFormatClock, "Cancel"},
+    {"Format Clock", kFormatClock, "&Help"},
+    {"Format Page", kFormatPage, "OK"},
+    {"Format Page", kFormatPage, "Cancel"},
+    {"Format Page", kFormatPage, "&Help"},
+    {"About", kAbout, "OK"},
+};
+
+TEST(DialogKeys, EnterOnAFocusedButtonRunsThatButton) {
+  for (const FocusedButtonCase& c : kFocusedButtonCases) {
+    for (const EnterKey& k : kEnterKeys) {
+      SCOPED_TRACE(std::string(c.dialogName) + " " + c.button + (k.key == Qt::Key_Enter ? " keypad" : ""));
+      AllWindows w;
+      QDialog* dialog = c.dialog(w.ws);
+      ASSERT_TRUE(dialog);
+      QPushButton* button = ButtonOf(dialog, QString::fromLatin1(c.button));
+      ASSERT_TRUE(button);
+      ClickLog log(dialog);
+      ShowActive(dialog);
+      button->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(button->hasFocus());
+      QTest::keyClick(button, k.key, k.modifiers);
+      EXPECT_EQ(log.clicked.join(',').toStdString(), c.button);
+      dialog->hide();
+    }
+  }
+}
+
+struct ElsewhereCase {
+  const char* dialogName;
+  DialogOf dialog;
+  FieldOf field;
+};
+
+QWidget* EditOf(TSpinField* f) { return f->findChild<QLineEdit*>(); }
+
+const ElsewhereCase kElsewhereCases[] = {
+    {"colour pattern list", kColour, [](Workspace& ws) -> QWidget* { return ws.frmEditColor->cbxPattern; }},
+    {"colour background list", kColour, [](Workspace& ws) -> QWidget* { return ws.frmEditColor->cbxColor; }},
+    {"Format Clock diameter", kFormatClock,
+     [](Workspace& ws) -> QWidget* {
+       ws.frmSetClock->nbkPages->setCurrentIndex(1);
+       return EditOf(ws.frmSetClock->spnDiameter);
+     }},
+    {"Format Clock scale button", kFormatClock, [](Workspace& ws) -> QWidget* { return ws.frmSetClock->radMinSec; }},
+    {"Format Page width", kFormatPage, [](Workspace& ws) -> QWidget* { return EditOf(ws.frmSetPage->spnPageWidth); }},
+    {"Format Page orientation", kFormatPage, [](Workspace& ws) -> QWidget* { return ws.frmSetPage->radPortrait; }},
+};
+
+// Focus passes over Cancel first, as Tab would take it there and on: the
+// default goes back to OK when focus leaves the button.
+TEST(DialogKeys, EnterElsewhereRunsTheDefaultButton) {
+  for (const ElsewhereCase& c : kElsewhereCases) {
+    for (const EnterKey& k : kEnterKeys) {
+      SCOPED_TRACE(std::string(c.dialogName) + (k.key == Qt::Key_Enter ? " keypad" : ""));
+      AllWindows w;
+      QDialog* dialog = c.dialog(w.ws);
+      ClickLog log(dialog);
+      ShowActive(dialog);
+      ButtonOf(dialog, QStringLiteral("Cancel"))->setFocus(Qt::TabFocusReason);
+      QWidget* field = c.field(w.ws);
+      field->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(field->hasFocus());
+      QTest::keyClick(field, k.key, k.modifiers);
+      EXPECT_EQ(log.clicked.join(',').toStdString(), "OK");
+      dialog->hide();
+    }
+  }
+}
+
+// A dialog made later gets the same from the base, also for a button
+// marked not auto-default.
+TEST(DialogKeys, TheBaseRunsAFocusedButtonThatIsNotAutoDefault) {
+  TDialog dialog;
+  auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  ok->setDefault(true);
+  auto* other = new QPushButton(QStringLiteral("Other"), &dialog);
+  other->setAutoDefault(false);
+  other->move(0, 40);
+  ClickLog log(&dialog);
+  ShowActive(&dialog);
+  other->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(other, Qt::Key_Return);
+  EXPECT_EQ(log.clicked.join(',').toStdString(), "Other");
+  QTest::keyClick(other, Qt::Key_Return, Qt::ShiftModifier);  // not Enter alone: the button's own business
+  EXPECT_EQ(log.clicked.join(',').toStdString(), "Other");
+}
+
+}  // namespace
