@@ -12,6 +12,7 @@
 #include "app/TfrmMain.h"
 #include "clock/TfrmSetClock.h"
 #include "clock/TfrmSetPage.h"
+#include "document/DocumentModel.h"
 #include "objects/TfrmClock.h"
 #include "table/TfrmGrid.h"
 
@@ -19,7 +20,9 @@ TEST(Startup, CreatesEveryWindowWithThePageWindowInsideTheMainWindow) {
   ScriptedDialogs dialogs;
   MemoryPreferenceStore store;
   WriteDouble(store, kUserPreferencesKey, "PageWidth", 4.0);
+  DocumentModel model;
   Workspace ws;
+  ws.model = &model;
   ws.services.dialogs = &dialogs;
   ws.services.settings = &store;
   CreateWindows(ws);

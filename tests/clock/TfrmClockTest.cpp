@@ -45,20 +45,20 @@ TEST(TfrmClockFace, CreationPlacesTheClockFromTheDialogFields) {
 
 TEST(TfrmClockFace, PlaceClockFaceAllowsForScrollingAndReportsOversizedTicks) {
   Windows w;
-  ClockSettings s = w.setClock->Fields();
+  ClockSettings s = w.model.Doc().Clock;
   s.TickLength = 10;
   s.SecondaryTick = 5;
   s.Center = false;
   s.Custom = true;
   s.Left = s.Top = 1;
-  w.setClock->SetFields(s);
+  w.model.ApplyClockSettings(s);
   EXPECT_TRUE(w.page->PlaceClockFace(20, 40));
   const QRect placed(86 - 20, 86 - 40, 404, 404);
   EXPECT_EQ(w.page->shpClock->geometry(), placed);
 
   s.ClockLineWidth = 3;
   s.TickLength = 5e9;
-  w.setClock->SetFields(s);
+  w.model.ApplyClockSettings(s);
   EXPECT_FALSE(w.page->PlaceClockFace(0, 0));
   EXPECT_EQ(w.page->shpClock->Pen.Width, 3);
   EXPECT_EQ(w.page->shpClock->TickLength, 10);
@@ -67,7 +67,7 @@ TEST(TfrmClockFace, PlaceClockFaceAllowsForScrollingAndReportsOversizedTicks) {
 
 TEST(TfrmClockFace, DrawClockPaintsTheWedgesIntoAFreshPicture) {
   Windows w;
-  EventRow& row = w.grid->Table().Row(1);
+  EventRow& row = w.Rows().Row(1);
   row.Start = " 0:00";
   row.Stop = "15:00";
   row.Foreground = {RGBColor(255, 0, 0), bsSolid};
@@ -98,9 +98,12 @@ TEST(TfrmClockFace, WorksWithoutTheOtherWindows) {
 }
 
 TEST(TfrmClockFace, OversizedClockGetsNoPicture) {
+  DocumentModel model;
   Workspace ws;
+  ws.model = &model;
   TfrmClock page(ws, nullptr);
-  page.shpClock->resize(20000, 20000);
-  page.DrawClock();
+  ClockSettings huge;
+  huge.Diameter = 99.9;  // 9590 pixels square at 96 pixels per inch
+  model.ApplyClockSettings(huge);
   EXPECT_TRUE(page.shpClock->Picture().isNull());
 }
