@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -161,6 +163,20 @@ TEST_F(TableCommands, ExportThenImportRestoresTheTable) {
   EXPECT_EQ(View().CurrentRow, 33);
   EXPECT_EQ(View().SelectionTop, 4);
   EXPECT_TRUE(model.Modified());
+}
+
+TEST_F(TableCommands, CopyAndExportAnnounceNoChange) {
+  Fill(3);
+  View().SelectionTop = 1;
+  View().SelectionBottom = 2;
+  QSignalSpy rows(&model, &DocumentModel::rowsChanged), marked(&model, &DocumentModel::modifiedChanged);
+  TableCopy(ws);
+  dialogs.SaveNames.push_back(Path("table.txt"));
+  TableExport(ws);
+  EXPECT_FALSE(clipboard.Text().isEmpty());
+  EXPECT_EQ(ReadFile(Path("table.txt")).size(), 3 * 91);
+  EXPECT_EQ(rows.count(), 0);
+  EXPECT_EQ(marked.count(), 0);
 }
 
 TEST_F(TableCommands, CancelledDialogsDoNothing) {

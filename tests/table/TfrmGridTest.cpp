@@ -246,6 +246,46 @@ TEST_F(GridWindow, EdgeScrollingExtendsTheBlockDownToRow180AndBackUp) {
   EXPECT_FALSE(cursor.Clip.has_value());
 }
 
+TEST_F(GridWindow, TableCommandsWaitWhileABlockIsDragged) {
+  for (int r = 1; r <= 180; ++r) Table().Row(r).Event = "row " + std::to_string(r);
+  clipboard.SetText(QStringLiteral("not table rows\r\n"));
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, At(0, 2));
+  QTest::mouseMove(Viewport(), At(0, 4));
+  ASSERT_TRUE(grid->DraggingRowBlock());
+  ASSERT_EQ(View().SelectionBottom, 4);
+  const auto pressDuringDrag = [&] {
+    for (const auto& [key, mods] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_X, Qt::ControlModifier},
+             {Qt::Key_Delete, Qt::ControlModifier},
+             {Qt::Key_V, Qt::ControlModifier},
+             {Qt::Key_Delete, Qt::NoModifier}})
+      QTest::keyClick(Viewport(), key, mods);
+  };
+  pressDuringDrag();
+
+  // Held at the bottom edge, the rows scroll from the timer between the
+  // keys; the keys still change nothing.
+  const QPoint bottom(20, 200);
+  cursor.Pos = Viewport()->mapToGlobal(bottom);
+  QTest::mouseMove(Viewport(), bottom);
+  EXPECT_TRUE(grid->EdgeScrolling());
+  pressDuringDrag();
+  QTRY_VERIFY(!grid->EdgeScrolling());
+  EXPECT_EQ(View().SelectionBottom, 180);
+  EXPECT_EQ(Table().Row(2).Event.str(), "row 2");
+  EXPECT_EQ(Table().Row(180).Event.str(), "row 180");
+  EXPECT_EQ(clipboard.Text(), "not table rows\r\n");
+  EXPECT_TRUE(dialogs.Messages.empty());
+  EXPECT_FALSE(model.Modified());
+
+  // Released, the block is there for the commands.
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, bottom);
+  EXPECT_FALSE(grid->DraggingRowBlock());
+  QTest::keyClick(Viewport(), Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_TRUE(Table().IsEmptyRow(2));
+  EXPECT_TRUE(model.Modified());
+}
+
 TEST_F(GridWindow, ASwatchClickOpensTheColourDialogAndPressingOffDoesNot) {
   int opened = 0;
   dialogs.OnModal = [&](QDialog* d) {
