@@ -8,10 +8,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include "document/DocumentModel.h"
 #include "platform/QtCanvas.h"
 #include "platform/Resources.h"
 #include "table/GridPainting.h"
-#include "document/DocumentModel.h"
 #include "table/TfrmGrid.h"
 
 namespace {

@@ -8,11 +8,11 @@
 
 #include "app/Workspace.h"
 #include "core/Cp1252.h"
+#include "document/DocumentModel.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "table/TableCommands.h"
 #include "table/TableText.h"
-#include "document/DocumentModel.h"
 #include "table/TfrmGrid.h"
 
 namespace {

@@ -13,6 +13,7 @@ packages=(
   fonts-liberation2            # metric-compatible "Arial" and "Courier New"
   clang libclang-rt-14-dev     # libFuzzer targets in fuzz/
   xvfb xdotool imagemagick x11-utils  # end-to-end tests in a real X server
+  clang-format                 # the house style, checked by .ci/run
 )
 
 missing=()

@@ -1,10 +1,10 @@
 // The page view: laying out the page window, the rulers and the scroll bars,
 // and scrolling by shifting the page window's children.
 #include <QGuiApplication>
-#include <algorithm>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "app/PageLayout.h"
 #include "app/RulerImage.h"

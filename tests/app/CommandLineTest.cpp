@@ -63,8 +63,7 @@ TEST(CommandLine, TableExportTakesItsFileNamesAndRefusesHalfCommands) {
     std::vector<std::string> Args;
     const char* Names;
   };
-  for (const Refused& r : {Refused{{"--import-table", "in.txt"}, "--export"},
-                           Refused{{"--export"}, "--export"},
+  for (const Refused& r : {Refused{{"--import-table", "in.txt"}, "--export"}, Refused{{"--export"}, "--export"},
                            Refused{{"--export", "out.txt", "--import-table"}, "--import-table"},
                            Refused{{"week.sek", "--export", "out.txt"}, "DOCUMENT"}}) {
     cl = ParseCommandLine(r.Args);

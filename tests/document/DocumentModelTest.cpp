@@ -37,8 +37,8 @@ struct Spies {
         fileName(&m, &DocumentModel::fileNameChanged) {}
   QSignalSpy page, clock, zoom, rows, cell, modified, fileName;
   std::vector<std::pair<const char*, QSignalSpy*>> All() {
-    return {{"pageChanged", &page},   {"clockChanged", &clock},       {"zoomChanged", &zoom},
-            {"rowsChanged", &rows},   {"cellChanged", &cell},         {"modifiedChanged", &modified},
+    return {{"pageChanged", &page},        {"clockChanged", &clock}, {"zoomChanged", &zoom},
+            {"rowsChanged", &rows},        {"cellChanged", &cell},   {"modifiedChanged", &modified},
             {"fileNameChanged", &fileName}};
   }
 };
@@ -64,8 +64,14 @@ Document FiveRows() {
 }
 
 const std::vector<MutatorCase> kMutators = {
-    {"ApplyPageSettings", [](DocumentModel& m) { m.ApplyPageSettings({11, 8.5f, 1}); }, "pageChanged", true,
-     [](const Document& d) { EXPECT_EQ(d.Page, (PageSettings{11, 8.5f, 1})); }},
+    {"ApplyPageSettings",
+     [](DocumentModel& m) {
+       m.ApplyPageSettings({11, 8.5f, 1});
+     },
+     "pageChanged", true,
+     [](const Document& d) {
+       EXPECT_EQ(d.Page, (PageSettings{11, 8.5f, 1}));
+     }},
     {"ApplyClockSettings",
      [](DocumentModel& m) {
        ClockSettings c;
@@ -82,24 +88,32 @@ const std::vector<MutatorCase> kMutators = {
      [](const Document& d) { EXPECT_EQ(d.ZoomFactor, 1.5f); }},
     {"StoreCell Start", [](DocumentModel& m) { m.StoreCell(7, EventField::Start, "5 :  "); }, "cellChanged", true,
      [](const Document& d) { EXPECT_EQ(d.Table.Row(7).Start.str(), "50: 0"); }},
-    {"StoreCell Event",
-     [](DocumentModel& m) { m.StoreCell(2, EventField::Event, std::string(120, 'e')); }, "cellChanged", true,
-     [](const Document& d) { EXPECT_EQ(d.Table.Row(2).Event.size(), 100u); }},
+    {"StoreCell Event", [](DocumentModel& m) { m.StoreCell(2, EventField::Event, std::string(120, 'e')); },
+     "cellChanged", true, [](const Document& d) { EXPECT_EQ(d.Table.Row(2).Event.size(), 100u); }},
     {"SetRowColors",
-     [](DocumentModel& m) { m.SetRowColors(3, {0x0000FF, bsCross}, 0x00FFFF); }, "rowsChanged", true,
+     [](DocumentModel& m) {
+       m.SetRowColors(3, {0x0000FF, bsCross}, 0x00FFFF);
+     },
+     "rowsChanged",
+     true,
      [](const Document& d) {
        EXPECT_EQ(d.Table.Row(3).Foreground, (TBrush{0x0000FF, bsCross}));
        EXPECT_EQ(d.Table.Row(3).Background, (TBrush{0x00FFFF, bsSolid}));  // the style stays
      },
      {3, 3}},
-    {"DeleteRows", [](DocumentModel& m) { m.DeleteRows(2, 3); }, "rowsChanged", true,
+    {"DeleteRows",
+     [](DocumentModel& m) { m.DeleteRows(2, 3); },
+     "rowsChanged",
+     true,
      [](const Document& d) {
        EXPECT_EQ(d.Table.Row(2).Event.str(), "row 4");
        EXPECT_TRUE(d.Table.IsEmptyRow(4));
      },
      {2, 180}},
     {"PasteRows",
-     [](DocumentModel& m) { m.PasteRows(2, RowText("09:00", "pasted") + "\r\n"); }, "rowsChanged", true,
+     [](DocumentModel& m) { m.PasteRows(2, RowText("09:00", "pasted") + "\r\n"); },
+     "rowsChanged",
+     true,
      [](const Document& d) {
        EXPECT_EQ(d.Table.Row(2).Event.str(), "pasted");
        EXPECT_EQ(d.Table.Row(3).Event.str(), "row 2");
@@ -109,7 +123,10 @@ const std::vector<MutatorCase> kMutators = {
      [](DocumentModel& m) {
        EventRow r;
        r.Start = "09:00";
-       m.ImportRows(FileLine(9, r) + "\r\n"); }, "rowsChanged", true,
+       m.ImportRows(FileLine(9, r) + "\r\n");
+     },
+     "rowsChanged",
+     true,
      [](const Document& d) {
        EXPECT_EQ(d.Table.Row(9).Start.str(), "09:00");
        EXPECT_TRUE(d.Table.IsEmptyRow(1));  // the table is replaced
@@ -145,13 +162,12 @@ TEST_P(DocumentModelMutator, ChangesWhatItNamesAndEmitsItsSignalOnce) {
   EXPECT_TRUE(spies.modified.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Mutators, DocumentModelMutator, ::testing::ValuesIn(kMutators),
-                         [](const auto& info) {
-                           std::string n = info.param.Name;
-                           for (char& ch : n)
-                             if (ch == ' ') ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Mutators, DocumentModelMutator, ::testing::ValuesIn(kMutators), [](const auto& info) {
+  std::string n = info.param.Name;
+  for (char& ch : n)
+    if (ch == ' ') ch = '_';
+  return n;
+});
 
 TEST(DocumentModel, StartupSettingsAndAReplacedDocumentAreNotChanges) {
   DocumentModel model;

@@ -254,11 +254,11 @@ TEST_F(GridWindow, TableCommandsWaitWhileABlockIsDragged) {
   ASSERT_TRUE(grid->DraggingRowBlock());
   ASSERT_EQ(View().SelectionBottom, 4);
   const auto pressDuringDrag = [&] {
-    for (const auto& [key, mods] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
-             {Qt::Key_X, Qt::ControlModifier},
-             {Qt::Key_Delete, Qt::ControlModifier},
-             {Qt::Key_V, Qt::ControlModifier},
-             {Qt::Key_Delete, Qt::NoModifier}})
+    for (const auto& [key, mods] :
+         std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{{Qt::Key_X, Qt::ControlModifier},
+                                                                {Qt::Key_Delete, Qt::ControlModifier},
+                                                                {Qt::Key_V, Qt::ControlModifier},
+                                                                {Qt::Key_Delete, Qt::NoModifier}})
       QTest::keyClick(Viewport(), key, mods);
   };
   pressDuringDrag();
@@ -306,7 +306,7 @@ TEST_F(GridWindow, ASwatchClickOpensTheColourDialogAndPressingOffDoesNot) {
   // Press, move off, release elsewhere: no dialog.
   QTest::mousePress(Viewport(), Qt::LeftButton, {}, At(4, 6));
   EXPECT_EQ(Current(), (GridCellRef{2, 2}));  // the swatch never takes the cell cursor
-  EXPECT_FALSE(View().HasSelection());       // but it ends the block
+  EXPECT_FALSE(View().HasSelection());        // but it ends the block
   QTest::mouseMove(Viewport(), At(4, 7));
   QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, At(4, 7));
   EXPECT_EQ(opened, 0);
