@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "document/DocumentModel.h"
 #include "platform/QtCanvas.h"
 #include "platform/Resources.h"
 #include "table/GridPainting.h"
@@ -26,14 +27,15 @@ EventTable BusyTable() {
     row.Foreground = {EventColors[static_cast<size_t>(r % 16)].Color, styles[r % 7]};
     row.Background = {EventColors[static_cast<size_t>((r + 5) % 16)].Color, bsSolid};
   }
-  t.CurrentRow = 3;
-  t.SelectionTop = 4;
-  t.SelectionBottom = 6;
   return t;
 }
 
 void PaintWholeGrid(benchmark::State& state, int clientHeight) {
   const EventTable table = BusyTable();
+  TableViewState view;
+  view.CurrentRow = 3;
+  view.SelectionTop = 4;
+  view.SelectionBottom = 6;
   GridGeometry g;
   g.ClientWidth = 431;
   g.ClientHeight = clientHeight;
@@ -44,7 +46,7 @@ void PaintWholeGrid(benchmark::State& state, int clientHeight) {
   for (auto _ : state) {
     QPainter painter(&image);
     QtCanvas canvas(painter);
-    PaintGrid(canvas, g, table, 0, ctx, {0, 0, g.ClientWidth, g.ClientHeight});
+    PaintGrid(canvas, g, table, view, 0, ctx, {0, 0, g.ClientWidth, g.ClientHeight});
     painter.end();
     benchmark::DoNotOptimize(image.constBits());
   }
@@ -63,9 +65,13 @@ BENCHMARK(BM_RepaintAll181Rows)->Unit(benchmark::kMillisecond);
 // The real table window: its grid repainted on the screen's backing store,
 // as RepaintGrid does after a table command.
 void RepaintWindow(benchmark::State& state, int gridHeight) {
+  DocumentModel model;
   Workspace ws;
+  ws.model = &model;
   TfrmGrid grid(ws);
-  grid.Table() = BusyTable();
+  Document doc;
+  doc.Table = BusyTable();
+  model.ReplaceDocument(doc);
   grid.show();
   grid.resize(grid.width(), grid.height() - grid.DrawGrid1->height() + gridHeight);
   QCoreApplication::processEvents();

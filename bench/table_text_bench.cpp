@@ -8,6 +8,7 @@
 
 #include "app/Workspace.h"
 #include "core/Cp1252.h"
+#include "document/DocumentModel.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "table/TableCommands.h"
@@ -42,7 +43,8 @@ class FixedPathDialogs : public Dialogs {
 };
 
 struct Bench {
-  Workspace ws;
+  DocumentModel model;
+  Workspace ws{.model = &model};
   FixedPathDialogs dialogs;
   MemoryClipboard clipboard;
   QTemporaryDir dir;
@@ -52,7 +54,9 @@ struct Bench {
     ws.services.clipboard = &clipboard;
     ws.frmGrid = &grid;
     dialogs.Path = dir.filePath("table.txt");
-    FillFullTable(grid.Table());
+    Document doc;
+    FillFullTable(doc.Table);
+    model.ReplaceDocument(doc);
     // Shown, so that the grid's repaint and the editor's reload count.
     grid.show();
     QCoreApplication::processEvents();
@@ -63,7 +67,7 @@ void BM_PasteCommand180Lines(benchmark::State& state) {
   Bench b;
   b.clipboard.SetText(QString::fromStdString(Cp1252ToUtf8(ClipboardRowsText(b.grid.Table(), 1, kEventRowCount))));
   for (auto _ : state) {
-    b.grid.Table().CurrentRow = 1;
+    b.grid.View().CurrentRow = 1;
     TablePaste(b.ws);
   }
   if (b.dialogs.Errors) state.SkipWithError("paste failed");
@@ -90,8 +94,7 @@ void BM_PasteRowsText(benchmark::State& state) {
   FillFullTable(t);
   const std::string text = ClipboardRowsText(t, 1, kEventRowCount);
   for (auto _ : state) {
-    t.CurrentRow = 1;
-    benchmark::DoNotOptimize(PasteRows(t, text));
+    benchmark::DoNotOptimize(PasteRows(t, 1, text));
   }
 }
 BENCHMARK(BM_PasteRowsText)->Unit(benchmark::kMicrosecond);

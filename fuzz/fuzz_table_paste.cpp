@@ -13,14 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = Utf8ToCp1252(std::string_view(reinterpret_cast<const char*>(data), size));
   EventTable t;
   FillTable(t);
-  t.CurrentRow = 1 + static_cast<int>(size % kEventRowCount);
-  const PasteOutcome out = PasteRows(t, text);
+  const int at = 1 + static_cast<int>(size % kEventRowCount);
+  const PasteOutcome out = PasteRows(t, at, text);
   Check(out.Lines == CountLines(text), "line count");
   CheckStoredTimes(t);
 
   // Every row the paste reached copies and pastes back to the same line.
-  const int last = static_cast<int>(std::min<std::size_t>(kEventRowCount, t.CurrentRow - 1 + out.Lines));
-  for (int r = t.CurrentRow; r <= last; ++r) {
+  const int last = static_cast<int>(std::min<std::size_t>(kEventRowCount, at - 1 + out.Lines));
+  for (int r = at; r <= last; ++r) {
     const std::string line = RowLine(t.Row(r));
     Check(line.size() == kRowLineLength, "row line length");
     EventRow back;

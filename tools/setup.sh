@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev     # libFuzzer targets in fuzz/
   xvfb xdotool imagemagick x11-utils  # end-to-end tests in a real X server
   openbox wmctrl               # ... under a real window manager, as users run it
+  clang-format                 # the house style, checked by .ci/run
 )
 
 missing=()

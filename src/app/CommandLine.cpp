@@ -4,10 +4,19 @@
 #define SEKTORIX_VERSION "unknown"
 #endif
 
+namespace {
+void Refuse(CommandLine& cl, const std::string& error) {
+  if (cl.Action == CommandAction::UsageError) return;  // the first error is the one told
+  cl.Action = CommandAction::UsageError;
+  cl.Error = error;
+}
+}  // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   bool optionsEnded = false;
-  for (const std::string& a : args) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
     const bool isOption = !optionsEnded && a.size() > 1 && a[0] == '-';
     if (!isOption) {
       if (!cl.Document) cl.Document = a;
@@ -19,25 +28,44 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.NoSplash = true;
     } else if (a == "--help" || a == "-h") {
       // Asking for help wins over anything else on the line.
-      return CommandLine{CommandAction::Help, false, std::nullopt, {}};
+      return CommandLine{CommandAction::Help, false, std::nullopt, std::nullopt, std::nullopt, {}};
     } else if (a == "--version") {
       if (cl.Action != CommandAction::UsageError) cl.Action = CommandAction::Version;
-    } else if (cl.Action != CommandAction::UsageError) {
-      cl.Action = CommandAction::UsageError;
-      cl.Error = "unknown option: " + a;
+    } else if (a == "--import-table" || a == "--export") {
+      if (i + 1 >= args.size()) {
+        Refuse(cl, a + " needs a file name");
+        continue;
+      }
+      (a == "--export" ? cl.Export : cl.ImportTable) = args[++i];
+    } else {
+      Refuse(cl, "unknown option: " + a);
     }
+  }
+  if (cl.Action == CommandAction::UsageError || cl.Action == CommandAction::Version) return cl;
+  if (cl.Export) {
+    if (cl.Document)
+      Refuse(cl, "--export writes the table of a new document; a DOCUMENT cannot be given with it");
+    else
+      cl.Action = CommandAction::ExportTable;
+  } else if (cl.ImportTable) {
+    Refuse(cl, "--import-table needs --export");
   }
   return cl;
 }
 
 std::string UsageText() {
   return "Usage: sektorix [--no-splash] [DOCUMENT]\n"
+         "       sektorix [--import-table TABLE.txt] --export OUT.txt\n"
          "Draws clock-face pie charts of timed events on a printable page.\n"
          "\n"
-         "  DOCUMENT      a Sektorix document (.sek) to open at start-up\n"
-         "  --no-splash   start without the splash window\n"
-         "  --help        show this text and exit\n"
-         "  --version     show the program's version and exit\n";
+         "  DOCUMENT                a Sektorix document (.sek) to open at start-up\n"
+         "  --no-splash             start without the splash window\n"
+         "  --import-table TABLE    fill the table of a new document from a table text\n"
+         "                          file, as File > Import Table does\n"
+         "  --export OUT.txt        write the table as File > Export Table does, with no\n"
+         "                          window and no display; OUT must end in .txt\n"
+         "  --help                  show this text and exit\n"
+         "  --version               show the program's version and exit\n";
 }
 
 std::string VersionText() { return std::string("Sektorix ") + SEKTORIX_VERSION; }

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/HeadlessCommands.h"
 #include "app/TAboutBox.h"
 #include "app/TSplash.h"
 #include "app/TfrmMain.h"
 #include "clock/TfrmSetClock.h"
 #include "clock/TfrmSetPage.h"
+#include "document/DocumentModel.h"
 #include "objects/TfrmClock.h"
 #include "platform/Clipboard.h"
 #include "platform/ContextHelp.h"
@@ -33,6 +35,7 @@ int RunHeadless(const CommandLine& cl, char* programName) {
   int argc = 1;
   char* argv[] = {programName, nullptr};
   QCoreApplication app(argc, argv);
+  if (cl.Action == CommandAction::ExportTable) return RunTableExport(cl);
   if (cl.Action == CommandAction::UsageError) {
     std::fprintf(stderr, "sektorix: %s\n%s", cl.Error.c_str(), UsageText().c_str());
     return 2;
@@ -48,6 +51,7 @@ struct Program {
   QtHelpViewer help;
   QtCursorClip cursorClip;
   SettingsStore settings;
+  DocumentModel model;  // outlives the windows, which are its views
   Workspace ws;
   ContextHelpFilter* contextHelp = nullptr;
 
@@ -57,6 +61,7 @@ struct Program {
     ws.services.help = &help;
     ws.services.cursorClip = &cursorClip;
     ws.services.settings = &settings;
+    ws.model = &model;
     contextHelp = InstallContextHelp(help);
   }
 
@@ -79,11 +84,17 @@ void CreateWindows(Workspace& ws) {
 }
 
 void DestroyWindows(Workspace& ws) {
-  delete ws.frmGrid;
-  delete ws.frmMain;  // and the dialogs and the page window it parents
+  TfrmGrid* grid = ws.frmGrid;
+  TfrmMain* main = ws.frmMain;
+  // No window reaches another while they are being taken down: the
+  // workspace forgets them all first.
   const Services services = ws.services;
+  DocumentModel* model = ws.model;
   ws = Workspace{};
   ws.services = services;
+  ws.model = model;
+  delete grid;  // and the colour dialog it parents
+  delete main;  // and the dialogs and the page window it parents
 }
 
 int SektorixMain(int argc, char** argv) {

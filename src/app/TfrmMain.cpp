@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "document/DocumentModel.h"
 #include "platform/ContextHelp.h"
 #include "platform/Resources.h"
 
@@ -32,6 +33,7 @@ TfrmMain::TfrmMain(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws
   // the focus, wherever that is inside the window.
   qApp->installEventFilter(this);
   FormCreate();
+  ConnectDocument();
 }
 
 TfrmMain::~TfrmMain() { qApp->removeEventFilter(this); }
@@ -39,11 +41,12 @@ TfrmMain::~TfrmMain() { qApp->removeEventFilter(this); }
 int TfrmMain::PixelsPerInch() const { return logicalDpiX(); }
 
 void TfrmMain::FormCreate() {
-  Modified = false;
-  DocumentFileName.clear();
-  if (ws_.services.settings) Page = ReadPagePreferences(*ws_.services.settings);
+  if (ws_.model) {
+    ws_.model->SetModified(false);
+    ws_.model->SetDocumentFileName({});
+    if (ws_.services.settings) ws_.model->TakeStartupPage(ReadPagePreferences(*ws_.services.settings));
+  }
   Closing = false;
-  ZoomFactor = 1.0f;
   DefaultLinePen = TPen{clBlack, 1, psSolid, pmCopy};
   mni100->setChecked(true);
   {
@@ -52,7 +55,28 @@ void TfrmMain::FormCreate() {
     cbxZoom->setCurrentIndex(2);
   }
   btnNormal->setChecked(true);
-  ToolMode = QStringLiteral("Normal");
+  ToolMode = TToolMode::Normal;
+}
+
+void TfrmMain::ConnectDocument() {
+  if (!ws_.model) return;
+  // A new page size or a new clock lays the page out again; the page window
+  // and the table window redraw what they show themselves.
+  connect(ws_.model, &DocumentModel::pageChanged, this, &TfrmMain::DocumentPageChanged);
+  connect(ws_.model, &DocumentModel::clockChanged, this, &TfrmMain::FormHousekeep);
+  connect(ws_.model, &DocumentModel::zoomChanged, this, &TfrmMain::FormHousekeep);
+  connect(ws_.model, &DocumentModel::fileNameChanged, this, &TfrmMain::DocumentFileNameChanged);
+}
+
+void TfrmMain::DocumentPageChanged() {
+  // The view goes back to the page's origin before the new size is laid out.
+  ResetPageScroll();
+  FormHousekeep();
+}
+
+void TfrmMain::DocumentFileNameChanged(const QString& path) {
+  const QString title = path.isEmpty() ? QStringLiteral("Sektorix") : QStringLiteral("Sektorix - ") + path;
+  setWindowTitle(title);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -1,13 +1,17 @@
 #pragma once
 // The main window: menus, toolbar, zoom box, rulers and scroll bars around
-// the page window. It holds the document-wide state the other windows read.
+// the page window. A view of the document: it lays the page out anew when
+// the page, the clock or the zoom change, and titles itself after the
+// document's file.
 #include <QMainWindow>
 #include <QString>
 
-#include "app/PageSettings.h"
 #include "app/Rulers.h"
 #include "app/Workspace.h"
 #include "core/GdiTypes.h"
+
+// The page tools of the toolbar's first group.
+enum class TToolMode { Normal, Label, Bitmap, Line };
 
 class QAction;
 class QButtonGroup;
@@ -24,18 +28,13 @@ class TfrmMain : public QMainWindow {
   TfrmMain(Workspace& ws, QWidget* parent = nullptr);
   ~TfrmMain() override;
 
-  // --- state the other windows read and set ---
-  PageSettings Page;
-  float ZoomFactor = 1.0f;
-  float ScaleMultiplier = 1.0f;
-  bool Modified = false;
-  QString DocumentFileName;
+  // --- the page view's own state ---
   int HorzScrollPos = 0;
   int VertScrollPos = 0;
   int PagePixelWidth = 0;
   int PagePixelHeight = 0;
   bool Closing = false;
-  QString ToolMode = QStringLiteral("Normal");
+  TToolMode ToolMode = TToolMode::Normal;
   TPen DefaultLinePen;  // width in pixels at 100 %, colour
 
   // The screen's logical pixels per inch (96 on a standard display).
@@ -48,7 +47,6 @@ class TfrmMain : public QMainWindow {
   // --- operations the other windows call ---
   void FormHousekeep();
   void ResetPageScroll();
-  void SetModified() { Modified = true; }
   // The Edit menu's Delete command for the objects selected on the page.
   void DeleteSelectedObjects();
   // True while the page's selection holds at least one object.
@@ -135,6 +133,9 @@ class TfrmMain : public QMainWindow {
   bool CloseQuery();
   void FormClose();
   bool SaveDocument();
+  void ConnectDocument();
+  void DocumentPageChanged();
+  void DocumentFileNameChanged(const QString& path);
 
   Workspace& ws_;
   QWidget* client_ = nullptr;

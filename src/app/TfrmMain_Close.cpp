@@ -3,15 +3,16 @@
 #include <QCloseEvent>
 
 #include "app/TfrmMain.h"
-#include "clock/TfrmSetPage.h"
+#include "document/DocumentModel.h"
 #include "platform/Dialogs.h"
 
 QString TfrmMain::DocumentName() const {
-  return DocumentFileName.isEmpty() ? QStringLiteral("Untitled.sek") : DocumentFileName;
+  const QString name = ws_.model ? ws_.model->DocumentFileName() : QString();
+  return name.isEmpty() ? QStringLiteral("Untitled.sek") : name;
 }
 
 bool TfrmMain::SaveQuestion() {
-  if (!Modified) return true;
+  if (!ws_.model || !ws_.model->Modified()) return true;
   if (!ws_.services.dialogs) return false;  // nobody to ask: keep the document
   const MsgResult answer =
       ws_.services.dialogs->MessageBox(this, QStringLiteral("Do you want to save changes to ") + DocumentName() + "?",
@@ -29,14 +30,14 @@ bool TfrmMain::SaveDocument() { return false; }
 
 bool TfrmMain::CloseQuery() {
   if (!SaveQuestion()) return false;
-  Modified = false;
+  if (ws_.model) ws_.model->SetModified(false);
   Closing = true;
   return true;
 }
 
 void TfrmMain::FormClose() {
   if (!ws_.services.settings) return;
-  const PageSettings fields = ws_.frmSetPage ? ws_.frmSetPage->Fields() : Page;
+  const PageSettings fields = ws_.PageDialogFields().value_or(ws_.model ? ws_.model->Doc().Page : PageSettings{});
   // A preference that cannot be written is not worth a message at exit.
   WritePagePreferences(*ws_.services.settings, fields);
 }

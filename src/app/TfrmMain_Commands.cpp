@@ -5,10 +5,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "app/TAboutBox.h"
 #include "app/TfrmMain.h"
-#include "clock/TfrmSetClock.h"
-#include "clock/TfrmSetPage.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
 
@@ -22,12 +19,8 @@ void NotYetAvailable(QToolButton* b) { b->setEnabled(false); }
 void TfrmMain::ConnectCommands() {
   connect(mniExit, &QAction::triggered, this, &QWidget::close);
 
-  connect(mniClock, &QAction::triggered, this, [this] {
-    if (ws_.frmSetClock) ws_.frmSetClock->Execute();
-  });
-  connect(mniPage, &QAction::triggered, this, [this] {
-    if (ws_.frmSetPage) ws_.frmSetPage->Execute();
-  });
+  connect(mniClock, &QAction::triggered, this, [this] { ws_.ShowFormatClock(); });
+  connect(mniPage, &QAction::triggered, this, [this] { ws_.ShowFormatPage(); });
 
   connect(mniContents, &QAction::triggered, this, [this] {
     if (ws_.services.help) ws_.services.help->ShowContents();
@@ -35,9 +28,7 @@ void TfrmMain::ConnectCommands() {
   connect(mniGettingStarted, &QAction::triggered, this, [this] {
     if (ws_.services.help) ws_.services.help->ShowTopic(QStringLiteral("CREATE_CLOCK"));
   });
-  connect(mniAbout, &QAction::triggered, this, [this] {
-    if (ws_.AboutBox && ws_.services.dialogs) ws_.services.dialogs->RunModal(ws_.AboutBox);
-  });
+  connect(mniAbout, &QAction::triggered, this, [this] { ws_.ShowAboutBox(); });
 
   // Document commands, printing and export.
   for (QAction* a : {mniNew, mniOpen, mniSave, mniSaveAs, mniExport, mniPrint}) NotYetAvailable(a);

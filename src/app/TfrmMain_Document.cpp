@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 
 #include "app/TfrmMain.h"
+#include "document/DocumentModel.h"
 #include "platform/Dialogs.h"
 
 // The document reader comes with the document format; until it is here no
@@ -9,9 +10,11 @@
 // untitled document.
 bool TfrmMain::OpenFile(const QString& path) {
   if (ws_.services.dialogs) ws_.services.dialogs->ShowError(this, QStringLiteral("Cannot open ") + path);
-  DocumentFileName.clear();
+  if (ws_.model) {
+    ws_.model->SetDocumentFileName({});
+    ws_.model->SetModified(false);
+  }
   setWindowTitle(QStringLiteral("Sektorix"));
-  Modified = false;
   return false;
 }
 

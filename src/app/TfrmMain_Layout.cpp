@@ -4,11 +4,12 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "app/PageLayout.h"
 #include "app/RulerImage.h"
 #include "app/TfrmMain.h"
-#include "objects/TfrmClock.h"
+#include "document/DocumentModel.h"
 
 namespace {
 QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
@@ -57,21 +58,23 @@ void TfrmMain::FormHousekeep() {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (screen) in.Screen = {screen->size().width(), screen->size().height()};
   in.PixelsPerInch = PixelsPerInch();
-  in.Page = Page;
-  in.ZoomFactor = ZoomFactor;
+  static const Document kNoDocument;
+  const Document& doc = ws_.model ? ws_.model->Doc() : kNoDocument;
+  in.Page = doc.Page;
+  in.ZoomFactor = doc.ZoomFactor;
   in.HorzScrollPos = HorzScrollPos;
   in.VertScrollPos = VertScrollPos;
   const PageLayout L = ComputePageLayout(in);
 
   PagePixelWidth = L.PagePixelWidth;
   PagePixelHeight = L.PagePixelHeight;
-  if (ws_.frmClock) ws_.frmClock->setGeometry(ToQRect(L.PageWindow));
+  ws_.PlacePageWindow(ToQRect(L.PageWindow));
 
   pnlTop->setGeometry(0, 0, in.Client.cx, kTopPanelHeight);
   rlrHoriz.Length = L.HorizRulerLength;
   rlrVert.Length = L.VertRulerLength;
   pnlVertRuler->setGeometry(ToQRect(L.VertRulerPanel));
-  rlrHoriz.Scale = rlrVert.Scale = ZoomFactor;
+  rlrHoriz.Scale = rlrVert.Scale = doc.ZoomFactor;
   rlrHoriz.PixelsPerInch = rlrVert.PixelsPerInch = in.PixelsPerInch;
   RedrawRulers();
   imgHorizRuler->setGeometry(L.HorizRulerImageLeft, kTopPanelHeight - kRulerThickness, rlrHoriz.Length,
@@ -88,7 +91,7 @@ void TfrmMain::FormHousekeep() {
   sbrVert->raise();
 
   // Sizing the handles belongs to the page window, which makes them.
-  if (ws_.frmClock) ws_.frmClock->update();
+  ws_.RepaintPageWindow();
   update();
 }
 
@@ -102,7 +105,7 @@ void TfrmMain::RedrawRulers() {
 }
 
 void TfrmMain::ResetPageScroll() {
-  if (ws_.frmClock) ws_.frmClock->ShiftChildren(sbrHoriz->value(), sbrVert->value());
+  ws_.ScrollPageWindow(sbrHoriz->value(), sbrVert->value());
   {
     // Setting the bars back is not a scroll of the user's: the children are
     // back at their page coordinates already.
@@ -119,13 +122,13 @@ void TfrmMain::ResetPageScroll() {
 void TfrmMain::sbrVertScroll(int position) {
   const int d = VertScrollPos - position;
   VertScrollPos = position;
-  if (ws_.frmClock) ws_.frmClock->ShiftChildren(0, d);
+  ws_.ScrollPageWindow(0, d);
   imgVertRuler->move(imgVertRuler->x(), imgVertRuler->y() + d);
 }
 
 void TfrmMain::sbrHorizScroll(int position) {
   const int d = HorzScrollPos - position;
   HorzScrollPos = position;
-  if (ws_.frmClock) ws_.frmClock->ShiftChildren(d, 0);
+  ws_.ScrollPageWindow(d, 0);
   imgHorizRuler->move(imgHorizRuler->x() + d, imgHorizRuler->y());
 }

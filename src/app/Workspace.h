@@ -1,7 +1,16 @@
 #pragma once
-// The one instance of each window and the platform services, handed to every
-// window at creation. Windows reach each other only through the operations
-// their headers publish, never through each other's controls.
+// What every window is handed at creation: the platform services, the one
+// DocumentModel (windows learn of every document change from its signals),
+// and the few operations one window truly asks of another. Windows include
+// no other window's header: those operations are carried out in
+// Workspace.cpp, the one place that knows every window.
+#include <optional>
+
+class QDialog;
+class QPoint;
+class QRect;
+class QWidget;
+
 class TfrmMain;
 class TfrmSetClock;
 class TfrmClock;
@@ -9,6 +18,9 @@ class TAboutBox;
 class TfrmSetPage;
 class TfrmGrid;
 class TfrmEditColor;
+class DocumentModel;
+struct PageSettings;
+struct TimeTotals;
 
 class Dialogs;
 class Clipboard;
@@ -26,8 +38,10 @@ struct Services {
 
 struct Workspace {
   Services services;
-  // Created in this order at start-up; a window may read only those made
-  // before it while it is being created.
+  DocumentModel* model = nullptr;
+
+  // Created in this order at start-up and deleted at its end; only start-up
+  // and Workspace.cpp reach into them.
   TfrmMain* frmMain = nullptr;
   TfrmSetClock* frmSetClock = nullptr;
   TfrmClock* frmClock = nullptr;
@@ -35,4 +49,31 @@ struct Workspace {
   TfrmSetPage* frmSetPage = nullptr;
   TfrmGrid* frmGrid = nullptr;
   TfrmEditColor* frmEditColor = nullptr;
+
+  // --- what one window asks of another ---
+  // The screen's logical pixels per inch, as the main window sees it (96 on
+  // a standard display).
+  int PixelsPerInch() const;
+  // The page view's scroll positions (HorzScrollPos, VertScrollPos).
+  QPoint PageScrollPosition() const;
+  // True once the main window has agreed to close: the table window may go.
+  bool Closing() const;
+  // The Format menu's dialogs and the About box, shown modally.
+  void ShowFormatClock();
+  void ShowFormatPage();
+  void ShowAboutBox();
+  // The Format Page fields as they stand (the page preferences written at
+  // exit); no value without the dialog.
+  std::optional<PageSettings> PageDialogFields() const;
+  // The page window inside the main window: its place, a repaint, and the
+  // scrolling that moves its children by (dx, dy).
+  void PlacePageWindow(const QRect& r);
+  void RepaintPageWindow();
+  void ScrollPageWindow(int dx, int dy);
+  // The table asks for the clock to be drawn anew when its cell cursor moves.
+  void DrawClock();
+  // The totals a clock redraw computed, shown under the table.
+  void ShowTimeTotals(const TimeTotals& totals);
+  // The Edit menu's Delete of the objects selected on the page.
+  void DeleteSelectedObjects();
 };

@@ -13,15 +13,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/TfrmMain.h"
 #include "clock/ClockDialogCopy.h"
 #include "clock/ColorComboBox.h"
 #include "clock/DialogSupport.h"
 #include "clock/SpinField.h"
-#include "objects/TfrmClock.h"
+#include "document/DocumentClock.h"
+#include "document/DocumentModel.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
-#include "table/TfrmGrid.h"
 
 namespace {
 const SpinRange kInchRange{0.1, 99.9, 0.1, 1};
@@ -65,7 +64,7 @@ TfrmSetClock::TfrmSetClock(Workspace& ws, QWidget* parent) : TDialog(parent), ws
   layout->addLayout(buttons);
 
   connect(OKbtn, &QPushButton::clicked, this, &TfrmSetClock::ApplyClockSettings);
-  connect(CancelBtn, &QPushButton::clicked, this, &TfrmSetClock::CancelBtnClick);
+  connect(CancelBtn, &QPushButton::clicked, this, &TfrmSetClock::reject);
   connect(Button1, &QPushButton::clicked, this, &TfrmSetClock::Button1Click);
   connect(radCenter, &QRadioButton::toggled, this, &TfrmSetClock::UpdatePlacementEnabling);
   connect(radCustom, &QRadioButton::toggled, this, &TfrmSetClock::UpdatePlacementEnabling);
@@ -76,7 +75,8 @@ TfrmSetClock::TfrmSetClock(Workspace& ws, QWidget* parent) : TDialog(parent), ws
   connect(help, &QShortcut::activated, this, [this] { ShowFocusHelp(this, ws_.services.help); });
 
   SetFields(ws_.services.settings ? ReadClockDefaults(*ws_.services.settings) : ClockSettings{});
-  if (ws_.frmMain) ws_.frmMain->ScaleMultiplier = ScaleMultiplierOf(Fields().Scale);
+  // A new document starts with the stored defaults as the fields hold them.
+  if (ws_.model) ws_.model->TakeStartupClock(Fields());
   UpdateSecondaryTickEnabling();
   saved_ = CancelCopyOf(Fields());
 }
@@ -253,36 +253,30 @@ void TfrmSetClock::ApplyClockSettings() {
   // OK pressed with Enter leaves the focus in a field; its value counts as if
   // the field had been left, and so does a value put in from a document.
   SettleFields();
-  TfrmMain* main = ws_.frmMain;
-  if (main) main->SetModified();
-  const TimeScale scale = Fields().Scale;
-  if (main) main->ScaleMultiplier = ScaleMultiplierOf(scale);
-  if (ws_.frmGrid) ws_.frmGrid->SetScaleCaption(scale);
-
-  const bool placed = !ws_.frmClock || ws_.frmClock->PlaceClockFace(main ? main->HorzScrollPos : 0,
-                                                                      main ? main->VertScrollPos : 0);
+  const ClockSettings s = Fields();
+  static const Document kNoDocument;
+  const Document& doc = ws_.model ? ws_.model->Doc() : kNoDocument;
+  const bool placed = PlaceClockFace(ClockFaceControl{}, s, ClockPlacementContextOf(doc, ws_.PixelsPerInch())).Ok;
+  // The document's views show the new settings: the table its scale, the
+  // page window the clock placed and drawn anew, the main window the page
+  // laid out. Whatever could be placed is shown even when a length fails.
+  if (ws_.model) ws_.model->ApplyClockSettings(s);
   if (placed) {
-    if (main) main->FormHousekeep();
-    if (ws_.frmClock) ws_.frmClock->update();
     accept();
   } else if (ws_.services.dialogs) {
     // Lengths that fit 32 bits can still make the control, grown by twice
     // the outward tick, too large to place.
-    const ClockSettings s = Fields();
-    const auto fits = [](double v) { return std::trunc(v) >= INT32_MIN && std::trunc(v) <= INT32_MAX; };
+    const auto fits = [](Extended v) { return std::trunc(v) >= INT32_MIN && std::trunc(v) <= INT32_MAX; };
     ws_.services.dialogs->ShowError(
         this, fits(s.TickLength) && fits(s.SecondaryTick)
                   ? QStringLiteral("The tick mark lengths are too long for the clock face.")
                   : QStringLiteral("The tick mark lengths must be whole numbers between -2147483648 and 2147483647."));
   }
-  // Whatever was applied before a failure stays applied and is shown.
-  if (ws_.frmClock) ws_.frmClock->DrawClock();
-  if (ws_.frmGrid) ws_.frmGrid->RepaintGrid();
 }
 
-void TfrmSetClock::CancelBtnClick() {
+void TfrmSetClock::reject() {
   SetFields(saved_);
-  reject();
+  QDialog::reject();
 }
 
 void TfrmSetClock::Button1Click() {
@@ -290,8 +284,8 @@ void TfrmSetClock::Button1Click() {
 }
 
 void TfrmSetClock::keyPressEvent(QKeyEvent* event) {
-  // Escape is the Cancel button, which puts the fields back; the window's
-  // close box leaves them as edited.
+  // Escape is the Cancel button, which puts the fields back, as the
+  // window's close box does.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     CancelBtn->click();
     return;

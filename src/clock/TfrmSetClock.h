@@ -1,6 +1,8 @@
 #pragma once
-// The Format Clock dialog. Its controls are the one authoritative copy of the
-// clock settings; the apply step copies them to the clock face.
+// The Format Clock dialog. Its controls edit the document's clock settings;
+// the apply step hands them to the document, whose views place and redraw
+// the clock. Every way of leaving without OK puts the fields back, so they
+// always hold what is applied.
 #include <QDialog>
 
 #include "app/Workspace.h"
@@ -33,6 +35,9 @@ class TfrmSetClock : public TDialog {
 
   // OK's action, also run after a document load.
   void ApplyClockSettings();
+
+  // Cancel, Escape and the close box: the fields as they were when shown.
+  void reject() override;
 
   // --- controls ---
   QTabWidget* nbkPages;
@@ -76,7 +81,6 @@ class TfrmSetClock : public TDialog {
   void SetPlacement(bool center, bool custom);
   void UpdatePlacementEnabling();
   void UpdateSecondaryTickEnabling();
-  void CancelBtnClick();
   void Button1Click();
 
   Workspace& ws_;

@@ -10,16 +10,11 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/TfrmMain.h"
-#include "clock/ClockPlacement.h"
 #include "clock/DialogSupport.h"
 #include "clock/SpinField.h"
-#include "clock/TfrmSetClock.h"
-#include "clock/Tsekshape.h"
-#include "objects/TfrmClock.h"
+#include "document/DocumentModel.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
-#include "table/TfrmGrid.h"
 
 namespace {
 const SpinRange kPageRange{0.1, 99, 0.1, 1};
@@ -83,7 +78,7 @@ TfrmSetPage::TfrmSetPage(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this, [this] { ShowFocusHelp(this, ws_.services.help); });
 
-  SetFields(ws_.frmMain ? ws_.frmMain->Page : PageSettings{});
+  SetFields(ws_.model ? ws_.model->Doc().Page : PageSettings{});
 }
 
 PageSettings TfrmSetPage::Fields() const {
@@ -129,7 +124,7 @@ void TfrmSetPage::grpOrientationClick(int) {
 }
 
 void TfrmSetPage::Execute() {
-  if (ws_.frmMain) SetFields(ws_.frmMain->Page);
+  if (ws_.model) SetFields(ws_.model->Doc().Page);
   if (ws_.services.dialogs)
     ws_.services.dialogs->RunModal(this);
   else
@@ -137,27 +132,13 @@ void TfrmSetPage::Execute() {
 }
 
 void TfrmSetPage::ApplyPageSettings() {
-  TfrmMain* main = ws_.frmMain;
-  if (main) {
-    main->ResetPageScroll();
-    main->SetModified();
-  }
   spnPageWidth->Settle();
   spnPageHeight->Settle();
-  const PageSettings page = Fields();
-  if (main) main->Page = page;
-
-  TfrmClock* clock = ws_.frmClock;
-  if (clock && clock->shpClock && ws_.frmSetClock && ws_.frmSetClock->radCenter->isChecked() && main) {
-    Tsekshape* shp = clock->shpClock;
-    const int ppi = main->PixelsPerInch();
-    // The fields keep the page within 0.1 to 99 inches, so both fit.
-    shp->move(CenteredOffset(ppi, page.Width, main->ZoomFactor, shp->width()).value_or(shp->x()),
-              CenteredOffset(ppi, page.Height, main->ZoomFactor, shp->width()).value_or(shp->y()));
-  }
+  // The document's views follow: the main window returns the view to the
+  // page's origin and lays the new page out, the page window keeps a centred
+  // clock centred, the table repaints.
+  if (ws_.model) ws_.model->ApplyPageSettings(Fields());
   accept();
-  if (main) main->FormHousekeep();
-  if (ws_.frmGrid) ws_.frmGrid->RepaintGrid();
 }
 
 void TfrmSetPage::HelpBtnClick() {

@@ -2,59 +2,70 @@
 
 #include <QPainter>
 
-#include "app/TfrmMain.h"
 #include "clock/ClockPlacement.h"
 #include "clock/ClockRenderer.h"
-#include "clock/TfrmSetClock.h"
 #include "clock/Tsekshape.h"
-#include "table/TfrmGrid.h"
+#include "document/DocumentClock.h"
+#include "document/DocumentModel.h"
+
+namespace {
+const Document& DocumentOf(const Workspace& ws) {
+  static const Document kNoDocument;
+  return ws.model ? ws.model->Doc() : kNoDocument;
+}
+}  // namespace
 
 TfrmClock::TfrmClock(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
   shpClock = new Tsekshape(this);
   PlaceClockFace(0, 0);
   shpClock->show();
+  if (ws_.model) {
+    connect(ws_.model, &DocumentModel::clockChanged, this, &TfrmClock::DocumentClockChanged);
+    connect(ws_.model, &DocumentModel::pageChanged, this, &TfrmClock::DocumentPageChanged);
+    connect(ws_.model, &DocumentModel::zoomChanged, this, &TfrmClock::DrawClock);
+    connect(ws_.model, &DocumentModel::rowsChanged, this, &TfrmClock::DrawClock);
+  }
+}
+
+void TfrmClock::DocumentClockChanged() {
+  const QPoint scroll = ws_.PageScrollPosition();
+  PlaceClockFace(scroll.x(), scroll.y());
+  update();
+  DrawClock();
+}
+
+void TfrmClock::DocumentPageChanged() {
+  // A centred clock stays centred on the new page; its size does not change,
+  // so it is not drawn anew. A clock at Custom coordinates stays put.
+  const Document& doc = DocumentOf(ws_);
+  if (!doc.Clock.Center || doc.Clock.Custom) return;
+  const int ppi = ws_.PixelsPerInch();
+  const QPoint scroll = ws_.PageScrollPosition();
+  const int w = shpClock->width();
+  const auto left = CenteredOffset(ppi, doc.Page.Width, doc.ZoomFactor, w);
+  const auto top = CenteredOffset(ppi, doc.Page.Height, doc.ZoomFactor, w);
+  shpClock->move(left ? *left - scroll.x() : shpClock->x(), top ? *top - scroll.y() : shpClock->y());
 }
 
 void TfrmClock::DrawClock() {
-  ClockFaceInputs in;
-  in.W = shpClock->width();
-  in.H = shpClock->height();
-  in.PenColor = shpClock->Pen.Color;
-  in.PenWidth = shpClock->Pen.Width;
-  in.TickLength = shpClock->TickLength;
-  in.SecondaryTick = shpClock->SecondaryTick;
-  if (ws_.frmMain) {
-    in.ZoomFactor = ws_.frmMain->ZoomFactor;
-    in.ScaleMultiplier = ws_.frmMain->ScaleMultiplier;
-  }
-  if (ws_.frmSetClock) {
-    in.Is24Hour = ws_.frmSetClock->Is24HourChecked();
-    // An index outside the list leaves the pen in the clock's colour.
-    in.DividerColor = ClockColorOf(ws_.frmSetClock->Fields().PieDivider).value_or(shpClock->Pen.Color);
-  }
-  static const EventTable kNoRows;
-  const EventTable& table = ws_.frmGrid ? ws_.frmGrid->Table() : kNoRows;
+  const Document& doc = DocumentOf(ws_);
+  const int ppi = ws_.PixelsPerInch();
+  const ClockFaceInputs in = ClockFaceInputsOf(doc, ppi);
+  const bool placeable = ClockFaceOf(doc, ppi).Ok;
+  const EventTable& table = doc.Table;
 
-  const TimeTotals totals = shpClock->DrawFace(in, table);
-  if (ws_.frmGrid) ws_.frmGrid->SetTimeLabels(totals);
+  // Settings that cannot be placed keep the picture the clock has; the
+  // totals still follow the rows.
+  ws_.ShowTimeTotals(placeable ? shpClock->DrawFace(in, table) : ComputeTimeTotals(table, in.ScaleMultiplier));
 }
 
 bool TfrmClock::PlaceClockFace(int sx, int sy) {
-  const ClockSettings fields = ws_.frmSetClock ? ws_.frmSetClock->Fields() : ClockSettings{};
-  ClockPlacementContext ctx;
-  ctx.PixelsPerInch = logicalDpiX();
-  if (ws_.frmMain) {
-    ctx.PixelsPerInch = ws_.frmMain->PixelsPerInch();
-    ctx.ZoomFactor = ws_.frmMain->ZoomFactor;
-    ctx.PageWidth = ws_.frmMain->Page.Width;
-    ctx.PageHeight = ws_.frmMain->Page.Height;
-  }
-  ctx.ScrollX = sx;
-  ctx.ScrollY = sy;
+  const Document& doc = DocumentOf(ws_);
+  const ClockPlacementContext ctx = ClockPlacementContextOf(doc, ws_.PixelsPerInch(), sx, sy);
   const ClockFaceControl current{shpClock->Pen.Width, shpClock->Pen.Color, shpClock->TickLength,
                                  shpClock->SecondaryTick, shpClock->x(),     shpClock->y(),
                                  shpClock->width(),       shpClock->height()};
-  const ClockPlacement placed = ::PlaceClockFace(current, fields, ctx);
+  const ClockPlacement placed = ::PlaceClockFace(current, doc.Clock, ctx);
   const ClockFaceControl& c = placed.Control;
   shpClock->Pen.Width = c.PenWidth;
   shpClock->Pen.Color = c.PenColor;

@@ -60,12 +60,6 @@ class EventTable {
   void DeleteRows(int top, int bottom);
   void InsertRows(int at, int count);
 
-  int CurrentRow = 1;
-  int SelectionTop = 0;
-  int SelectionBottom = 0;
-  bool HasSelection() const { return SelectionTop > 0; }
-  void ClearSelection() { SelectionTop = SelectionBottom = 0; }
-
  private:
   std::array<EventRow, kEventRowCount> rows_;
 };

@@ -9,13 +9,49 @@
 // other way. No move past row 180 or before row 1.
 std::optional<GridCellRef> TabTarget(GridCellRef from, bool backwards);
 
-// A row block being dragged over the row numbers: the anchor where the press
-// was, the row reached last.
+// The table window's own view of the rows: the row with the arrow marker
+// (the insertion point for Paste) and the selected block of whole rows, both
+// 0 when none is selected. They are not part of the document.
+struct TableViewState {
+  int CurrentRow = 1;
+  int SelectionTop = 0;
+  int SelectionBottom = 0;
+  bool HasSelection() const { return SelectionTop > 0; }
+  void ClearSelection() { SelectionTop = SelectionBottom = 0; }
+};
+
+// The drag of a row block over the row numbers, as one state: none, being
+// dragged, or being dragged with the rows scrolling at an edge. The anchor is
+// where the press was, the drag row the row reached last.
 struct RowBlockDrag {
+  enum class Phase { None, Dragging, EdgeScrolling };
+  Phase State = Phase::None;
+  int EdgeDirection = 0;  // +1 down, -1 up while edge scrolling
   int Anchor = 0;
   int DragRow = 0;
 
-  void Begin(int row) { Anchor = DragRow = row; }
+  void Begin(int row) {
+    State = Phase::Dragging;
+    EdgeDirection = 0;
+    Anchor = DragRow = row;
+  }
+  void End() {
+    State = Phase::None;
+    EdgeDirection = 0;
+  }
+  bool Active() const { return State != Phase::None; }
+  bool EdgeScrolling() const { return State == Phase::EdgeScrolling; }
+  void StartEdgeScroll(int direction) {
+    if (!Active()) return;
+    State = Phase::EdgeScrolling;
+    EdgeDirection = direction;
+  }
+  void StopEdgeScroll() {
+    if (State == Phase::EdgeScrolling) State = Phase::Dragging;
+    EdgeDirection = 0;
+  }
+  // Forgets the rows (a cell was selected) without ending a drag.
+  void ForgetRows() { Anchor = DragRow = 0; }
   int Top() const { return Anchor < DragRow ? Anchor : DragRow; }
   int Bottom() const { return Anchor < DragRow ? DragRow : Anchor; }
   // Moves the reached row; returns the rows between the old and new reached

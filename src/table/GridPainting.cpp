@@ -146,8 +146,8 @@ void PaintFixedCellEdge(Canvas& c, const TRect& r) {
   c.LineTo(r.left, r.bottom - 1);
 }
 
-void PaintGrid(Canvas& c, const GridGeometry& g, const EventTable& table, int pressedRow, const GridPaintContext& ctx,
-               const TRect& clip) {
+void PaintGrid(Canvas& c, const GridGeometry& g, const EventTable& table, const TableViewState& view, int pressedRow,
+               const GridPaintContext& ctx, const TRect& clip) {
   constexpr int kLine = GridGeometry::kLineWidth;
   // Rows and columns on screen, fixed ones first.
   const int lastRow = std::min(GridGeometry::kRowCount - 1,
@@ -157,7 +157,7 @@ void PaintGrid(Canvas& c, const GridGeometry& g, const EventTable& table, int pr
   // the canvas from switching fonts cell by cell.
   for (const bool fixedPass : {true, false}) {
     for (int row = 0; row <= lastRow; row = row == 0 ? g.TopRow : row + 1) {
-      const bool inBlock = table.HasSelection() && row >= table.SelectionTop && row <= table.SelectionBottom;
+      const bool inBlock = view.HasSelection() && row >= view.SelectionTop && row <= view.SelectionBottom;
       for (int col = 0; col < GridGeometry::kColCount; col = col == 0 ? g.LeftCol : col + 1) {
         const bool fixed = row == 0 || col == 0;
         if (fixed != fixedPass) continue;
@@ -168,7 +168,7 @@ void PaintGrid(Canvas& c, const GridGeometry& g, const EventTable& table, int pr
         GridCellLook look;
         look.InBlock = inBlock && col > 0;
         look.Pressed = col == GridGeometry::kSwatchCol && row == pressedRow && row > 0;
-        look.IsCurrentRow = row == table.CurrentRow;
+        look.IsCurrentRow = row == view.CurrentRow;
         PaintGridCell(c, table, col, row, *cell, look, ctx);
         if (fixed) PaintFixedCellEdge(c, *cell);
       }

@@ -5,6 +5,7 @@
 #include "core/Canvas.h"
 #include "table/EventTable.h"
 #include "table/GridGeometry.h"
+#include "table/GridNavigation.h"
 
 struct GridCellLook {
   bool InBlock = false;  // the row lies in the selected row block
@@ -32,8 +33,8 @@ void PaintFixedCellEdge(Canvas& c, const TRect& cell);
 
 // Every shown cell that meets clip, the grid lines and the empty space past
 // the last column. pressedRow: the row whose swatch is held, or 0.
-void PaintGrid(Canvas& c, const GridGeometry& g, const EventTable& table, int pressedRow, const GridPaintContext& ctx,
-               const TRect& clip);
+void PaintGrid(Canvas& c, const GridGeometry& g, const EventTable& table, const TableViewState& view, int pressedRow,
+               const GridPaintContext& ctx, const TRect& clip);
 
 // One item of the colour dialog's pattern list, in the chosen colours.
 void PaintPatternSample(Canvas& c, const TRect& item, TColor foreground, TColor background, TBrushStyle pattern);

@@ -6,9 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "app/TfrmMain.h"
 #include "core/Cp1252.h"
-#include "objects/TfrmClock.h"
+#include "document/DocumentModel.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "table/TableText.h"
@@ -18,23 +17,15 @@ namespace {
 
 const QString kWrongFormat = QStringLiteral("Wrong format..cannot paste clipboard into Sektorix!");
 
-bool HasBlock(const EventTable& t) {
-  return t.SelectionTop >= 1 && t.SelectionTop <= t.SelectionBottom && t.SelectionBottom <= kEventRowCount;
-}
-
-void RedrawClock(Workspace& ws) {
-  if (ws.frmClock) ws.frmClock->DrawClock();
-}
-
-void MarkModified(Workspace& ws) {
-  if (ws.frmMain) ws.frmMain->SetModified();
+bool HasBlock(const TableViewState& v) {
+  return v.SelectionTop >= 1 && v.SelectionTop <= v.SelectionBottom && v.SelectionBottom <= kEventRowCount;
 }
 
 // Shows the cell editor again, loaded from the row now under it. Loading it
 // counts as entering a cell, which drops the row block and moves the arrow;
 // the table commands leave both where they were.
 void ShowEditorKeepingRows(TfrmGrid& grid) {
-  EventTable& t = grid.Table();
+  TableViewState& t = grid.View();
   const int current = t.CurrentRow, top = t.SelectionTop, bottom = t.SelectionBottom;
   grid.ShowEditor();
   t.CurrentRow = current;
@@ -62,30 +53,55 @@ std::optional<QByteArray> ReadTableFile(const QString& path) {
 
 }  // namespace
 
+std::optional<QString> ImportTableFile(DocumentModel& model, const QString& chosen) {
+  const QString path = QFileInfo(chosen).absoluteFilePath();
+  const QString failure = QStringLiteral("Cannot open file ") + QDir::toNativeSeparators(path);
+  // The file is read whole before the table is touched: one that cannot be
+  // read leaves the table as it was.
+  const std::optional<QByteArray> data = ReadTableFile(path);
+  if (!data) return failure;
+  const std::optional<TableTextError> err =
+      model.ImportRows(std::string_view(data->constData(), static_cast<size_t>(data->size())));
+  if (err) return failure;
+  return std::nullopt;
+}
+
+std::optional<QString> ExportTableFile(const EventTable& table, const QString& path) {
+  const std::string text = TableFileText(table);
+  // Written beside the target and put in its place only when complete, so a
+  // failed export leaves an existing file as it was.
+  QSaveFile f(path);
+  const bool ok = f.open(QIODevice::WriteOnly) &&
+                  f.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+                  f.commit();
+  if (!ok)
+    return QStringLiteral("Cannot write file ") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) +
+           QStringLiteral("\n") + f.errorString();
+  return std::nullopt;
+}
+
 void TableCopy(Workspace& ws) {
   if (!ws.frmGrid || !ws.services.clipboard) return;
-  const EventTable& t = ws.frmGrid->Table();
-  if (!HasBlock(t)) return;
-  const std::string text = ClipboardRowsText(t, t.SelectionTop, t.SelectionBottom);
+  const TableViewState& v = ws.frmGrid->View();
+  if (!HasBlock(v)) return;
+  const std::string text = ClipboardRowsText(ws.frmGrid->Table(), v.SelectionTop, v.SelectionBottom);
   ws.services.clipboard->SetText(QString::fromStdString(Cp1252ToUtf8(text)));
   ws.frmGrid->RepaintGrid();
 }
 
 void TableDelete(Workspace& ws) {
-  if (!ws.frmGrid) return;
-  EventTable& t = ws.frmGrid->Table();
-  if (!HasBlock(t)) return;
+  if (!ws.frmGrid || !ws.model) return;
+  const TableViewState& v = ws.frmGrid->View();
+  if (!HasBlock(v)) return;
   // The editor would otherwise keep the text of the row that moved away.
   ws.frmGrid->HideEditor();
-  t.DeleteRows(t.SelectionTop, t.SelectionBottom);
-  MarkModified(ws);
+  ws.model->DeleteRows(v.SelectionTop, v.SelectionBottom);
   ShowEditorKeepingRows(*ws.frmGrid);
   ws.frmGrid->RepaintGrid();
-  RedrawClock(ws);
 }
 
 void TableCut(Workspace& ws) {
-  if (!ws.frmGrid || !ws.services.clipboard || !HasBlock(ws.frmGrid->Table())) return;
+  if (!ws.frmGrid || !ws.services.clipboard || !HasBlock(ws.frmGrid->View())) return;
   TableCopy(ws);
   TableDelete(ws);
 }
@@ -93,41 +109,27 @@ void TableCut(Workspace& ws) {
 bool TablePasteAvailable(Workspace& ws) { return ws.services.clipboard && ws.services.clipboard->HasText(); }
 
 void TablePaste(Workspace& ws) {
-  if (!ws.frmGrid || !TablePasteAvailable(ws)) return;
+  if (!ws.frmGrid || !ws.model || !TablePasteAvailable(ws)) return;
   ws.frmGrid->HideEditor();
   const std::string text = Utf8ToCp1252(ws.services.clipboard->Text().toStdString());
-  const PasteOutcome out = PasteRows(ws.frmGrid->Table(), text);
-  if (out.Lines > 0) MarkModified(ws);
+  const PasteOutcome out = ws.model->PasteRows(ws.frmGrid->View().CurrentRow, text);
   ShowEditorKeepingRows(*ws.frmGrid);
   ws.frmGrid->RepaintGrid();
-  RedrawClock(ws);
   if (out.Error) ShowError(ws, kWrongFormat);
 }
 
 void TableImport(Workspace& ws) {
-  if (!ws.frmGrid || !ws.services.dialogs) return;
+  if (!ws.frmGrid || !ws.model || !ws.services.dialogs) return;
   FileDialogOptions o;
   o.Title = QStringLiteral("Import Table");
   o.Filter = QStringLiteral("Text Files (*.txt);;ASCII Files (*.asc);;All Files (*)");
   const std::optional<QString> chosen = ws.services.dialogs->OpenFileName(ws.frmGrid, o);
   if (!chosen) return;
-  const QString path = QFileInfo(*chosen).absoluteFilePath();
-  const QString failure = QStringLiteral("Cannot open file ") + QDir::toNativeSeparators(path);
-
-  // The file is read whole before the table is touched: one that cannot be
-  // read leaves the table as it was.
-  if (const std::optional<QByteArray> data = ReadTableFile(path)) {
-    ws.frmGrid->HideEditor();
-    const std::optional<TableTextError> err =
-        ImportRows(ws.frmGrid->Table(), std::string_view(data->constData(), static_cast<size_t>(data->size())));
-    MarkModified(ws);
-    if (err) ShowError(ws, failure);
-  } else {
-    ShowError(ws, failure);
-  }
+  ws.frmGrid->HideEditor();
+  // The page window draws the clock anew from the imported rows.
+  if (const std::optional<QString> failure = ImportTableFile(*ws.model, *chosen)) ShowError(ws, *failure);
   ShowEditorKeepingRows(*ws.frmGrid);
   ws.frmGrid->RepaintGrid();
-  RedrawClock(ws);
 }
 
 void TableExport(Workspace& ws) {
@@ -138,17 +140,8 @@ void TableExport(Workspace& ws) {
   o.DefaultSuffix = QStringLiteral("txt");
   const std::optional<QString> chosen = ws.services.dialogs->SaveFileName(ws.frmGrid, o);
   if (!chosen) return;
-
-  const std::string text = TableFileText(ws.frmGrid->Table());
-  // Written beside the target and put in its place only when complete, so a
-  // failed export leaves an existing file as it was.
-  QSaveFile f(*chosen);
-  const bool ok = f.open(QIODevice::WriteOnly) &&
-                  f.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                  f.commit();
-  if (!ok) {
-    ShowError(ws, QStringLiteral("Cannot write file ") + QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath()) +
-                      QStringLiteral("\n") + f.errorString());
+  if (const std::optional<QString> error = ExportTableFile(ws.frmGrid->Table(), *chosen)) {
+    ShowError(ws, *error);
     return;
   }
   ws.frmGrid->RepaintGrid();

@@ -2,7 +2,12 @@
 // The table window's File and Edit commands: rows through the clipboard and
 // through fixed-column text files. Each acts on the table window's rows,
 // redraws the clock and repaints the grid as the command requires.
+#include <QString>
+#include <optional>
+
 #include "app/Workspace.h"
+
+class EventTable;
 
 // Cut, Copy and Delete act on the selected block of rows; Paste inserts at
 // the current row.
@@ -15,3 +20,11 @@ bool TablePasteAvailable(Workspace& ws);
 
 void TableImport(Workspace& ws);
 void TableExport(Workspace& ws);
+
+// The file halves of Import and Export, shared with the command line: the
+// message-box text of a failure, or nothing. Import replaces the table from
+// the file as far as it reads (a file that cannot be read leaves it as it
+// was); Export writes every non-empty row and leaves an existing file as it
+// was when the write fails.
+std::optional<QString> ImportTableFile(DocumentModel& model, const QString& path);
+std::optional<QString> ExportTableFile(const EventTable& table, const QString& path);

@@ -193,9 +193,8 @@ std::optional<std::string> ReadRowLine(std::string_view line, EventRow& row) {
   return std::nullopt;
 }
 
-PasteOutcome PasteRows(EventTable& table, std::string_view text) {
+PasteOutcome PasteRows(EventTable& table, int at, std::string_view text) {
   PasteOutcome out;
-  const int at = table.CurrentRow;
   if (!EventTable::IsRowNumber(at)) return out;
   out.Lines = CountLines(text);
   // A gap of 180 rows or more moves nothing that survives.

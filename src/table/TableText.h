@@ -64,15 +64,15 @@ struct TableTextError {
 // value as it was.
 std::optional<std::string> ReadRowLine(std::string_view line, EventRow& row);
 
-// The clipboard's Paste: opens a gap of one row per line at CurrentRow
-// (InsertRows), then stores line j into row CurrentRow + j; lines beyond row
+// The clipboard's Paste: opens a gap of one row per line at row `at`
+// (InsertRows), then stores line j into row at + j; lines beyond row
 // 180 are dropped unread. The first bad line stops it; what was stored
 // before it stays.
 struct PasteOutcome {
   std::size_t Lines = 0;
   std::optional<TableTextError> Error;
 };
-PasteOutcome PasteRows(EventTable& table, std::string_view text);
+PasteOutcome PasteRows(EventTable& table, int at, std::string_view text);
 
 // Import: clears the table, then stores each file line into the row it
 // names. A line that is shorter than 11 characters, names no row from 1 to

@@ -7,19 +7,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/TfrmMain.h"
-#include "clock/TfrmSetClock.h"
 #include "core/Cp1252.h"
-#include "objects/TfrmClock.h"
 #include "platform/ContextHelp.h"
 #include "platform/QtCanvas.h"
 #include "platform/Resources.h"
 #include "table/CellText.h"
 #include "table/GridPainting.h"
 #include "table/TableCommands.h"
-#include "table/TfrmEditColor.h"
 #include "table/TimeText.h"
 
 namespace {
@@ -84,11 +81,23 @@ TfrmGrid::TfrmGrid(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
   layout->addWidget(panel);
 
   resize(kClientWidth + DrawGrid1->ScrollBarWidth(), kClientHeight + mnuMain->sizeHint().height());
-  SetScaleCaption(ws_.frmSetClock ? ws_.frmSetClock->Fields().Scale : tsMinSec);
-  table_.CurrentRow = 1;
+  SetScaleCaption(ws_.model ? ws_.model->Doc().Clock.Scale : tsMinSec);
+  view_.CurrentRow = 1;
   arrow_ = std::make_unique<QtPicture>(ArrowMarker());
 
-  if (!ws_.frmEditColor) ws_.frmEditColor = ownEditColor_ = new TfrmEditColor(ws_, this);
+  // Edge scrolling steps from this timer while the mouse is held at an edge;
+  // other events, the button's release among them, come between the steps.
+  tmrEdgeScroll = new QTimer(this);
+  tmrEdgeScroll->setInterval(15);
+  connect(tmrEdgeScroll, &QTimer::timeout, this, &TfrmGrid::EdgeScrollStep);
+
+  if (ws_.model) {
+    connect(ws_.model, &DocumentModel::clockChanged, this, &TfrmGrid::DocumentClockChanged);
+    connect(ws_.model, &DocumentModel::pageChanged, this, &TfrmGrid::RepaintGrid);
+    connect(ws_.model, &DocumentModel::rowsChanged, this, &TfrmGrid::DocumentRowsChanged);
+    connect(ws_.model, &DocumentModel::cellChanged, this,
+            [this](int row, EventField field) { DrawGrid1->InvalidateCell(static_cast<int>(field), row); });
+  }
 
   // The window sees every key of its controls before they do.
   qApp->installEventFilter(this);
@@ -99,7 +108,21 @@ TfrmGrid::~TfrmGrid() {
   // The grid calls back into this window: it goes while the window is whole.
   delete DrawGrid1;
   DrawGrid1 = nullptr;
-  if (ws_.frmEditColor == ownEditColor_) ws_.frmEditColor = nullptr;
+}
+
+const EventTable& TfrmGrid::Table() const {
+  static const EventTable kNoRows;
+  return ws_.model ? ws_.model->Doc().Table : kNoRows;
+}
+
+void TfrmGrid::DocumentClockChanged() {
+  SetScaleCaption(ws_.model->Doc().Clock.Scale);
+  RepaintGrid();
+}
+
+void TfrmGrid::DocumentRowsChanged(int first, int last) {
+  ReloadStaleEditor();
+  DrawGrid1->InvalidateRows(first, last);
 }
 
 void TfrmGrid::CreateMenus() {
@@ -163,20 +186,22 @@ void TfrmGrid::SetScaleCaption(TimeScale scale) {
 }
 
 void TfrmGrid::RepaintGrid() {
-  // The rows may have moved under the editor (Paste, Import): it follows the
-  // stored text, unless it shows that already in its typing form.
+  ReloadStaleEditor();
+  DrawGrid1->InvalidateAll();
+  DrawGrid1->PaintNow();
+}
+
+void TfrmGrid::ReloadStaleEditor() {
   const int col = DrawGrid1->EditCol(), row = DrawGrid1->EditRow();
   if (DrawGrid1->EditorMode() && row >= 1 && col >= 1 && col <= 3) {
     std::string shown = Utf8ToCp1252(DrawGrid1->EditorDisplayText().toStdString());
     if (IsTimeCol(col)) shown = NormalizeTableTime(DeliveredTimeText(shown));
     if (shown != StoredText(col, row)) DrawGrid1->ReloadEditorText(DrawGrid1GetEditText(col, row));
   }
-  DrawGrid1->InvalidateAll();
-  DrawGrid1->PaintNow();
 }
 
 const std::string& TfrmGrid::StoredText(int col, int row) const {
-  const EventRow& r = table_.Row(row);
+  const EventRow& r = Table().Row(row);
   return col == 1 ? r.Start.str() : col == 2 ? r.Stop.str() : r.Event.str();
 }
 
@@ -191,37 +216,37 @@ void TfrmGrid::DrawGrid1DrawCells(Canvas& canvas, const GridGeometry& g, const T
   ctx.Highlight = RGBColor(h.red(), h.green(), h.blue());
   ctx.Arrow = arrow_.get();
   const int pressedRow = pressedCell_.Col == GridGeometry::kSwatchCol ? pressedCell_.Row : 0;
-  PaintGrid(canvas, g, table_, pressedRow, ctx, clip);
+  PaintGrid(canvas, g, Table(), view_, pressedRow, ctx, clip);
 }
 
 void TfrmGrid::RepaintArrowAndBlock() {
-  DrawGrid1->InvalidateCell(0, table_.CurrentRow);
-  if (table_.HasSelection()) DrawGrid1->InvalidateRows(table_.SelectionTop, table_.SelectionBottom);
+  DrawGrid1->InvalidateCell(0, view_.CurrentRow);
+  if (view_.HasSelection()) DrawGrid1->InvalidateRows(view_.SelectionTop, view_.SelectionBottom);
 }
 
 bool TfrmGrid::DrawGrid1SelectCell(int col, int row) {
   RepaintArrowAndBlock();
-  if (col != GridGeometry::kSwatchCol) table_.CurrentRow = row;
-  table_.ClearSelection();
-  blockDrag_ = {};
-  DrawGrid1->InvalidateCell(0, table_.CurrentRow);
+  if (col != GridGeometry::kSwatchCol) view_.CurrentRow = row;
+  view_.ClearSelection();
+  blockDrag_.ForgetRows();
+  DrawGrid1->InvalidateCell(0, view_.CurrentRow);
   const bool allowed = col >= 1 && col <= 3;
-  if (ws_.frmClock) ws_.frmClock->DrawClock();
+  ws_.DrawClock();
   if (!DrawGrid1->EditorMode()) DrawGrid1->ShowEditor();
   return allowed;
 }
 
 QString TfrmGrid::DrawGrid1GetEditMask(int col, int row) {
   RepaintArrowAndBlock();
-  table_.ClearSelection();
-  blockDrag_ = {};
-  table_.CurrentRow = row;
+  view_.ClearSelection();
+  blockDrag_.ForgetRows();
+  view_.CurrentRow = row;
   DrawGrid1->InvalidateCell(0, row);
   return IsTimeCol(col) ? kTimeMask : QString();
 }
 
 QString TfrmGrid::DrawGrid1GetEditText(int col, int row) {
-  const EventRow& r = table_.Row(row);
+  const EventRow& r = Table().Row(row);
   switch (col) {
     case 1: return QString::fromStdString(TimeEditorText(r.Start));
     case 2: return QString::fromStdString(TimeEditorText(r.Stop));
@@ -231,16 +256,9 @@ QString TfrmGrid::DrawGrid1GetEditText(int col, int row) {
 }
 
 void TfrmGrid::DrawGrid1SetEditText(int col, int row, const QString& text) {
-  const std::string bytes = Utf8ToCp1252(text.toStdString());
-  EventRow& r = table_.Row(row);
-  switch (col) {
-    case 1: r.Start = NormalizeTableTime(bytes); break;
-    case 2: r.Stop = NormalizeTableTime(bytes); break;
-    case 3: r.Event = NormaliseEventText(bytes); break;
-    default: return;
-  }
-  DrawGrid1->InvalidateCell(col, row);
-  if (ws_.frmMain) ws_.frmMain->SetModified();
+  if (col < 1 || col > 3 || !ws_.model) return;
+  // Stored and marked at once; the clock follows when the cell cursor moves.
+  ws_.model->StoreCell(row, static_cast<EventField>(col), Utf8ToCp1252(text.toStdString()));
 }
 
 bool TfrmGrid::DrawGrid1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
@@ -260,10 +278,10 @@ bool TfrmGrid::DrawGrid1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
 // --- menus and keys ---
 
-void TfrmGrid::mnuFileClick() { mniPrintSelection->setEnabled(table_.HasSelection()); }
+void TfrmGrid::mnuFileClick() { mniPrintSelection->setEnabled(view_.HasSelection()); }
 
 void TfrmGrid::mnuEditClick() {
-  for (QAction* a : {mniCut, mniCopy, mniDelete}) a->setEnabled(table_.HasSelection());
+  for (QAction* a : {mniCut, mniCopy, mniDelete}) a->setEnabled(view_.HasSelection());
   mniPaste->setEnabled(TablePasteAvailable(ws_));
 }
 
@@ -280,6 +298,8 @@ bool TfrmGrid::MenuCommandEnabled(MenuCommand cmd) {
 }
 
 void TfrmGrid::RunMenuCommand(MenuCommand cmd) {
+  // The rows stay as they are while a block is being dragged over them.
+  if (blockDrag_.Active()) return;
   if (!MenuCommandEnabled(cmd)) return;
   switch (cmd) {
     case MenuCommand::Cut: TableCut(ws_); break;
@@ -321,7 +341,7 @@ bool TfrmGrid::eventFilter(QObject* watched, QEvent* event) {
     // its parents, and through this filter again: only the widget that got it
     // first runs the page's Delete.
     QWidget* receiver = focusWidget() ? focusWidget() : this;
-    if (watched == receiver && ws_.frmMain) ws_.frmMain->DeleteSelectedObjects();
+    if (watched == receiver) ws_.DeleteSelectedObjects();
   }
   return false;
 }
@@ -330,7 +350,7 @@ bool TfrmGrid::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmGrid::closeEvent(QCloseEvent* event) {
   // The table window lives for the whole run: closing it only minimises it.
-  if (ws_.frmMain && ws_.frmMain->Closing) {
+  if (ws_.Closing()) {
     event->accept();
     return;
   }

@@ -1,6 +1,9 @@
 #pragma once
 // The table window: the event table as an editable grid, the time totals and
-// the scale under it. It floats above the main window for the whole run.
+// the scale under it. It floats above the main window for the whole run. A
+// view of the document's rows: typing and the table commands change them
+// through the DocumentModel, whose signals bring the grid up to date. The
+// arrow row and the row block are the window's own.
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -9,6 +12,7 @@
 
 #include "app/Workspace.h"
 #include "clock/TimeScale.h"
+#include "document/DocumentModel.h"
 #include "table/EventTable.h"
 #include "table/GridNavigation.h"
 #include "table/TDrawGrid.h"
@@ -17,16 +21,21 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QTimer;
 
 class TfrmGrid : public QWidget, private TDrawGridEvents {
   Q_OBJECT
  public:
-  // Also makes the colour dialog when start-up has not made one.
   TfrmGrid(Workspace& ws, QWidget* parent = nullptr);
   ~TfrmGrid() override;
 
-  EventTable& Table() { return table_; }
-  const EventTable& Table() const { return table_; }
+  // The document's rows, read only: changes go through the DocumentModel.
+  const EventTable& Table() const;
+  TableViewState& View() { return view_; }
+  const TableViewState& View() const { return view_; }
+  // A row block is being dragged over the row numbers (the mouse is held).
+  bool DraggingRowBlock() const { return blockDrag_.Active(); }
+  bool EdgeScrolling() const { return blockDrag_.EdgeScrolling(); }
 
   void SetTimeLabels(const TimeTotals& totals);
   void SetScaleCaption(TimeScale scale);
@@ -53,6 +62,8 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   QAction* mniCopy = nullptr;
   QAction* mniPaste = nullptr;
   QAction* mniDelete = nullptr;
+  // Steps the rows at an edge while a row block is dragged there.
+  QTimer* tmrEdgeScroll = nullptr;
 
   // The text a drag of a cell offers the page (Windows-1252, like the rows).
   std::string TableDragText;
@@ -85,6 +96,13 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   void DrawGrid1MouseUp(Qt::MouseButton button, QPoint pos) override;
   void DrawGrid1TopLeftChanged() override;
 
+  // The document's signals.
+  void DocumentClockChanged();
+  void DocumentRowsChanged(int first, int last);
+  // The editor follows the stored text when the rows moved under it, unless
+  // it shows that already in its typing form.
+  void ReloadStaleEditor();
+
   // Start, Stop or Event of a row by grid column (1 to 3).
   const std::string& StoredText(int col, int row) const;
   void CreateMenus();
@@ -97,7 +115,9 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   // Row-block selection over the row numbers.
   void BeginRowBlock(int row);
   void ExtendRowBlock(int row);
-  void EdgeScroll(int direction);
+  void StartEdgeScroll(int direction);
+  void EdgeScrollStep();
+  void StopEdgeScroll();
   void EndRowBlock();
   QPoint CursorInGrid() const;
   void RepaintArrowAndBlock();
@@ -108,13 +128,11 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   void DrawGrid1EndDrag();
 
   Workspace& ws_;
-  EventTable table_;
+  TableViewState view_;
   std::unique_ptr<CanvasPicture> arrow_;  // the "ARROW" marker
 
   RowBlockDrag blockDrag_;
-  bool selecting_ = false;
-  bool edgeScrolling_ = false;
-  int edgeDirection_ = 0;
+  bool edgeGoesOn_ = false;  // the top-row handler's verdict on the next edge step
   QRect confinement_;  // in grid client coordinates
   GridCellRef mouseDownCell_;
   GridCellRef pressedCell_;
@@ -126,5 +144,4 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   bool dragArmed_ = false;  // a press on a cell with text, waiting for the threshold
   QPoint dragStart_;
   bool shownOnce_ = false;
-  TfrmEditColor* ownEditColor_ = nullptr;
 };

@@ -5,10 +5,9 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 
-#include "app/TfrmMain.h"
 #include "core/Cp1252.h"
-#include "objects/TfrmClock.h"
 #include "platform/CursorClip.h"
 #include "platform/Dialogs.h"
 #include "table/CellText.h"
@@ -38,13 +37,13 @@ void TfrmGrid::DrawGrid1MouseDown(Qt::MouseButton button, Qt::MouseButtons, QPoi
 }
 
 void TfrmGrid::DrawGrid1MouseMove(Qt::MouseButtons buttons, QPoint pos) {
-  if (selecting_) {
+  if (blockDrag_.Active()) {
     // The pointer stays inside the data area while a block is dragged.
     pos.setX(std::clamp(pos.x(), confinement_.left(), confinement_.right()));
     pos.setY(std::clamp(pos.y(), confinement_.top(), confinement_.bottom()));
-    if (edgeDirection_ != 0) return;  // an edge scroll is running and reads the cursor itself
+    if (blockDrag_.EdgeScrolling()) return;  // the edge steps read the cursor themselves
     if (const int dir = EdgeScrollDirection(DrawGrid1->Geometry(), pos.y()); dir != 0) {
-      EdgeScroll(dir);
+      StartEdgeScroll(dir);
       return;
     }
     // The drag row is always a table row: the title row counts as the first
@@ -71,7 +70,7 @@ void TfrmGrid::DrawGrid1MouseMove(Qt::MouseButtons buttons, QPoint pos) {
 }
 
 void TfrmGrid::DrawGrid1MouseUp(Qt::MouseButton, QPoint pos) {
-  if (selecting_) EndRowBlock();
+  if (blockDrag_.Active()) EndRowBlock();
   SetPressedCell({});
   dragArmed_ = false;
   const GridCellRef downCell = mouseDownCell_;
@@ -96,7 +95,6 @@ void TfrmGrid::SetPressedCell(GridCellRef cell) {
 // --- row blocks ---
 
 void TfrmGrid::BeginRowBlock(int row) {
-  selecting_ = true;
   const GridGeometry& g = DrawGrid1->Geometry();
   // The data area: from just inside the title row to just below the rows
   // shown in full, left of the scroll bar.
@@ -105,9 +103,9 @@ void TfrmGrid::BeginRowBlock(int row) {
     ws_.services.cursorClip->Confine(
         QRect(DrawGrid1->viewport()->mapToGlobal(confinement_.topLeft()), confinement_.size()));
   RepaintArrowAndBlock();
-  table_.CurrentRow = row;
+  view_.CurrentRow = row;
   blockDrag_.Begin(row);
-  table_.SelectionTop = table_.SelectionBottom = row;
+  view_.SelectionTop = view_.SelectionBottom = row;
   DrawGrid1->HideEditor();
   RepaintGrid();
 }
@@ -116,43 +114,55 @@ void TfrmGrid::ExtendRowBlock(int row) {
   row = std::clamp(row, 1, GridGeometry::kRowCount - 1);
   if (row == blockDrag_.DragRow) return;
   const auto changed = blockDrag_.MoveTo(row);
-  table_.SelectionTop = blockDrag_.Top();
-  table_.SelectionBottom = blockDrag_.Bottom();
+  view_.SelectionTop = blockDrag_.Top();
+  view_.SelectionBottom = blockDrag_.Bottom();
   DrawGrid1->InvalidateRows(changed.First, changed.Last);
   DrawGrid1->PaintNow();
 }
 
-void TfrmGrid::EdgeScroll(int direction) {
-  edgeDirection_ = direction;
-  edgeScrolling_ = true;
-  while (edgeScrolling_ && selecting_) {
-    edgeScrolling_ = false;
-    const GridGeometry& g = DrawGrid1->Geometry();
-    if (direction > 0) {
-      if (g.LastFullyVisibleRow() >= GridGeometry::kRowCount - 1) break;
-      DrawGrid1->SetTopRow(g.TopRow + 1);  // the top-row handler decides on the next step
-      ExtendRowBlock(std::min(DrawGrid1->Geometry().LastFullyVisibleRow() + 1, GridGeometry::kRowCount - 1));
-    } else {
-      if (g.TopRow <= 1) break;
-      DrawGrid1->SetTopRow(g.TopRow - 1);
-      ExtendRowBlock(DrawGrid1->TopRow());
-    }
-    RepaintGrid();
-    // Lets the button release through, which ends the loop.
-    QCoreApplication::processEvents();
+void TfrmGrid::StartEdgeScroll(int direction) {
+  blockDrag_.StartEdgeScroll(direction);
+  EdgeScrollStep();
+  if (blockDrag_.EdgeScrolling()) tmrEdgeScroll->start();
+}
+
+// One row further at the edge; the top-row handler, which reads the
+// cursor, decides whether another step follows.
+void TfrmGrid::EdgeScrollStep() {
+  if (!blockDrag_.EdgeScrolling()) {
+    tmrEdgeScroll->stop();
+    return;
   }
-  edgeDirection_ = 0;
+  edgeGoesOn_ = false;
+  const GridGeometry& g = DrawGrid1->Geometry();
+  if (blockDrag_.EdgeDirection > 0) {
+    if (g.LastFullyVisibleRow() >= GridGeometry::kRowCount - 1) return StopEdgeScroll();
+    DrawGrid1->SetTopRow(g.TopRow + 1);
+    ExtendRowBlock(std::min(DrawGrid1->Geometry().LastFullyVisibleRow() + 1, GridGeometry::kRowCount - 1));
+  } else {
+    if (g.TopRow <= 1) return StopEdgeScroll();
+    DrawGrid1->SetTopRow(g.TopRow - 1);
+    ExtendRowBlock(DrawGrid1->TopRow());
+  }
+  RepaintGrid();
+  if (!edgeGoesOn_) StopEdgeScroll();
+}
+
+void TfrmGrid::StopEdgeScroll() {
+  tmrEdgeScroll->stop();
+  if (!blockDrag_.EdgeScrolling()) return;
+  blockDrag_.StopEdgeScroll();
   RepaintGrid();
 }
 
 void TfrmGrid::DrawGrid1TopLeftChanged() {
-  if (!selecting_ || edgeDirection_ == 0) return;
+  if (!blockDrag_.EdgeScrolling()) return;
   const QPoint p = CursorInGrid();
   const GridGeometry& g = DrawGrid1->Geometry();
-  if (edgeDirection_ > 0)
-    edgeScrolling_ = p.y() >= confinement_.bottom() - 1 && g.LastFullyVisibleRow() < GridGeometry::kRowCount - 1;
+  if (blockDrag_.EdgeDirection > 0)
+    edgeGoesOn_ = p.y() >= confinement_.bottom() - 1 && g.LastFullyVisibleRow() < GridGeometry::kRowCount - 1;
   else
-    edgeScrolling_ = p.y() <= confinement_.top() + 1 && g.TopRow > 1;
+    edgeGoesOn_ = p.y() <= confinement_.top() + 1 && g.TopRow > 1;
 }
 
 QPoint TfrmGrid::CursorInGrid() const {
@@ -161,7 +171,8 @@ QPoint TfrmGrid::CursorInGrid() const {
 }
 
 void TfrmGrid::EndRowBlock() {
-  selecting_ = false;
+  tmrEdgeScroll->stop();
+  blockDrag_.End();
   if (ws_.services.cursorClip) ws_.services.cursorClip->Release();
   RepaintGrid();
 }
@@ -170,16 +181,14 @@ void TfrmGrid::EndRowBlock() {
 
 void TfrmGrid::OpenColorDialog(int row) {
   TfrmEditColor* dlg = ws_.frmEditColor;
-  if (!dlg) return;
-  EventRow& r = table_.Row(row);
+  if (!dlg || !ws_.model) return;
+  EventRow r = Table().Row(row);
   dlg->LoadRow(r);
   const int result = ws_.services.dialogs ? ws_.services.dialogs->RunModal(dlg) : dlg->exec();
   if (result != QDialog::Accepted) return;
   dlg->StoreRow(r);
-  // A changed colour is a change of the document like a typed one: without
-  // the mark, closing would drop it without asking.
-  if (ws_.frmMain) ws_.frmMain->SetModified();
-  if (ws_.frmClock) ws_.frmClock->DrawClock();
+  // The page window draws the clock anew from the changed row.
+  ws_.model->SetRowColors(row, r.Foreground, r.Background.Color);
   RepaintGrid();
 }
 

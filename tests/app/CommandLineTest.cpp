@@ -48,3 +48,28 @@ TEST(CommandLine, UsageNamesTheOptionsAndTheErrorNamesTheCulprit) {
   EXPECT_NE(ParseCommandLine({"--frobnicate"}).Error.find("--frobnicate"), std::string::npos);
   EXPECT_EQ(VersionText().rfind("Sektorix ", 0), 0u);
 }
+
+TEST(CommandLine, TableExportTakesItsFileNamesAndRefusesHalfCommands) {
+  CommandLine cl = ParseCommandLine({"--import-table", "in.txt", "--export", "out.txt"});
+  EXPECT_EQ(cl.Action, CommandAction::ExportTable);
+  EXPECT_EQ(cl.ImportTable, "in.txt");
+  EXPECT_EQ(cl.Export, "out.txt");
+  cl = ParseCommandLine({"--export", "-odd.txt"});  // the value is taken as it is
+  EXPECT_EQ(cl.Action, CommandAction::ExportTable);
+  EXPECT_EQ(cl.Export, "-odd.txt");
+  EXPECT_FALSE(cl.ImportTable);
+
+  struct Refused {
+    std::vector<std::string> Args;
+    const char* Names;
+  };
+  for (const Refused& r : {Refused{{"--import-table", "in.txt"}, "--export"}, Refused{{"--export"}, "--export"},
+                           Refused{{"--export", "out.txt", "--import-table"}, "--import-table"},
+                           Refused{{"week.sek", "--export", "out.txt"}, "DOCUMENT"}}) {
+    cl = ParseCommandLine(r.Args);
+    EXPECT_EQ(cl.Action, CommandAction::UsageError) << r.Args[0];
+    EXPECT_NE(cl.Error.find(r.Names), std::string::npos) << cl.Error;
+  }
+  EXPECT_EQ(ParseCommandLine({"--export", "out.txt", "--help"}).Action, CommandAction::Help);
+  EXPECT_NE(UsageText().find("sektorix [--import-table TABLE.txt] --export OUT.txt"), std::string::npos);
+}

@@ -12,14 +12,18 @@
 #include "app/TfrmMain.h"
 #include "clock/TfrmSetClock.h"
 #include "clock/TfrmSetPage.h"
+#include "document/DocumentModel.h"
 #include "objects/TfrmClock.h"
+#include "table/TfrmEditColor.h"
 #include "table/TfrmGrid.h"
 
 TEST(Startup, CreatesEveryWindowWithThePageWindowInsideTheMainWindow) {
   ScriptedDialogs dialogs;
   MemoryPreferenceStore store;
   WriteDouble(store, kUserPreferencesKey, "PageWidth", 4.0);
+  DocumentModel model;
   Workspace ws;
+  ws.model = &model;
   ws.services.dialogs = &dialogs;
   ws.services.settings = &store;
   CreateWindows(ws);
@@ -30,6 +34,7 @@ TEST(Startup, CreatesEveryWindowWithThePageWindowInsideTheMainWindow) {
   EXPECT_EQ(ws.frmMain->PagePixelWidth, 4 * ws.frmMain->PixelsPerInch());  // laid out at creation
   EXPECT_TRUE(ws.frmGrid->isWindow());
   EXPECT_EQ(ws.frmSetPage->parentWidget(), ws.frmMain);
+  EXPECT_EQ(ws.frmGrid->findChildren<TfrmEditColor*>().size(), 1);  // one colour dialog, start-up's
   DestroyWindows(ws);
   EXPECT_EQ(ws.frmMain, nullptr);
   EXPECT_EQ(ws.services.settings, &store);

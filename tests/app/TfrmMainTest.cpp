@@ -16,6 +16,7 @@
 #include "app/PageLayout.h"
 #include "app/TAboutBox.h"
 #include "clock/TfrmSetPage.h"
+#include "document/DocumentModel.h"
 #include "objects/TfrmClock.h"
 #include "platform/ContextHelp.h"
 #include "platform/HelpViewer.h"
@@ -26,9 +27,11 @@ class MainWindow : public ::testing::Test {
   ScriptedDialogs dialogs;
   MemoryPreferenceStore store;
   RecordingHelpViewer help;
+  DocumentModel model;
   Workspace ws;
 
   void SetUp() override {
+    ws.model = &model;
     ws.services.dialogs = &dialogs;
     ws.services.settings = &store;
     ws.services.help = &help;
@@ -51,6 +54,7 @@ class MainWindow : public ::testing::Test {
   void Reset() {
     delete ws.frmMain;
     ws = Workspace{};
+    model.ReplaceDocument(Document{});
     SetUp();
     store.Values.clear();
   }
@@ -109,7 +113,7 @@ TEST_F(MainWindow, ToolbarButtonsSitAtTheirPlacesAndTheToolsActAsRadioButtons) {
     EXPECT_EQ(b.Button->toolTip(), b.Hint);
   }
   EXPECT_TRUE(m.btnNormal->isChecked());
-  EXPECT_EQ(m.ToolMode, "Normal");
+  EXPECT_EQ(m.ToolMode, TToolMode::Normal);
   m.btnLine->click();
   EXPECT_TRUE(m.btnLine->isChecked());
   m.btnLine->click();  // a tool stays down when clicked again
@@ -234,14 +238,14 @@ TEST_F(MainWindow, PreferencesOfTheWrongTypeFallBackEachOnItsOwn) {
   Put("PageHeight", PreferenceBytes(4, 0));   // too short
   Put("PrintOrientation", std::string("1"));  // text
   Create();
-  EXPECT_EQ(ws.frmMain->Page, (PageSettings{8.5f, 11.0f, 0}));
+  EXPECT_EQ(model.Doc().Page, (PageSettings{8.5f, 11.0f, 0}));
 
   Reset();
   WriteDouble(store, kUserPreferencesKey, "PageHeight", 14.0);
   store.WriteInteger(kUserPreferencesKey, "PrintOrientation", 1);
   Put("PageWidth", std::string("8.27"));
   Create();
-  EXPECT_EQ(ws.frmMain->Page, (PageSettings{8.5f, 14.0f, 1}));
+  EXPECT_EQ(model.Doc().Page, (PageSettings{8.5f, 14.0f, 1}));
   EXPECT_EQ(ws.frmMain->PagePixelHeight, 1344);
 }
 
@@ -257,7 +261,7 @@ TEST_F(MainWindow, ClosingWritesThePageDialogsFieldsOrElseThePage) {
   // Without the dialog the page in use is written.
   Reset();
   Create(false);
-  ws.frmMain->Page = {5.0f, 6.0f, 0};
+  model.TakeStartupPage({5.0f, 6.0f, 0});
   EXPECT_TRUE(ws.frmMain->close());
   EXPECT_EQ(StoredDouble("PageWidth"), 5.0);
   EXPECT_EQ(StoredDouble("PageHeight"), 6.0);
@@ -272,7 +276,7 @@ TEST_F(MainWindow, ClosingWritesThePageDialogsFieldsOrElseThePage) {
 TEST_F(MainWindow, CancellingTheSaveQuestionKeepsTheProgramRunningAndLayingOut) {
   Create();
   TfrmMain& m = *ws.frmMain;
-  m.Modified = true;
+  model.SetModified(true);
   dialogs.Answers = {MsgResult::Cancel};
   EXPECT_FALSE(m.close());
   ASSERT_EQ(dialogs.Messages.size(), 1u);
@@ -282,7 +286,7 @@ TEST_F(MainWindow, CancellingTheSaveQuestionKeepsTheProgramRunningAndLayingOut) 
   EXPECT_EQ(dialogs.Messages[0].Buttons, MsgButtons::YesNoCancel);
   EXPECT_TRUE(m.isVisible());
   EXPECT_FALSE(m.Closing);
-  EXPECT_TRUE(m.Modified);
+  EXPECT_TRUE(model.Modified());
   EXPECT_TRUE(store.Values.empty());
 
   m.resize(500, 400);
@@ -292,14 +296,14 @@ TEST_F(MainWindow, CancellingTheSaveQuestionKeepsTheProgramRunningAndLayingOut) 
   // Saving is not in the program yet: Yes must not lose the changes.
   dialogs.Answers = {MsgResult::Yes};
   EXPECT_FALSE(m.close());
-  EXPECT_TRUE(m.Modified);
+  EXPECT_TRUE(model.Modified());
 }
 
 TEST_F(MainWindow, AnsweringNoClosesWithoutSavingAndStopsTheLayout) {
   Create();
   TfrmMain& m = *ws.frmMain;
-  m.Modified = true;
-  m.DocumentFileName = QStringLiteral("/tmp/week.sek");
+  model.SetModified(true);
+  model.SetDocumentFileName(QStringLiteral("/tmp/week.sek"));
   bool closed = false;
   QObject::connect(&m, &TfrmMain::Closed, [&] { closed = true; });
   dialogs.Answers = {MsgResult::No};
@@ -333,9 +337,9 @@ TEST_F(MainWindow, HelpAboutAndUnreadableDocuments) {
   ASSERT_EQ(dialogs.Messages.size(), 1u);
   EXPECT_EQ(dialogs.Messages[0].Text, "Cannot open /nonexistent/week.sek");
   EXPECT_EQ(dialogs.Messages[0].Icon, MsgIcon::Error);
-  EXPECT_EQ(m.DocumentFileName, "");
+  EXPECT_EQ(model.DocumentFileName(), "");
   EXPECT_EQ(m.windowTitle(), "Sektorix");
-  EXPECT_FALSE(m.Modified);
+  EXPECT_FALSE(model.Modified());
 }
 
 // The page passes the wheel on to its parent, the client area (a test's event

@@ -64,20 +64,20 @@ TEST(TfrmClockFace, CreationPlacesTheClockFromTheDialogFields) {
 
 TEST(TfrmClockFace, PlaceClockFaceAllowsForScrollingAndReportsOversizedTicks) {
   Windows w;
-  ClockSettings s = w.setClock->Fields();
+  ClockSettings s = w.model.Doc().Clock;
   s.TickLength = 10;
   s.SecondaryTick = 5;
   s.Center = false;
   s.Custom = true;
   s.Left = s.Top = 1;
-  w.setClock->SetFields(s);
+  w.model.ApplyClockSettings(s);
   EXPECT_TRUE(w.page->PlaceClockFace(20, 40));
   const QRect placed(86 - 20, 86 - 40, 404, 404);
   EXPECT_EQ(w.page->shpClock->geometry(), placed);
 
   s.ClockLineWidth = 3;
   s.TickLength = 5e9;
-  w.setClock->SetFields(s);
+  w.model.ApplyClockSettings(s);
   EXPECT_FALSE(w.page->PlaceClockFace(0, 0));
   EXPECT_EQ(w.page->shpClock->Pen.Width, 3);
   EXPECT_EQ(w.page->shpClock->TickLength, 10);
@@ -86,7 +86,7 @@ TEST(TfrmClockFace, PlaceClockFaceAllowsForScrollingAndReportsOversizedTicks) {
 
 TEST(TfrmClockFace, DrawClockPaintsTheWedgesIntoAFreshPicture) {
   Windows w;
-  EventRow& row = w.grid->Table().Row(1);
+  EventRow& row = w.Rows().Row(1);
   row.Start = " 0:00";
   row.Stop = "15:00";
   row.Foreground = {RGBColor(255, 0, 0), bsSolid};
@@ -121,10 +121,10 @@ TEST(TfrmClockFace, WorksWithoutTheOtherWindows) {
 // the part the page window shows, drawn again as scrolling brings in more.
 TEST(TfrmClockFace, AHugeDialShowsThePartOnViewAsTheViewScrolls) {
   Windows w;
-  ClockSettings s = w.setClock->Fields();
+  ClockSettings s = w.model.Doc().Clock;
   s.Diameter = 99.9;
-  w.setClock->SetFields(s);
-  w.main->ZoomFactor = 2;
+  w.model.ApplyClockSettings(s);
+  w.model.SetZoomFactor(2);
   w.main->resize(1000, 900);
   w.main->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.main.get()));
@@ -134,7 +134,7 @@ TEST(TfrmClockFace, AHugeDialShowsThePartOnViewAsTheViewScrolls) {
   ASSERT_TRUE(w.page->PlaceClockFace(0, 0));
   Tsekshape* shp = w.page->shpClock;
   ASSERT_EQ(shp->geometry(), QRect(-8774, -8534, 19181, 19181));  // centred on the page
-  EventRow& row = w.grid->Table().Row(1);
+  EventRow& row = w.Rows().Row(1);
   row.Start = row.Stop = " 0:00";  // the whole disc
   row.Foreground = {RGBColor(255, 0, 0), bsSolid};
   w.page->DrawClock();

@@ -55,7 +55,7 @@ TEST_F(ClockDialogTest, ReadsStoredDefaultsAtCreationAndWritesTheFieldsAtDestruc
   EXPECT_EQ(dlg->cbxClockColor->currentText(), "Black");
   EXPECT_EQ(dlg->cbxPieDivider->currentText(), "Blue");
   EXPECT_EQ(dlg->spnTickLength->Value(), 7);
-  EXPECT_EQ(f.main->ScaleMultiplier, 2.5f);
+  EXPECT_EQ(ScaleMultiplierOf(f.model.Doc().Clock.Scale), 2.5f);
   EXPECT_FALSE(dlg->spnSecondaryTick->isEnabled());
   EXPECT_FALSE(dlg->lblSecondaryTick->isEnabled());
 
@@ -82,7 +82,7 @@ TEST_F(ClockDialogTest, NoStoredValuesGiveTheDefaults) {
   EXPECT_FALSE(dlg->spnLeft->isEnabled());
   EXPECT_EQ(dlg->cbxPieDivider->currentText(), "None");
   EXPECT_TRUE(dlg->spnSecondaryTick->isEnabled());
-  EXPECT_EQ(f.main->ScaleMultiplier, 1.0f);
+  EXPECT_EQ(ScaleMultiplierOf(f.model.Doc().Clock.Scale), 1.0f);
 }
 
 TEST_F(ClockDialogTest, PlacementButtonsEnableTheCustomFieldsFromClicksAndFromCode) {
@@ -140,7 +140,7 @@ TEST_F(ClockDialogTest, MinuteFieldFollowsTheScaleOnlyWhenThePageChanges) {
     QTest::mouseClick(d.OKbtn, Qt::LeftButton);
   });
   EXPECT_TRUE(dlg->spnSecondaryTick->isEnabled());
-  EXPECT_EQ(f.main->ScaleMultiplier, 2.5f);
+  EXPECT_EQ(ScaleMultiplierOf(f.model.Doc().Clock.Scale), 2.5f);
 }
 
 // Changes every field, scale included, through the controls.
@@ -173,7 +173,7 @@ TEST_F(ClockDialogTest, CancelPutsEveryFieldBackAndAppliesNothing) {
   Create();
   dlg->SetFields(start);
   const QRect clockBefore = f.ws.frmClock->shpClock->geometry();
-  const float multiplierBefore = f.main->ScaleMultiplier;
+  const float multiplierBefore = ScaleMultiplierOf(f.model.Doc().Clock.Scale);
   ClockSettings changed;
   Run([&](TfrmSetClock& d) {
     ChangeEverything(d);
@@ -197,13 +197,13 @@ TEST_F(ClockDialogTest, CancelPutsEveryFieldBackAndAppliesNothing) {
   EXPECT_EQ(dlg->Fields(), want);
   EXPECT_TRUE(dlg->radMinSec->isChecked());
   EXPECT_FALSE(dlg->spnLeft->isEnabled());
-  EXPECT_FALSE(f.main->Modified);
-  EXPECT_EQ(f.main->ScaleMultiplier, multiplierBefore);
+  EXPECT_FALSE(f.model.Modified());
+  EXPECT_EQ(ScaleMultiplierOf(f.model.Doc().Clock.Scale), multiplierBefore);
   EXPECT_EQ(f.ws.frmClock->shpClock->geometry(), clockBefore);
   EXPECT_TRUE(f.dialogs.Messages.empty());
 }
 
-TEST_F(ClockDialogTest, EscapeCancelsButTheCloseBoxKeepsTheEdits) {
+TEST_F(ClockDialogTest, EscapeAndTheCloseBoxBothCancel) {
   Create();
   Run([&](TfrmSetClock& d) {
     TypeInto(d.spnDiameter, "5");
@@ -214,9 +214,13 @@ TEST_F(ClockDialogTest, EscapeCancelsButTheCloseBoxKeepsTheEdits) {
     TypeInto(d.spnDiameter, "5");
     d.close();
   });
+  // The fields always hold what is applied: a document saved now stores the
+  // clock that is on screen.
   EXPECT_FALSE(dlg->isVisible());
-  EXPECT_EQ(dlg->spnDiameter->Value(), 5);
-  EXPECT_FALSE(f.main->Modified);
+  EXPECT_EQ(dlg->result(), QDialog::Rejected);
+  EXPECT_EQ(dlg->spnDiameter->Value(), 4);
+  EXPECT_EQ(f.model.Doc().Clock.Diameter, 4);
+  EXPECT_FALSE(f.model.Modified());
 }
 
 TEST_F(ClockDialogTest, OkMarksModifiedAndAppliesTheScaleEvenWithoutChanges) {
@@ -224,19 +228,19 @@ TEST_F(ClockDialogTest, OkMarksModifiedAndAppliesTheScaleEvenWithoutChanges) {
   Run([&](TfrmSetClock& d) { QTest::mouseClick(d.OKbtn, Qt::LeftButton); });
   EXPECT_EQ(dlg->result(), QDialog::Accepted);
   EXPECT_FALSE(dlg->isVisible());
-  EXPECT_TRUE(f.main->Modified);
-  EXPECT_EQ(f.main->ScaleMultiplier, 1.0f);
+  EXPECT_TRUE(f.model.Modified());
+  EXPECT_EQ(ScaleMultiplierOf(f.model.Doc().Clock.Scale), 1.0f);
   EXPECT_TRUE(f.dialogs.Messages.empty());
 
-  f.main->Modified = false;
+  f.model.SetModified(false);
   Run([&](TfrmSetClock& d) {
     ClickTab(d.nbkPages, 0);
     ClickRadio(d.radHourMin);
     QTest::keyClick(d.radHourMin, Qt::Key_Return);  // the default button
   });
   EXPECT_EQ(dlg->result(), QDialog::Accepted);
-  EXPECT_TRUE(f.main->Modified);
-  EXPECT_EQ(f.main->ScaleMultiplier, 5.0f);
+  EXPECT_TRUE(f.model.Modified());
+  EXPECT_EQ(ScaleMultiplierOf(f.model.Doc().Clock.Scale), 5.0f);
 }
 
 TEST_F(ClockDialogTest, OkPlacesTheClockOnThePage) {
@@ -283,7 +287,7 @@ TEST_F(ClockDialogTest, TickLengthBeyond32BitsIsRefusedAndTheDialogStaysOpen) {
   EXPECT_EQ(dlg->result(), QDialog::Accepted);
   EXPECT_EQ(f.dialogs.Messages.size(), 1u);
   EXPECT_EQ(f.ws.frmClock->shpClock->TickLength, -12);
-  EXPECT_TRUE(f.main->Modified);
+  EXPECT_TRUE(f.model.Modified());
 }
 
 TEST_F(ClockDialogTest, RefusalSaysWhetherTheLengthsOrTheClockTheyMakeDoNotFit) {

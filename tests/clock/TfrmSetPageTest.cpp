@@ -28,7 +28,7 @@ struct PageDialogTest : ::testing::Test {
 TEST_F(PageDialogTest, FieldsComeFromThePageAtCreationAndAtEveryShowing) {
   EXPECT_EQ(dlg->Fields(), PageSettings{});
   EXPECT_TRUE(dlg->radPortrait->isChecked());
-  f.main->Page = {8.27f, 11.69f, 1};
+  f.model.TakeStartupPage({8.27f, 11.69f, 1});
   Run([&](TfrmSetPage& d) {
     EXPECT_EQ(d.spnPageWidth->Value(), 8.27f);
     EXPECT_EQ(EditOf(d.spnPageWidth)->text(), "8.3");
@@ -37,8 +37,8 @@ TEST_F(PageDialogTest, FieldsComeFromThePageAtCreationAndAtEveryShowing) {
     QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
   });
   EXPECT_EQ(dlg->result(), QDialog::Rejected);
-  EXPECT_EQ(f.main->Page, (PageSettings{8.27f, 11.69f, 1}));
-  EXPECT_FALSE(f.main->Modified);
+  EXPECT_EQ(f.model.Doc().Page, (PageSettings{8.27f, 11.69f, 1}));
+  EXPECT_FALSE(f.model.Modified());
   EXPECT_EQ(dlg->spnPageWidth->Value(), 5);  // kept until shown again
   Run([&](TfrmSetPage& d) {
     EXPECT_EQ(d.Fields(), (PageSettings{8.27f, 11.69f, 1}));
@@ -92,19 +92,20 @@ TEST_F(PageDialogTest, OkStoresThePageAndKeepsACentredClockCentred) {
   });
   EXPECT_EQ(dlg->result(), QDialog::Accepted);
   EXPECT_FALSE(dlg->isVisible());
-  EXPECT_EQ(f.main->Page, (PageSettings{11, 8.5f, 1}));
-  EXPECT_TRUE(f.main->Modified);
+  EXPECT_EQ(f.model.Doc().Page, (PageSettings{11, 8.5f, 1}));
+  EXPECT_TRUE(f.model.Modified());
   EXPECT_EQ(shp->pos(), QPoint(336, 216));
   EXPECT_TRUE(f.dialogs.Messages.empty());
 
   // At Custom coordinates the clock stays where it is.
   clockDlg->radCustom->setChecked(true);
+  clockDlg->ApplyClockSettings();
   shp->move(10, 20);
   Run([&](TfrmSetPage& d) {
     ClickRadio(d.radPortrait);
     QTest::mouseClick(d.OKBtn, Qt::LeftButton);
   });
-  EXPECT_EQ(f.main->Page, (PageSettings{8.5f, 11, 0}));
+  EXPECT_EQ(f.model.Doc().Page, (PageSettings{8.5f, 11, 0}));
   EXPECT_EQ(shp->pos(), QPoint(10, 20));
 }
 
@@ -126,7 +127,7 @@ TEST_F(PageDialogTest, TypedValuesAreBroughtIntoRangeOnLeavingAndOnOk) {
       QTest::keyClick(EditOf(d.spnPageHeight), Qt::Key_Return);  // the default button
     });
     EXPECT_EQ(dlg->result(), QDialog::Accepted) << c.typed.toStdString();
-    EXPECT_EQ(f.main->Page.Width, c.want) << c.typed.toStdString();
+    EXPECT_EQ(f.model.Doc().Page.Width, c.want) << c.typed.toStdString();
   }
   EXPECT_TRUE(f.dialogs.Messages.empty());
 }

@@ -1,16 +1,19 @@
 #pragma once
-// The services a window test hands its windows, all answered in memory, and
-// the windows made in start-up order: the main window first, then the page
-// window inside it and the table window.
+// The services a window test hands its windows, all answered in memory, the
+// document they are views of, and the windows made in start-up order: the
+// main window first, then the page window inside it, the table window and
+// its colour dialog.
 #include <memory>
 
 #include "ScriptedDialogs.h"
 #include "app/TfrmMain.h"
 #include "app/Workspace.h"
 #include "core/PreferenceStore.h"
+#include "document/DocumentModel.h"
 #include "objects/TfrmClock.h"
 #include "platform/Clipboard.h"
 #include "platform/HelpViewer.h"
+#include "table/TfrmEditColor.h"
 #include "table/TfrmGrid.h"
 
 struct TestWindows {
@@ -18,6 +21,7 @@ struct TestWindows {
   MemoryClipboard clipboard;
   RecordingHelpViewer help;
   MemoryPreferenceStore store;
+  DocumentModel model;
   Workspace ws;
   std::unique_ptr<TfrmMain> main;
   std::unique_ptr<TfrmGrid> grid;
@@ -27,11 +31,18 @@ struct TestWindows {
     ws.services.clipboard = &clipboard;
     ws.services.help = &help;
     ws.services.settings = &store;
+    ws.model = &model;
   }
   ~TestWindows() {
     ws.frmGrid = nullptr;
+    ws.frmEditColor = nullptr;
     grid.reset();
   }
+
+  // The document's rows, for fixtures that put rows in place without a
+  // command (and so without announcing them); the windows read them only
+  // through the model.
+  EventTable& Rows() { return const_cast<EventTable&>(model.Doc().Table); }
 
   void CreateMainWindow() {
     main = std::make_unique<TfrmMain>(ws);
@@ -42,5 +53,6 @@ struct TestWindows {
     ws.frmClock = new TfrmClock(ws, main.get());
     grid = std::make_unique<TfrmGrid>(ws);
     ws.frmGrid = grid.get();
+    ws.frmEditColor = new TfrmEditColor(ws, grid.get());
   }
 };

@@ -15,6 +15,7 @@ class FakePicture : public CanvasPicture {
 struct Painted {
   RecordingCanvas canvas;
   EventTable table;
+  TableViewState view;
   FakePicture arrow;
   GridPaintContext ctx{0x123456, clWhite, &arrow};
 
@@ -134,7 +135,7 @@ TEST(GridPainting, TitlesAreCentredAndRowNumbersEndFifteenLeftOfTheEdge) {
   p.Cell(0, 0, {0, 0, 40, 24});
   EXPECT_TRUE(p.Of(CanvasOp::TextRect).empty());
 
-  p.table.CurrentRow = 5;
+  p.view.CurrentRow = 5;
   p.Cell(0, 12, {0, 300, 40, 324}, {.IsCurrentRow = false});
   texts = p.Of(CanvasOp::TextRect);
   EXPECT_EQ(texts[0].Text, "12");
@@ -155,9 +156,9 @@ TEST(GridPainting, WholeGridPaintsEveryShownCellOnce) {
   GridGeometry g;
   g.ClientWidth = 431;
   g.ClientHeight = 209;
-  p.table.SelectionTop = 2;
-  p.table.SelectionBottom = 3;
-  PaintGrid(p.canvas, g, p.table, 0, p.ctx, {0, 0, g.ClientWidth, g.ClientHeight});
+  p.view.SelectionTop = 2;
+  p.view.SelectionBottom = 3;
+  PaintGrid(p.canvas, g, p.table, p.view, 0, p.ctx, {0, 0, g.ClientWidth, g.ClientHeight});
   // 9 rows (title, 7 full, 1 in part) of 5 cells each.
   int cellFills = 0, highlighted = 0;
   for (const auto& f : p.Of(CanvasOp::FillRect)) {
@@ -170,7 +171,7 @@ TEST(GridPainting, WholeGridPaintsEveryShownCellOnce) {
 
   // A clip over one swatch paints that cell and no other.
   p.canvas.Calls.clear();
-  PaintGrid(p.canvas, g, p.table, 2, p.ctx, {330, 60, 340, 70});
+  PaintGrid(p.canvas, g, p.table, p.view, 2, p.ctx, {330, 60, 340, 70});
   const auto frames = p.Of(CanvasOp::FrameRect);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].Box, kSwatch);  // row 2 pressed
@@ -179,7 +180,7 @@ TEST(GridPainting, WholeGridPaintsEveryShownCellOnce) {
 
   // Grid lines are cut to the clip: the one below row 2 across the Event cell.
   p.canvas.Calls.clear();
-  PaintGrid(p.canvas, g, p.table, 0, p.ctx, {200, 70, 260, 80});
+  PaintGrid(p.canvas, g, p.table, p.view, 0, p.ctx, {200, 70, 260, 80});
   bool found = false;
   for (const auto& l : p.Of(CanvasOp::Line))
     if (l.P1.y == 74 && l.P2.y == 74) {

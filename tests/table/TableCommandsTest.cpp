@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -22,7 +24,8 @@ class TableCommands : public ::testing::Test, protected TestWindows {
     ASSERT_TRUE(dir.isValid());
   }
 
-  EventTable& Table() { return grid->Table(); }
+  EventTable& Table() { return Rows(); }
+  TableViewState& View() { return grid->View(); }
   void Fill(int rows) {
     for (int r = 1; r <= rows; ++r) {
       Table().Row(r).Start = (QString::number(r % 100 + 100).mid(1) + ":00").toStdString();
@@ -55,8 +58,8 @@ class TableCommands : public ::testing::Test, protected TestWindows {
 TEST_F(TableCommands, CopyPutsTheBlockOnTheClipboardAsUnicode) {
   Fill(5);
   Table().Row(3).Event = "caf\xE9 \x80";  // Windows-1252 bytes
-  Table().SelectionTop = 2;
-  Table().SelectionBottom = 3;
+  View().SelectionTop = 2;
+  View().SelectionBottom = 3;
   TableCopy(ws);
   const QStringList lines = clipboard.Text().split("\r\n");
   ASSERT_EQ(lines.size(), 3);
@@ -64,15 +67,15 @@ TEST_F(TableCommands, CopyPutsTheBlockOnTheClipboardAsUnicode) {
   EXPECT_EQ(lines[0], QString::fromStdString(RowLine(Table().Row(2))));
   EXPECT_EQ(lines[1].size(), 85);  // one position per character
   EXPECT_EQ(lines[1].mid(12, 10), QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC    "));
-  EXPECT_FALSE(main->Modified);
+  EXPECT_FALSE(model.Modified());
 
   // Copy then Paste at the same row duplicates the block.
-  Table().CurrentRow = 2;
+  View().CurrentRow = 2;
   TablePaste(ws);
   EXPECT_EQ(Table().Row(4), Table().Row(2));
   EXPECT_EQ(Table().Row(5).Event.str(), "caf\xE9 \x80");
   EXPECT_EQ(Table().Row(6).Event.str(), "row 4");
-  EXPECT_TRUE(main->Modified);
+  EXPECT_TRUE(model.Modified());
   EXPECT_TRUE(dialogs.Messages.empty());
 }
 
@@ -84,30 +87,30 @@ TEST_F(TableCommands, CommandsOnABlockNeedOne) {
   TableDelete(ws);
   EXPECT_EQ(clipboard.Text(), "before");
   EXPECT_EQ(Table().Row(5).Event.str(), "row 5");
-  EXPECT_FALSE(main->Modified);
+  EXPECT_FALSE(model.Modified());
 }
 
 TEST_F(TableCommands, CutOfTheLastTwoRowsEmptiesThem) {
   Fill(180);
-  Table().SelectionTop = 179;
-  Table().SelectionBottom = 180;
+  View().SelectionTop = 179;
+  View().SelectionBottom = 180;
   TableCut(ws);
   EXPECT_TRUE(Table().IsEmptyRow(179));
   EXPECT_TRUE(Table().IsEmptyRow(180));
   EXPECT_EQ(Table().Row(178).Event.str(), "row 178");
   EXPECT_TRUE(clipboard.Text().startsWith("79:00       row 179"));
   EXPECT_EQ(clipboard.Text().count("\r\n"), 2);
-  EXPECT_EQ(Table().SelectionTop, 179);  // the block keeps its numbers
-  EXPECT_TRUE(main->Modified);
+  EXPECT_EQ(View().SelectionTop, 179);  // the block keeps its numbers
+  EXPECT_TRUE(model.Modified());
 }
 
 TEST_F(TableCommands, DeleteMovesTheRowsBelowUp) {
   Fill(10);
-  Table().SelectionTop = Table().SelectionBottom = 1;
+  View().SelectionTop = View().SelectionBottom = 1;
   TableDelete(ws);
   EXPECT_EQ(Table().Row(1).Event.str(), "row 2");
   EXPECT_TRUE(Table().IsEmptyRow(10));
-  EXPECT_TRUE(main->Modified);
+  EXPECT_TRUE(model.Modified());
 }
 
 TEST_F(TableCommands, PasteOfOrdinaryWordsFailsAfterMovingTheRows) {
@@ -115,11 +118,11 @@ TEST_F(TableCommands, PasteOfOrdinaryWordsFailsAfterMovingTheRows) {
   EXPECT_FALSE(TablePasteAvailable(ws));
   clipboard.SetText("Ordinary words\r\nmore words\r\n");
   EXPECT_TRUE(TablePasteAvailable(ws));
-  Table().CurrentRow = 2;
+  View().CurrentRow = 2;
   TablePaste(ws);
   ExpectOneError("Wrong format..cannot paste clipboard into Sektorix!");
   EXPECT_EQ(Table().Row(4).Event.str(), "row 2");
-  EXPECT_TRUE(main->Modified);
+  EXPECT_TRUE(model.Modified());
 }
 
 TEST_F(TableCommands, PasteMapsUnicodeToSingleBytePositions) {
@@ -138,9 +141,9 @@ TEST_F(TableCommands, ExportThenImportRestoresTheTable) {
   Table().Row(7).Foreground = {0x0000FF, bsBDiagonal};
   Table().Row(8).Background.Color = 0x123456;  // not in the colour list
   const EventTable before = Table();
-  Table().CurrentRow = 33;
-  Table().SelectionTop = 4;
-  Table().SelectionBottom = 6;
+  View().CurrentRow = 33;
+  View().SelectionTop = 4;
+  View().SelectionBottom = 6;
 
   dialogs.SaveNames.push_back(Path("table.txt"));
   TableExport(ws);
@@ -149,7 +152,7 @@ TEST_F(TableCommands, ExportThenImportRestoresTheTable) {
   EXPECT_EQ(dialogs.FileDialogsShown[0].DefaultSuffix, "txt");
   EXPECT_TRUE(dialogs.FileDialogsShown[0].InitialPath.isEmpty());
   EXPECT_EQ(ReadFile(Path("table.txt")).size(), 180 * 91);
-  EXPECT_FALSE(main->Modified);
+  EXPECT_FALSE(model.Modified());
 
   Table().ClearTable();
   dialogs.OpenNames.push_back(Path("table.txt"));
@@ -157,9 +160,23 @@ TEST_F(TableCommands, ExportThenImportRestoresTheTable) {
   EXPECT_EQ(dialogs.FileDialogsShown[1].Filter, "Text Files (*.txt);;ASCII Files (*.asc);;All Files (*)");
   EXPECT_TRUE(dialogs.Messages.empty());
   for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
-  EXPECT_EQ(Table().CurrentRow, 33);
-  EXPECT_EQ(Table().SelectionTop, 4);
-  EXPECT_TRUE(main->Modified);
+  EXPECT_EQ(View().CurrentRow, 33);
+  EXPECT_EQ(View().SelectionTop, 4);
+  EXPECT_TRUE(model.Modified());
+}
+
+TEST_F(TableCommands, CopyAndExportAnnounceNoChange) {
+  Fill(3);
+  View().SelectionTop = 1;
+  View().SelectionBottom = 2;
+  QSignalSpy rows(&model, &DocumentModel::rowsChanged), marked(&model, &DocumentModel::modifiedChanged);
+  TableCopy(ws);
+  dialogs.SaveNames.push_back(Path("table.txt"));
+  TableExport(ws);
+  EXPECT_FALSE(clipboard.Text().isEmpty());
+  EXPECT_EQ(ReadFile(Path("table.txt")).size(), 3 * 91);
+  EXPECT_EQ(rows.count(), 0);
+  EXPECT_EQ(marked.count(), 0);
 }
 
 TEST_F(TableCommands, CancelledDialogsDoNothing) {
@@ -169,7 +186,7 @@ TEST_F(TableCommands, CancelledDialogsDoNothing) {
   EXPECT_EQ(dialogs.FileDialogsShown.size(), 2u);
   EXPECT_EQ(Table().Row(3).Event.str(), "row 3");
   EXPECT_TRUE(dialogs.Messages.empty());
-  EXPECT_FALSE(main->Modified);
+  EXPECT_FALSE(model.Modified());
 }
 
 TEST_F(TableCommands, ImportFailures) {
@@ -232,12 +249,12 @@ TEST_F(TableCommands, TheCellEditorShowsTheRowThatMovedUnderIt) {
   grid->DrawGrid1->MoveCurrent(1, 2);
   ASSERT_EQ(grid->DrawGrid1->EditorDisplayText(), "02:00");
 
-  Table().SelectionTop = Table().SelectionBottom = 1;
+  View().SelectionTop = View().SelectionBottom = 1;
   TableDelete(ws);
   EXPECT_EQ(grid->DrawGrid1->EditorDisplayText(), "03:00");
 
   clipboard.SetText(QString::fromStdString(RowLine(EventRow{})) + "\r\n");
-  Table().CurrentRow = 2;
+  View().CurrentRow = 2;
   TablePaste(ws);
   EXPECT_EQ(grid->DrawGrid1->EditorDisplayText(), "__:__");
   EXPECT_EQ(Table().Row(3).Start.str(), "03:00");  // the editor wrote nothing back

@@ -159,8 +159,7 @@ TEST(PasteRows, CopyThenPasteDuplicatesTheBlock) {
   t.Row(2).Event = "two";
   t.Row(3).Foreground = {0x808080, bsCross};
   const std::string text = ClipboardRowsText(t, 2, 3);
-  t.CurrentRow = 2;
-  const auto out = PasteRows(t, text);
+  const auto out = PasteRows(t, 2, text);
   EXPECT_EQ(out.Lines, 2u);
   EXPECT_FALSE(out.Error);
   EXPECT_EQ(t.Row(2), t.Row(4));
@@ -171,11 +170,10 @@ TEST(PasteRows, CopyThenPasteDuplicatesTheBlock) {
 
 TEST(PasteRows, TenLinesAtRow175FillTheLastSixRows) {
   EventTable t = Numbered(180);
-  t.CurrentRow = 175;
   std::string text;
   for (int j = 0; j < 6; ++j) text += Line("0" + std::to_string(j) + ":30", "", "", kRedOnWhite) + "\r\n";
   text += "lines past row 180 are never read\r\n\r\nx\r\n12";
-  const auto out = PasteRows(t, text);
+  const auto out = PasteRows(t, 175, text);
   EXPECT_EQ(out.Lines, 10u);
   EXPECT_FALSE(out.Error);
   for (int r = 175; r <= 180; ++r) EXPECT_EQ(StartOf(t, r), "0" + std::to_string(r - 175) + ":30");
@@ -184,9 +182,8 @@ TEST(PasteRows, TenLinesAtRow175FillTheLastSixRows) {
 
 TEST(PasteRows, FailureStopsAtTheBadLineAndKeepsWhatWasDone) {
   EventTable t = Numbered(180);
-  t.CurrentRow = 10;
   const std::string text = Lines({Line("01:11", "", "", kRedOnWhite), "Ordinary words", Line("02:22", "", "", kRedOnWhite)});
-  const auto out = PasteRows(t, text);
+  const auto out = PasteRows(t, 10, text);
   ASSERT_TRUE(out.Error);
   EXPECT_EQ(out.Error->Line, 2u);
   EXPECT_EQ(StartOf(t, 9), "09:00");
@@ -201,20 +198,19 @@ TEST(PasteRows, FailureStopsAtTheBadLineAndKeepsWhatWasDone) {
 TEST(PasteRows, EmptyTextChangesNothingAndAnEmptyLineFails) {
   EventTable t = Numbered(5);
   const EventTable before = t;
-  EXPECT_EQ(PasteRows(t, "").Lines, 0u);
+  EXPECT_EQ(PasteRows(t, 1, "").Lines, 0u);
   for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(t.Row(r), before.Row(r));
 
-  const auto out = PasteRows(t, "\r\n");
+  const auto out = PasteRows(t, 1, "\r\n");
   ASSERT_TRUE(out.Error);
   EXPECT_EQ(StartOf(t, 2), "01:00");  // moved down before the line failed
 }
 
 TEST(PasteRows, AMillionLinesMoveNothingAndReadOnlyWhatFits) {
   EventTable t = Numbered(180);
-  t.CurrentRow = 179;
   std::string text = Lines({kEmptyRowLine, Line("05:05", "", "", kRedOnWhite)});
   text.append(1000000, '\n');
-  const auto out = PasteRows(t, text);
+  const auto out = PasteRows(t, 179, text);
   EXPECT_EQ(out.Lines, 1000002u);
   EXPECT_FALSE(out.Error);
   EXPECT_TRUE(t.IsEmptyRow(179));

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "TestWindows.h"
@@ -49,16 +50,18 @@ class GridWindow : public ::testing::Test, protected TestWindows {
     CreateMainWindow();
     CreatePageAndTableWindows();
     grid->RunTextDrag = [this](const QString& text) { drags.push_back(text); };
+    grid->tmrEdgeScroll->setInterval(0);  // edge steps as fast as the events allow
     grid->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
     grid->activateWindow();
-    main->Modified = false;
+    model.SetModified(false);
   }
 
   TDrawGrid* Grid() const { return grid->DrawGrid1; }
   QWidget* Viewport() const { return Grid()->viewport(); }
   TInplaceEdit* Editor() const { return Grid()->InplaceEditor(); }
-  EventTable& Table() { return grid->Table(); }
+  EventTable& Table() { return Rows(); }
+  TableViewState& View() { return grid->View(); }
   QPoint At(int col, int row) const { return Grid()->CellRect(col, row).center(); }
   void Click(int col, int row) { QTest::mouseClick(Viewport(), Qt::LeftButton, {}, At(col, row)); }
   void Key(int key, Qt::KeyboardModifiers mods = {}) {
@@ -97,10 +100,10 @@ TEST_F(GridWindow, LaysOutTheTableAndTheTotals) {
 TEST_F(GridWindow, TypingStoresEachChangeAndMarksTheDocument) {
   Click(1, 3);
   EXPECT_EQ(Editor()->displayText(), "__:__");
-  EXPECT_FALSE(main->Modified);  // entering a cell is not a change
+  EXPECT_FALSE(model.Modified());  // entering a cell is not a change
   QTest::keyClicks(Editor(), "7");
   EXPECT_EQ(Table().Row(3).Start.str(), "70: 0");
-  EXPECT_TRUE(main->Modified);
+  EXPECT_TRUE(model.Modified());
   QTest::keyClicks(Editor(), "12:3");  // over the remaining positions: 71:23
   EXPECT_EQ(Table().Row(3).Start.str(), "71:23");
 
@@ -118,12 +121,12 @@ TEST_F(GridWindow, TypingStoresEachChangeAndMarksTheDocument) {
   // Coming back shows what was stored; clearing it stores the empty text.
   Click(1, 3);
   EXPECT_EQ(Editor()->displayText(), "71:23");
-  main->Modified = false;
+  model.SetModified(false);
   QTest::keyClick(Editor(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(Editor(), Qt::Key_Delete);
   EXPECT_EQ(Editor()->displayText(), "__:__");
   EXPECT_EQ(Table().Row(3).Start.str(), "");
-  EXPECT_TRUE(main->Modified);
+  EXPECT_TRUE(model.Modified());
 }
 
 TEST_F(GridWindow, StoredBlanksComeBackIntoTheMaskInPlace) {
@@ -132,14 +135,14 @@ TEST_F(GridWindow, StoredBlanksComeBackIntoTheMaskInPlace) {
   EXPECT_EQ(Editor()->displayText(), "70:_0");
   Key(Qt::Key_Tab);
   EXPECT_EQ(Table().Row(2).Stop.str(), "70: 0");
-  EXPECT_FALSE(main->Modified);
+  EXPECT_FALSE(model.Modified());
 
   // Keys that leave the editor's text as it was are no change either.
   Click(1, 4);
   QTest::keyClick(Editor(), Qt::Key_Delete);
   QTest::keyClick(Editor(), Qt::Key_Backspace);
   EXPECT_EQ(Editor()->displayText(), "__:__");
-  EXPECT_FALSE(main->Modified);
+  EXPECT_FALSE(model.Modified());
 }
 
 // Characters that count as numbers but are no digits 0-9: a key of its own
@@ -212,7 +215,7 @@ TEST_F(GridWindow, TabAndEnterWalkTheCellsWithinTheTable) {
   EXPECT_EQ(Current(), (GridCellRef{3, 5}));
   Key(Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(Current(), (GridCellRef{1, 6}));
-  EXPECT_EQ(Table().CurrentRow, 6);
+  EXPECT_EQ(View().CurrentRow, 6);
   Key(Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(Current(), (GridCellRef{3, 5}));
   Key(Qt::Key_Return, Qt::ShiftModifier);
@@ -247,25 +250,25 @@ TEST_F(GridWindow, DraggingOverRowNumbersSelectsABlock) {
   Click(2, 1);
   QTest::mousePress(Viewport(), Qt::LeftButton, {}, At(0, 3));
   EXPECT_FALSE(Editor()->isVisible());
-  EXPECT_EQ(Table().CurrentRow, 3);
+  EXPECT_EQ(View().CurrentRow, 3);
   ASSERT_TRUE(cursor.Clip.has_value());
   const QRect clip = *cursor.Clip;
   EXPECT_EQ(clip.topLeft(), Viewport()->mapToGlobal(QPoint(0, 23)));
   EXPECT_EQ(clip.bottom() + 1, Viewport()->mapToGlobal(QPoint(0, 201)).y());
   QTest::mouseMove(Viewport(), At(0, 6));
-  EXPECT_EQ(Table().SelectionTop, 3);
-  EXPECT_EQ(Table().SelectionBottom, 6);
+  EXPECT_EQ(View().SelectionTop, 3);
+  EXPECT_EQ(View().SelectionBottom, 6);
   QTest::mouseMove(Viewport(), At(0, 2));  // back over the anchor
-  EXPECT_EQ(Table().SelectionTop, 2);
-  EXPECT_EQ(Table().SelectionBottom, 3);
+  EXPECT_EQ(View().SelectionTop, 2);
+  EXPECT_EQ(View().SelectionBottom, 3);
   QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, At(0, 2));
   EXPECT_FALSE(cursor.Clip.has_value());
-  EXPECT_EQ(Table().SelectionTop, 2);
+  EXPECT_EQ(View().SelectionTop, 2);
 
   // The block lasts until a cell is selected.
   Click(3, 7);
-  EXPECT_FALSE(Table().HasSelection());
-  EXPECT_EQ(Table().CurrentRow, 7);
+  EXPECT_FALSE(View().HasSelection());
+  EXPECT_EQ(View().CurrentRow, 7);
   EXPECT_TRUE(Editor()->isVisible());
 }
 
@@ -274,9 +277,11 @@ TEST_F(GridWindow, EdgeScrollingExtendsTheBlockDownToRow180AndBackUp) {
   const QPoint bottom(20, 200);
   cursor.Pos = Viewport()->mapToGlobal(bottom);
   QTest::mouseMove(Viewport(), bottom);
+  QTRY_VERIFY(!grid->EdgeScrolling());
+  EXPECT_TRUE(grid->DraggingRowBlock());
   EXPECT_EQ(Grid()->TopRow(), Grid()->Geometry().MaxTopRow());
-  EXPECT_EQ(Table().SelectionTop, 1);
-  EXPECT_EQ(Table().SelectionBottom, 180);
+  EXPECT_EQ(View().SelectionTop, 1);
+  EXPECT_EQ(View().SelectionBottom, 180);
 
   const QPoint top(20, 24);
   cursor.Pos = Viewport()->mapToGlobal(top);
@@ -284,11 +289,52 @@ TEST_F(GridWindow, EdgeScrollingExtendsTheBlockDownToRow180AndBackUp) {
   cursor.MoveAwayAfter = 5;  // the pointer leaves the edge: scrolling stops
   cursor.AwayPos = Viewport()->mapToGlobal(QPoint(20, 100));
   QTest::mouseMove(Viewport(), top);
+  QTRY_VERIFY(!grid->EdgeScrolling());
   EXPECT_EQ(Grid()->TopRow(), Grid()->Geometry().MaxTopRow() - 5);
-  EXPECT_EQ(Table().SelectionTop, 1);
-  EXPECT_EQ(Table().SelectionBottom, Grid()->TopRow());
+  EXPECT_EQ(View().SelectionTop, 1);
+  EXPECT_EQ(View().SelectionBottom, Grid()->TopRow());
   QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, top);
   EXPECT_FALSE(cursor.Clip.has_value());
+}
+
+TEST_F(GridWindow, TableCommandsWaitWhileABlockIsDragged) {
+  for (int r = 1; r <= 180; ++r) Table().Row(r).Event = "row " + std::to_string(r);
+  clipboard.SetText(QStringLiteral("not table rows\r\n"));
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, At(0, 2));
+  QTest::mouseMove(Viewport(), At(0, 4));
+  ASSERT_TRUE(grid->DraggingRowBlock());
+  ASSERT_EQ(View().SelectionBottom, 4);
+  const auto pressDuringDrag = [&] {
+    for (const auto& [key, mods] :
+         std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{{Qt::Key_X, Qt::ControlModifier},
+                                                                {Qt::Key_Delete, Qt::ControlModifier},
+                                                                {Qt::Key_V, Qt::ControlModifier},
+                                                                {Qt::Key_Delete, Qt::NoModifier}})
+      QTest::keyClick(Viewport(), key, mods);
+  };
+  pressDuringDrag();
+
+  // Held at the bottom edge, the rows scroll from the timer between the
+  // keys; the keys still change nothing.
+  const QPoint bottom(20, 200);
+  cursor.Pos = Viewport()->mapToGlobal(bottom);
+  QTest::mouseMove(Viewport(), bottom);
+  EXPECT_TRUE(grid->EdgeScrolling());
+  pressDuringDrag();
+  QTRY_VERIFY(!grid->EdgeScrolling());
+  EXPECT_EQ(View().SelectionBottom, 180);
+  EXPECT_EQ(Table().Row(2).Event.str(), "row 2");
+  EXPECT_EQ(Table().Row(180).Event.str(), "row 180");
+  EXPECT_EQ(clipboard.Text(), "not table rows\r\n");
+  EXPECT_TRUE(dialogs.Messages.empty());
+  EXPECT_FALSE(model.Modified());
+
+  // Released, the block is there for the commands.
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, bottom);
+  EXPECT_FALSE(grid->DraggingRowBlock());
+  QTest::keyClick(Viewport(), Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_TRUE(Table().IsEmptyRow(2));
+  EXPECT_TRUE(model.Modified());
 }
 
 TEST_F(GridWindow, ASwatchClickOpensTheColourDialogAndPressingOffDoesNot) {
@@ -302,16 +348,16 @@ TEST_F(GridWindow, ASwatchClickOpensTheColourDialogAndPressingOffDoesNot) {
     dlg->cbxPattern->setCurrentIndex(3);
     return int(QDialog::Accepted);
   };
-  Table().SelectionTop = 2;
-  Table().SelectionBottom = 4;
+  View().SelectionTop = 2;
+  View().SelectionBottom = 4;
   Click(2, 2);
-  Table().SelectionTop = 2;
-  Table().SelectionBottom = 4;
+  View().SelectionTop = 2;
+  View().SelectionBottom = 4;
 
   // Press, move off, release elsewhere: no dialog.
   QTest::mousePress(Viewport(), Qt::LeftButton, {}, At(4, 6));
   EXPECT_EQ(Current(), (GridCellRef{2, 2}));  // the swatch never takes the cell cursor
-  EXPECT_FALSE(Table().HasSelection());       // but it ends the block
+  EXPECT_FALSE(View().HasSelection());        // but it ends the block
   QTest::mouseMove(Viewport(), At(4, 7));
   QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, At(4, 7));
   EXPECT_EQ(opened, 0);
@@ -324,17 +370,17 @@ TEST_F(GridWindow, ASwatchClickOpensTheColourDialogAndPressingOffDoesNot) {
   ASSERT_EQ(opened, 1);
   EXPECT_EQ(Table().Row(6).Foreground, (TBrush{0x0000FF, bsCross}));
   EXPECT_EQ(Table().Row(6).Background, (TBrush{0x00FFFF, bsSolid}));
-  EXPECT_TRUE(main->Modified);
+  EXPECT_TRUE(model.Modified());
 
   // Cancel leaves the row as it was.
-  main->Modified = false;
+  model.SetModified(false);
   dialogs.OnModal = [&](QDialog* d) {
     static_cast<TfrmEditColor*>(d)->cbxPattern->setCurrentIndex(0);
     return int(QDialog::Rejected);
   };
   Click(4, 6);
   EXPECT_EQ(Table().Row(6).Foreground, (TBrush{0x0000FF, bsCross}));
-  EXPECT_FALSE(main->Modified);
+  EXPECT_FALSE(model.Modified());
 }
 
 TEST_F(GridWindow, MenusAreEnabledByTheBlockAndTheClipboard) {
@@ -348,7 +394,7 @@ TEST_F(GridWindow, MenusAreEnabledByTheBlockAndTheClipboard) {
   EXPECT_FALSE(grid->mniPaste->isEnabled());
 
   clipboard.SetText("anything");
-  Table().SelectionTop = Table().SelectionBottom = 4;
+  View().SelectionTop = View().SelectionBottom = 4;
   emit grid->mnuFile->aboutToShow();
   emit grid->mnuEdit->aboutToShow();
   EXPECT_TRUE(grid->mniPrintSelection->isEnabled());
@@ -370,7 +416,7 @@ TEST_F(GridWindow, MenuShortcutsComeBeforeTheCellEditor) {
   EXPECT_EQ(Editor()->text(), "Lunch");
   EXPECT_EQ(Table().Row(1).Event.str(), "Lunch");
 
-  Table().SelectionTop = Table().SelectionBottom = 1;
+  View().SelectionTop = View().SelectionBottom = 1;
   QTest::keyClick(Editor(), Qt::Key_C, Qt::ControlModifier);
   ASSERT_TRUE(clipboard.HasText());
   EXPECT_TRUE(clipboard.Text().startsWith(QStringLiteral("            Lunch")));
@@ -466,7 +512,7 @@ TEST_F(GridWindow, ColourDialogFollowsTheRowAndItsSamplesTheColours) {
 
 TEST_F(GridWindow, PaintsThroughTheCellPainter) {
   Table().Row(2).Foreground = {0x008000, bsSolid};
-  Table().SelectionTop = Table().SelectionBottom = 4;
+  View().SelectionTop = View().SelectionBottom = 4;
   grid->RepaintGrid();
   const QImage shot = Viewport()->grab().toImage();
   const QRect swatch = Grid()->CellRect(4, 2);

@@ -1,0 +1,38 @@
+#include "app/HeadlessCommands.h"
+
+#include <QString>
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "document/DocumentModel.h"
+#include "document/NewDocument.h"
+#include "platform/SettingsStore.h"
+#include "table/TableCommands.h"
+
+namespace {
+int Fail(const QString& message) {
+  std::fprintf(stderr, "sektorix: %s\n", message.toLocal8Bit().constData());
+  return 1;
+}
+}  // namespace
+
+int RunTableExport(const CommandLine& cl) {
+  const QString out = QString::fromLocal8Bit(cl.Export.value_or(std::string()).c_str());
+  // Only the table text is written in this version: any other ending would
+  // promise a kind of file that is not.
+  if (!out.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+    return Fail(QStringLiteral("Cannot export to ") + out +
+                QStringLiteral(": the file name must end in .txt (a table text file, the only kind of export)"));
+
+  // The settings a new document gets at start-up, from the user's stored
+  // defaults; the command changes none of them.
+  SettingsStore settings;
+  DocumentModel model;
+  model.ReplaceDocument(NewDocument(settings));
+  if (cl.ImportTable) {
+    const QString table = QString::fromLocal8Bit(cl.ImportTable->c_str());
+    if (const std::optional<QString> failure = ImportTableFile(model, table)) return Fail(*failure);
+  }
+  if (const std::optional<QString> error = ExportTableFile(model.Doc().Table, out)) return Fail(*error);
+  return 0;
+}

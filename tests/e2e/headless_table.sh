@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The headless table commands of the real program, with no display:
+# sektorix [--import-table TABLE.txt] --export OUT.txt.
+#   headless_table.sh SEKTORIX
+set -uo pipefail
+sektorix=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The user's stored defaults stay out of it: a config folder of our own.
+export XDG_CONFIG_HOME=$work/config
+
+run() {  # run EXPECTED_STATUS ARGS...: output in $work/out and $work/err
+  local want=$1; shift
+  timeout 20 "$sektorix" "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  [ "$got" -eq "$want" ] || fail "sektorix $* exited $got, not $want: $(cat "$work/err")"
+}
+
+# A fresh document exports an empty file.
+run 0 --export "$work/fresh.txt"
+[ -f "$work/fresh.txt" ] || fail "no export file"
+[ -s "$work/fresh.txt" ] && fail "a fresh table exported $(wc -c <"$work/fresh.txt") bytes"
+[ -s "$work/err" ] && fail "success wrote to stderr: $(cat "$work/err")"
+
+# Import then export: the rows come out sorted by number, 89 characters and
+# CR LF each.
+line() {  # line NUMBER START EVENT
+  printf '%3d %-5s %-5s %-35s %s %s %s %s\r\n' "$1" "$2" "" "$3" "Red    " "BDiagonal " "White  " "Solid     "
+}
+{ line 42 "12:00" "forty-two"; line 7 " 5:00" "seven"; line 180 "59:00" "last"; } >"$work/table.txt"
+run 0 --import-table "$work/table.txt" --export "$work/sorted.txt"
+{ line 7 " 5:00" "seven"; line 42 "12:00" "forty-two"; line 180 "59:00" "last"; } >"$work/want.txt"
+cmp -s "$work/sorted.txt" "$work/want.txt" || fail "import then export gave: $(cat -A "$work/sorted.txt")"
+
+# An empty table file fails with the message box's text; the target stays.
+: >"$work/empty.txt"
+printf 'keep me' >"$work/target.txt"
+run 1 --import-table "$work/empty.txt" --export "$work/target.txt"
+grep -qF "Cannot open file $work/empty.txt" "$work/err" || fail "empty table file said: $(cat "$work/err")"
+[ "$(cat "$work/target.txt")" = "keep me" ] || fail "a failed import touched the target"
+run 1 --import-table "$work/missing.txt" --export "$work/target.txt"
+grep -qF "Cannot open file $work/missing.txt" "$work/err" || fail "missing table file said: $(cat "$work/err")"
+
+# Any other ending of OUT is refused, naming the kinds there are.
+run 1 --export "$work/page.png"
+grep -qF ".txt" "$work/err" || fail "the refusal names no kind: $(cat "$work/err")"
+[ -e "$work/page.png" ] && fail "a refused export wrote a file"
+
+# --import-table alone, or a missing file name, is a usage error.
+run 2 --import-table "$work/table.txt"
+run 2 --export
+echo "PASS: --import-table and --export without a display"
