@@ -289,12 +289,13 @@ void WriteRecord(ByteWriter& out, const R& r, std::string_view className, Visit 
 // ---------------------------------------------------------------------------
 // Reading.
 
-// Looks for one entry name among the class's properties and reads its value
-// into the one that matches.
+// Looks for one entry name among the class's properties, from the one at
+// index `from` in class order on, and reads its value into the one that
+// matches.
 class PropertyReader {
  public:
-  PropertyReader(ByteReader& in, std::string_view entry) : in_(in), entry_(entry) {}
-  bool Found() const { return found_; }
+  PropertyReader(ByteReader& in, std::string_view entry, int from) : in_(in), entry_(entry), from_(from) {}
+  int MatchedIndex() const { return matched_; }  // -1 when no property has the name
 
   void Integer(std::string_view name, std::int32_t& v, std::optional<std::int32_t>, bool* parent = nullptr) {
     if (!Match(name)) return;
@@ -390,8 +391,10 @@ class PropertyReader {
 
  private:
   bool Match(std::string_view name) {
-    if (found_ || !SameIdent(name, entry_)) return false;
+    const int index = next_++;
+    if (found_ || index < from_ || !SameIdent(name, entry_)) return false;
     found_ = true;
+    matched_ = index;
     return true;
   }
   static void Own(bool* parent) {
@@ -471,6 +474,9 @@ class PropertyReader {
 
   ByteReader& in_;
   std::string_view entry_;
+  int from_;
+  int next_ = 0;
+  int matched_ = -1;
   bool found_ = false;
   std::size_t tagAt_ = 0;
 };
@@ -494,14 +500,24 @@ void ReadRecord(ByteReader& in, R& r, Visit visit) {
   }
   in.ShortText("a component's class name");  // the section decides the class
   r.Name = in.ShortText("a component's name");
+  // Entries normally come in class order, so the search for each starts after
+  // the property the one before it set, and only goes round again from the
+  // first when that finds nothing.
+  int from = 0;
   for (;;) {
     const std::size_t at = in.Offset();
     const std::uint8_t length = in.U8("a component record");
     if (length == 0) break;
     const std::string_view entry = in.Bytes(length, "an entry name");
-    PropertyReader reader(in, entry);
-    visit(r, reader);
-    if (!reader.Found()) ByteReader::Fail(at, "unknown entry name \"" + std::string(entry) + "\"");
+    auto search = [&](int start) {
+      PropertyReader reader(in, entry, start);
+      visit(r, reader);
+      return reader.MatchedIndex();
+    };
+    int matched = search(from);
+    if (matched < 0 && from > 0) matched = search(0);
+    if (matched < 0) ByteReader::Fail(at, "unknown entry name \"" + std::string(entry) + "\"");
+    from = matched + 1;
   }
   const std::size_t childAt = in.Offset();
   if (in.U8("a component record") != 0) ByteReader::Fail(childAt, "a component record holds child records");

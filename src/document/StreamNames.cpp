@@ -137,17 +137,6 @@ const NameList PenStyleNames{kPenStyle};
 const NameList BrushStyleNames{kBrushStyle};
 const NameList FontStyleNames{kFontStyle};
 
-bool SameIdent(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 std::optional<int> IndexOfName(NameList names, std::string_view word) {
   for (size_t i = 0; i < names.size(); ++i)
     if (SameIdent(names[i], word)) return static_cast<int>(i);

@@ -25,7 +25,17 @@ extern const NameList PenStyleNames;
 extern const NameList BrushStyleNames;
 extern const NameList FontStyleNames;  // "fsBold", "fsItalic", "fsUnderline", "fsStrikeOut": bit i of the set
 
-bool SameIdent(std::string_view a, std::string_view b);
+inline bool SameIdent(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x == y) continue;
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
 // Position of the word in the list, or no value.
 std::optional<int> IndexOfName(NameList names, std::string_view word);
 
