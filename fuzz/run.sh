@@ -13,12 +13,12 @@ max_len="${MAX_LEN:-8192}"
 read -r -a extra <<< "${FUZZ_EXTRA:-}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_table_paste fuzz_table_import fuzz_settings)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_table_paste fuzz_table_import fuzz_settings fuzz_document)
 
 CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 cmake --build build-fuzz
 
-declare -A seeds=([fuzz_table_paste]=paste [fuzz_table_import]=import [fuzz_settings]=settings)
+declare -A seeds=([fuzz_table_paste]=paste [fuzz_table_import]=import [fuzz_settings]=settings [fuzz_document]=document)
 mkdir -p build-fuzz/findings
 for t in "${targets[@]}"; do
   corpus="fuzz/corpus-${t#fuzz_}"
