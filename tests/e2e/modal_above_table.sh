@@ -28,10 +28,15 @@ above() {
 xdotool windowactivate --sync "$main" 2>/dev/null
 wait_for 50 above "$table" "$main" || fail "the table window is not above the main window: $(stacking_order)"
 
-xdotool key --clearmodifiers alt+o
-sleep 0.3
-xdotool key --clearmodifiers p
-wait_for 100 visible '^Format Page$' || fail "Format Page did not open"
+# Keys sent before the focus arrives are lost on a busy machine: try again.
+for attempt in 1 2 3; do
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool key --clearmodifiers alt+o
+  sleep 0.3
+  xdotool key --clearmodifiers p
+  wait_for 50 visible '^Format Page$' && break
+done
+visible '^Format Page$' >/dev/null || fail "Format Page did not open"
 dialog=$(visible '^Format Page$' | head -n1)
 wait_for 50 above "$dialog" "$table" || fail "Format Page opened behind the table window: $(stacking_order)"
 
