@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "app/TfrmMain.h"
 #include "core/Cp1252.h"
 #include "objects/TfrmClock.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
+#include "platform/SafeFile.h"
 #include "table/TableText.h"
 #include "table/TfrmGrid.h"
 
@@ -97,7 +97,7 @@ void TablePaste(Workspace& ws) {
   ws.frmGrid->HideEditor();
   const std::string text = Utf8ToCp1252(ws.services.clipboard->Text().toStdString());
   const PasteOutcome out = PasteRows(ws.frmGrid->Table(), text);
-  if (out.Lines > 0) MarkModified(ws);
+  if (out.Lines > 0 && !out.Error) MarkModified(ws);
   ShowEditorKeepingRows(*ws.frmGrid);
   ws.frmGrid->RepaintGrid();
   RedrawClock(ws);
@@ -114,14 +114,16 @@ void TableImport(Workspace& ws) {
   const QString path = QFileInfo(*chosen).absoluteFilePath();
   const QString failure = QStringLiteral("Cannot open file ") + QDir::toNativeSeparators(path);
 
-  // The file is read whole before the table is touched: one that cannot be
-  // read leaves the table as it was.
+  // The file is read and checked whole before the table is touched: one that
+  // cannot be read or holds a bad line leaves the table as it was.
   if (const std::optional<QByteArray> data = ReadTableFile(path)) {
     ws.frmGrid->HideEditor();
     const std::optional<TableTextError> err =
         ImportRows(ws.frmGrid->Table(), std::string_view(data->constData(), static_cast<size_t>(data->size())));
-    MarkModified(ws);
-    if (err) ShowError(ws, failure);
+    if (err)
+      ShowError(ws, failure);
+    else
+      MarkModified(ws);
   } else {
     ShowError(ws, failure);
   }
@@ -139,16 +141,11 @@ void TableExport(Workspace& ws) {
   const std::optional<QString> chosen = ws.services.dialogs->SaveFileName(ws.frmGrid, o);
   if (!chosen) return;
 
-  const std::string text = TableFileText(ws.frmGrid->Table());
-  // Written beside the target and put in its place only when complete, so a
-  // failed export leaves an existing file as it was.
-  QSaveFile f(*chosen);
-  const bool ok = f.open(QIODevice::WriteOnly) &&
-                  f.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                  f.commit();
-  if (!ok) {
-    ShowError(ws, QStringLiteral("Cannot write file ") + QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath()) +
-                      QStringLiteral("\n") + f.errorString());
+  const FileWriteResult written = WriteFileSafely(*chosen, TableFileText(ws.frmGrid->Table()));
+  if (!written) {
+    ShowError(ws, QStringLiteral("Cannot write file ") +
+                      QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath()) + QStringLiteral("\n") +
+                      written.Error);
     return;
   }
   ws.frmGrid->RepaintGrid();
