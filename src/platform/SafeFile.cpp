@@ -16,9 +16,9 @@ QString SyncError(int fd) {
 }
 }  // namespace
 
-FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes) {
+FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes, InPlaceFallback fallback) {
   QSaveFile f(path);
-  f.setDirectWriteFallback(true);
+  f.setDirectWriteFallback(fallback == InPlaceFallback::Allowed);
   if (!f.open(QIODevice::WriteOnly)) return {false, f.errorString()};
   // commit() can report success although the last buffered bytes never got
   // written (a full disk shows only in error()), so everything is flushed and

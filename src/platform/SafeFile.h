@@ -10,11 +10,18 @@ struct FileWriteResult {
   explicit operator bool() const { return Ok; }
 };
 
+// Whether a file may be written in place where no temporary file can be
+// made beside it. Documents and exports the user chose a folder for may (as
+// a plain editor would write them); the program's own files may not, since a
+// failure part way would lose them.
+enum class InPlaceFallback { Allowed, Refused };
+
 // Writes bytes to a temporary file beside path and puts it in path's place
 // only once every byte is on disk; on any failure the temporary file is
 // removed and path keeps its old bytes (or stays absent).
 //
 // Where the folder forbids creating the temporary file but path itself may
-// be written, the bytes are written into path directly, as a plain editor
-// would; a failure part way can then not restore the old bytes.
-FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes);
+// be written, and the fallback is allowed, the bytes are written into path
+// directly; a failure part way can then not restore the old bytes.
+FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes,
+                                InPlaceFallback fallback = InPlaceFallback::Allowed);

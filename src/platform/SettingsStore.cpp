@@ -69,7 +69,7 @@ QString SettingsStore::TryChange(const std::function<bool(IniDocument&)>& edit) 
   if (text.size() > static_cast<std::size_t>(kMaxFileSize))
     return QStringLiteral("the file would grow past %1 bytes").arg(kMaxFileSize);
   if (!QDir().mkpath(info.absolutePath())) return QStringLiteral("cannot create the folder ") + info.absolutePath();
-  const FileWriteResult written = WriteFileSafely(path_, text);
+  const FileWriteResult written = WriteFileSafely(path_, text, InPlaceFallback::Refused);
   return written ? QString() : written.Error;
 }
 

@@ -5,7 +5,7 @@
 // value of another type reads as missing.
 //
 // The file is read afresh for every call and written at once, through a
-// temporary file, by every change: nothing is pending, a failed write leaves
+// temporary file (never in place), by every change: nothing is pending, a failed write leaves
 // the file as it was, and a file that is missing, unreadable or garbled only
 // makes its values read as missing. A file that exists but cannot be read
 // whole (no permission, larger than any settings file) or is marked read-only

@@ -84,6 +84,14 @@ std::optional<int> ReadRowNumber(std::string_view f) {
   return n;
 }
 
+// string_view::find_first_of tests each character against the set in a
+// call of its own; a plain loop is several times faster on a whole file.
+std::size_t FindCrOrLf(std::string_view s) {
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (s[i] == '\r' || s[i] == '\n') return i;
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 std::string ColorField(TColor c) {
@@ -155,7 +163,7 @@ std::string TableFileText(const EventTable& table) {
 
 bool LineCursor::Next(std::string_view& line) {
   if (rest_.empty()) return false;
-  const std::size_t end = ends_ == LineEnds::CrLfLfOrCr ? rest_.find_first_of("\r\n") : rest_.find('\n');
+  const std::size_t end = ends_ == LineEnds::CrLfLfOrCr ? FindCrOrLf(rest_) : rest_.find('\n');
   if (end == std::string_view::npos) {
     line = rest_;
     rest_ = {};
@@ -234,15 +242,14 @@ PasteOutcome PasteRows(EventTable& table, std::string_view text) {
       return out;
     }
   }
-  table = pasted;
+  table.TakeRows(std::move(pasted));
   return out;
 }
 
 std::optional<TableTextError> ImportRows(EventTable& table, std::string_view fileBytes) {
   const std::string text = TableFileToCp1252(fileBytes);
-  // Built on a copy, which replaces the table only when every line was good.
-  EventTable imported = table;
-  imported.ClearTable();
+  // Built apart, and put in the table's place only when every line was good.
+  EventTable imported;
   LineCursor lines(text, LineEnds::CrLfLfOrCr);
   std::string_view line;
   // The first line is read before the end is looked for: an empty text is
@@ -259,6 +266,6 @@ std::optional<TableTextError> ImportRows(EventTable& table, std::string_view fil
     if (auto reason = ReadRowLine(line.substr(kRowLineInFile), imported.Row(*n)))
       return TableTextError{number, *reason};
   } while (lines.Next(line));
-  table = imported;
+  table.TakeRows(std::move(imported));
   return std::nullopt;
 }

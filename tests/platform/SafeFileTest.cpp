@@ -113,6 +113,11 @@ TEST(WriteFileSafely, AFolderThatForbidsNewFilesIsWrittenInPlace) {
     f.Check(Inode(locked + "/t.txt") == lockedInode, "in place: the file was replaced");
     f.Check(FolderEntries(locked) == std::vector<std::string>{"t.txt"}, "in place: the folder changed");
 
+    // The program's own files are never written in place.
+    const FileWriteResult refused = WriteFileSafely(locked + "/t.txt", "again", InPlaceFallback::Refused);
+    f.Check(!refused.Ok && refused.Error.contains("Permission denied"), "refused: " + refused.Error.toStdString());
+    f.Check(ReadAll(locked + "/t.txt") == "new", "refused: the file changed");
+
     const FileWriteResult created = WriteFileSafely(locked + "/new.txt", "new");
     f.Check(!created.Ok && created.Error.contains("Permission denied"),
             "a new file in the locked folder: " + created.Error.toStdString());
