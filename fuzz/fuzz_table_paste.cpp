@@ -1,6 +1,6 @@
 // Paste of any clipboard text into a filled table.
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -14,9 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   EventTable t;
   FillTable(t);
   const int at = 1 + static_cast<int>(size % kEventRowCount);
+  const EventTable before = t;
   const PasteOutcome out = PasteRows(t, at, text);
   Check(out.Lines == CountLines(text), "line count");
   CheckStoredTimes(t);
+  if (out.Error) {
+    // A refused paste leaves every row as it was.
+    for (int r = 1; r <= kEventRowCount; ++r) Check(t.Row(r) == before.Row(r), "a refused paste changed a row");
+    return 0;
+  }
 
   // Every row the paste reached copies and pastes back to the same line.
   const int last = static_cast<int>(std::min<std::size_t>(kEventRowCount, at - 1 + out.Lines));

@@ -31,7 +31,8 @@ int RunTableExport(const CommandLine& cl) {
   model.ReplaceDocument(NewDocument(settings));
   if (cl.ImportTable) {
     const QString table = QString::fromLocal8Bit(cl.ImportTable->c_str());
-    if (const std::optional<QString> failure = ImportTableFile(model, table)) return Fail(*failure);
+    if (const std::optional<TableFileFailure> failure = ImportTableFile(model, table))
+      return Fail(failure->Message + QStringLiteral(" (") + failure->Detail + QStringLiteral(")"));
   }
   if (const std::optional<QString> error = ExportTableFile(model.Doc().Table, out)) return Fail(*error);
   return 0;

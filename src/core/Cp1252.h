@@ -12,6 +12,10 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // one unmappable character per bad byte, never read past the end.
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// True when the bytes are well-formed UTF-8: shortest forms only, no
+// surrogates, nothing past U+10FFFF, no sequence cut short.
+bool IsWellFormedUtf8(std::string_view bytes);
+
 // One code point to its 1252 byte, or -1.
 int CodePointToCp1252(char32_t cp);
 char32_t Cp1252ToCodePoint(unsigned char byte);

@@ -76,13 +76,17 @@ void DocumentModel::DeleteRows(int top, int bottom) {
 PasteOutcome DocumentModel::PasteRows(int at, std::string_view text) {
   if (!EventTable::IsRowNumber(at)) return {};
   const PasteOutcome out = ::PasteRows(doc_.Table, at, text);
-  if (out.Lines > 0) SetModified(true);
+  // A refused paste has left the rows as they were.
+  if (out.Error || out.Lines == 0) return out;
+  SetModified(true);
   emit rowsChanged(at, kEventRowCount);
   return out;
 }
 
 std::optional<TableTextError> DocumentModel::ImportRows(std::string_view text) {
   const std::optional<TableTextError> err = ::ImportRows(doc_.Table, text);
+  // A refused import has left the rows as they were.
+  if (err) return err;
   SetModified(true);
   emit rowsChanged(1, kEventRowCount);
   return err;

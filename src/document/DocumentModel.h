@@ -46,12 +46,13 @@ class DocumentModel : public QObject {
   void SetRowColors(int row, const TBrush& foreground, TColor background);
   // Cut and Delete: rowsChanged(top, 180), Modified.
   void DeleteRows(int top, int bottom);
-  // Paste of clipboard text at row `at`: rowsChanged(at, 180), and Modified
-  // when the text held at least one line. What was stored before a bad line
-  // stays.
+  // Paste of clipboard text at row `at`: rowsChanged(at, 180) and Modified
+  // when the text held at least one line. A bad line refuses the whole paste:
+  // nothing changes and nothing is announced.
   PasteOutcome PasteRows(int at, std::string_view text);
-  // Import Table: the table replaced from table file text; rowsChanged(1,
-  // 180), Modified. What was stored before a bad line stays.
+  // Import Table: the table replaced from a table file's bytes;
+  // rowsChanged(1, 180), Modified. A bad line refuses the whole file: nothing
+  // changes and nothing is announced.
   std::optional<TableTextError> ImportRows(std::string_view text);
 
   // --- the document's state ---

@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <cstdio>
 #include <functional>
 
 #include "platform/IniDocument.h"
+#include "platform/SafeFile.h"
 
 namespace {
 std::string_view AsView(const QByteArray& b) { return {b.constData(), static_cast<size_t>(b.size())}; }
@@ -41,24 +42,35 @@ std::optional<IniDocument> SettingsStore::Load() const {
 }
 
 bool SettingsStore::Change(const std::function<bool(IniDocument&)>& edit) {
-  lastWriteOk_ = false;
+  const QString failure = TryChange(edit);
+  lastWriteOk_ = failure.isEmpty();
+  if (lastWriteOk_) {
+    reported_ = false;
+  } else if (!reported_) {
+    // One line for a run of failures: at exit every value fails alike.
+    reported_ = true;
+    std::fprintf(stderr, "sektorix: preferences could not be saved to %s: %s\n",
+                 QDir::toNativeSeparators(path_).toLocal8Bit().constData(), failure.toLocal8Bit().constData());
+  }
+  return lastWriteOk_;
+}
+
+QString SettingsStore::TryChange(const std::function<bool(IniDocument&)>& edit) {
   std::optional<IniDocument> doc = Load();
-  if (!doc) return false;
+  if (!doc) return QStringLiteral("the file cannot be read whole");
   const QFileInfo info(path_);
   // Replacing the file through a temporary one would ignore its read-only
   // mark, so honour the mark here.
-  if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) return false;
-  if (!edit(*doc)) return false;
-  if (!QDir().mkpath(info.absolutePath())) return false;
-  QSaveFile out(path_);
-  if (!out.open(QIODevice::WriteOnly)) return false;
+  if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) return QStringLiteral("the file is read-only");
+  if (!edit(*doc)) return QStringLiteral("the value cannot be stored");
   const std::string text = doc->Serialize();
-  if (out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-    out.cancelWriting();
-    return false;
-  }
-  lastWriteOk_ = out.commit();
-  return lastWriteOk_;
+  // A file the reader would refuse loses every value at the next start, so
+  // the old file is kept instead.
+  if (text.size() > static_cast<std::size_t>(kMaxFileSize))
+    return QStringLiteral("the file would grow past %1 bytes").arg(kMaxFileSize);
+  if (!QDir().mkpath(info.absolutePath())) return QStringLiteral("cannot create the folder ") + info.absolutePath();
+  const FileWriteResult written = WriteFileSafely(path_, text, InPlaceFallback::Refused);
+  return written ? QString() : written.Error;
 }
 
 std::optional<std::string> SettingsStore::Raw(std::string_view key, std::string_view name) {

@@ -5,11 +5,13 @@
 // value of another type reads as missing.
 //
 // The file is read afresh for every call and written at once, through a
-// temporary file, by every change: nothing is pending, a failed write leaves
+// temporary file (never in place), by every change: nothing is pending, a failed write leaves
 // the file as it was, and a file that is missing, unreadable or garbled only
 // makes its values read as missing. A file that exists but cannot be read
 // whole (no permission, larger than any settings file) or is marked read-only
-// is never overwritten.
+// is never overwritten, and neither is a file that a change would make larger
+// than the reader accepts. A change that cannot be written is told on stderr
+// (once, until a write succeeds again).
 #include <QString>
 #include <functional>
 #include <optional>
@@ -50,6 +52,8 @@ class SettingsStore : public PreferenceStore {
   bool Put(std::string_view key, std::string_view name, const std::string& encoded);
   std::optional<IniDocument> Load() const;
   bool Change(const std::function<bool(IniDocument&)>& edit);
+  QString TryChange(const std::function<bool(IniDocument&)>& edit);  // the reason it failed, or empty
   QString path_;
   bool lastWriteOk_ = true;
+  bool reported_ = false;  // the current run of failed writes has been told on stderr
 };

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/GdiTypes.h"
 
@@ -59,6 +60,8 @@ class EventTable {
   void CopyRow(int from, int to);
   void DeleteRows(int top, int bottom);
   void InsertRows(int at, int count);
+  // Every row becomes other's; the current row and the selection stay.
+  void TakeRows(EventTable&& other) { rows_ = std::move(other.rows_); }
 
  private:
   std::array<EventRow, kEventRowCount> rows_;

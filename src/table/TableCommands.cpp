@@ -4,12 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/Cp1252.h"
 #include "document/DocumentModel.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
+#include "platform/FileRead.h"
+#include "platform/SafeFile.h"
 #include "table/TableText.h"
 #include "table/TfrmGrid.h"
 
@@ -37,46 +38,30 @@ void ShowError(Workspace& ws, const QString& text) {
   if (ws.services.dialogs) ws.services.dialogs->ShowError(ws.frmGrid, text);
 }
 
-// The whole file when it is a regular file no larger than any table file
-// could sensibly be; read with that bound, so a huge file is never loaded.
-std::optional<QByteArray> ReadTableFile(const QString& path) {
-  // A pipe or device would block or never end.
-  if (!QFileInfo(path).isFile()) return std::nullopt;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  if (f.size() > static_cast<qint64>(kMaxTableFileBytes)) return std::nullopt;
-  QByteArray data = f.read(static_cast<qint64>(kMaxTableFileBytes) + 1);
-  if (f.error() != QFileDevice::NoError || data.size() > static_cast<qsizetype>(kMaxTableFileBytes))
-    return std::nullopt;
-  return data;
-}
-
 }  // namespace
 
-std::optional<QString> ImportTableFile(DocumentModel& model, const QString& chosen) {
+std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QString& chosen) {
   const QString path = QFileInfo(chosen).absoluteFilePath();
   const QString failure = QStringLiteral("Cannot open file ") + QDir::toNativeSeparators(path);
-  // The file is read whole before the table is touched: one that cannot be
-  // read leaves the table as it was.
-  const std::optional<QByteArray> data = ReadTableFile(path);
-  if (!data) return failure;
+  // The file is read and checked whole before the table is touched.
+  const FileReadResult read = ReadRegularFile(path, static_cast<qint64>(kMaxTableFileBytes));
+  if (!read.Bytes) return TableFileFailure{failure, read.Error};
+  const QByteArray& data = *read.Bytes;
   const std::optional<TableTextError> err =
-      model.ImportRows(std::string_view(data->constData(), static_cast<size_t>(data->size())));
-  if (err) return failure;
+      model.ImportRows(std::string_view(data.constData(), static_cast<size_t>(data.size())));
+  if (err)
+    return TableFileFailure{failure,
+                            QStringLiteral("line %1: %2").arg(err->Line).arg(QString::fromStdString(err->Reason))};
   return std::nullopt;
 }
 
 std::optional<QString> ExportTableFile(const EventTable& table, const QString& path) {
   const std::string text = TableFileText(table);
-  // Written beside the target and put in its place only when complete, so a
-  // failed export leaves an existing file as it was.
-  QSaveFile f(path);
-  const bool ok = f.open(QIODevice::WriteOnly) &&
-                  f.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                  f.commit();
-  if (!ok)
+  const FileWriteResult written =
+      WriteFileSafely(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  if (!written)
     return QStringLiteral("Cannot write file ") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) +
-           QStringLiteral("\n") + f.errorString();
+           QStringLiteral("\n") + written.Error;
   return std::nullopt;
 }
 
@@ -127,7 +112,8 @@ void TableImport(Workspace& ws) {
   if (!chosen) return;
   ws.frmGrid->HideEditor();
   // The page window draws the clock anew from the imported rows.
-  if (const std::optional<QString> failure = ImportTableFile(*ws.model, *chosen)) ShowError(ws, *failure);
+  if (const std::optional<TableFileFailure> failure = ImportTableFile(*ws.model, *chosen))
+    ShowError(ws, failure->Message);
   ShowEditorKeepingRows(*ws.frmGrid);
   ws.frmGrid->RepaintGrid();
 }

@@ -21,10 +21,14 @@ bool TablePasteAvailable(Workspace& ws);
 void TableImport(Workspace& ws);
 void TableExport(Workspace& ws);
 
-// The file halves of Import and Export, shared with the command line: the
-// message-box text of a failure, or nothing. Import replaces the table from
-// the file as far as it reads (a file that cannot be read leaves it as it
-// was); Export writes every non-empty row and leaves an existing file as it
-// was when the write fails.
-std::optional<QString> ImportTableFile(DocumentModel& model, const QString& path);
+// The file halves of Import and Export, shared with the command line: a
+// failure's message-box text and, for the command line, what went wrong, or
+// nothing. Import replaces the table only from a file whose every line reads
+// (anything else leaves it as it was); Export writes every non-empty row and
+// leaves an existing file as it was when the write fails.
+struct TableFileFailure {
+  QString Message;  // "Cannot open file /path/week.txt"
+  QString Detail;   // "line 3: row number 181 is not 1 to 180"
+};
+std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QString& path);
 std::optional<QString> ExportTableFile(const EventTable& table, const QString& path);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Cp1252.h"
 #include "table/TimeText.h"
 
 namespace {
@@ -9,8 +10,8 @@ namespace {
 constexpr std::size_t kEventWidth = 35;
 
 // Offsets of the fields in the row line (0-based).
-constexpr std::size_t kStartAt = 0, kStopAt = 6, kEventAt = 12, kForeColorAt = 48, kForeStyleAt = 56,
-                      kBackColorAt = 67, kBackStyleAt = 75;
+constexpr std::size_t kStartAt = 0, kStopAt = 6, kEventAt = 12, kForeColorAt = 48, kForeStyleAt = 56, kBackColorAt = 67,
+                      kBackStyleAt = 75;
 constexpr std::size_t kColorWidth = 7, kStyleWidth = 10, kTimeWidth = 5;
 // A row line needs its Start, a blank and at least the first position of Stop.
 constexpr std::size_t kShortestRowLine = 7;
@@ -50,10 +51,14 @@ std::optional<TColor> ReadColorField(std::string_view f) {
   TColor v = 0;
   for (char ch : f.substr(1)) {
     int d;
-    if (ch >= '0' && ch <= '9') d = ch - '0';
-    else if (ch >= 'A' && ch <= 'F') d = ch - 'A' + 10;
-    else if (ch >= 'a' && ch <= 'f') d = ch - 'a' + 10;
-    else return std::nullopt;
+    if (ch >= '0' && ch <= '9')
+      d = ch - '0';
+    else if (ch >= 'A' && ch <= 'F')
+      d = ch - 'A' + 10;
+    else if (ch >= 'a' && ch <= 'f')
+      d = ch - 'a' + 10;
+    else
+      return std::nullopt;
     v = v << 4 | static_cast<TColor>(d);
   }
   return v;
@@ -77,6 +82,14 @@ std::optional<int> ReadRowNumber(std::string_view f) {
     n = n * 10 + (f[i] - '0');
   }
   return n;
+}
+
+// string_view::find_first_of tests each character against the set in a
+// call of its own; a plain loop is several times faster on a whole file.
+std::size_t FindCrOrLf(std::string_view s) {
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (s[i] == '\r' || s[i] == '\n') return i;
+  return std::string_view::npos;
 }
 
 }  // namespace
@@ -150,21 +163,38 @@ std::string TableFileText(const EventTable& table) {
 
 bool LineCursor::Next(std::string_view& line) {
   if (rest_.empty()) return false;
-  const std::size_t lf = rest_.find('\n');
-  if (lf == std::string_view::npos) {
+  const std::size_t end = ends_ == LineEnds::CrLfLfOrCr ? FindCrOrLf(rest_) : rest_.find('\n');
+  if (end == std::string_view::npos) {
     line = rest_;
     rest_ = {};
     return true;
   }
-  line = rest_.substr(0, lf > 0 && rest_[lf - 1] == '\r' ? lf - 1 : lf);
-  rest_.remove_prefix(lf + 1);
+  std::size_t lineLength = end, next = end + 1;
+  if (rest_[end] == '\r') {
+    if (next < rest_.size() && rest_[next] == '\n') ++next;
+  } else if (end > 0 && rest_[end - 1] == '\r') {
+    --lineLength;
+  }
+  line = rest_.substr(0, lineLength);
+  rest_.remove_prefix(next);
   return true;
 }
 
-std::size_t CountLines(std::string_view text) {
-  std::size_t n = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-  if (!text.empty() && text.back() != '\n') ++n;
+std::size_t CountLines(std::string_view text, LineEnds ends) {
+  LineCursor lines(text, ends);
+  std::string_view line;
+  std::size_t n = 0;
+  while (lines.Next(line)) ++n;
   return n;
+}
+
+std::string TableFileToCp1252(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) return Utf8ToCp1252(bytes.substr(kByteOrderMark.size()));
+  const bool multiByte =
+      std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (multiByte && IsWellFormedUtf8(bytes)) return Utf8ToCp1252(bytes);
+  return std::string(bytes);
 }
 
 std::optional<std::string> ReadRowLine(std::string_view line, EventRow& row) {
@@ -177,8 +207,10 @@ std::optional<std::string> ReadRowLine(std::string_view line, EventRow& row) {
 
   std::string stop(Field(line, kStopAt, kTimeWidth));
   for (std::size_t i = 0; i < stop.size(); ++i)
-    if (i == 2) stop[i] = ':';
-    else if (!IsDigit(stop[i])) stop[i] = ' ';
+    if (i == 2)
+      stop[i] = ':';
+    else if (!IsDigit(stop[i]))
+      stop[i] = ' ';
   row.Stop = StoredTime(stop);
 
   std::string_view event = Field(line, kEventAt, kEventWidth);
@@ -197,22 +229,27 @@ PasteOutcome PasteRows(EventTable& table, int at, std::string_view text) {
   PasteOutcome out;
   if (!EventTable::IsRowNumber(at)) return out;
   out.Lines = CountLines(text);
+  // Built on a copy, which replaces the table only when every line was good.
+  EventTable pasted = table;
   // A gap of 180 rows or more moves nothing that survives.
-  table.InsertRows(at, static_cast<int>(std::min<std::size_t>(out.Lines, kEventRowCount)));
+  pasted.InsertRows(at, static_cast<int>(std::min<std::size_t>(out.Lines, kEventRowCount)));
   LineCursor lines(text);
   std::string_view line;
   for (int target = at; target <= kEventRowCount && lines.Next(line); ++target) {
-    if (auto reason = ReadRowLine(line, table.Row(target))) {
+    if (auto reason = ReadRowLine(line, pasted.Row(target))) {
       out.Error = TableTextError{static_cast<std::size_t>(target - at + 1), *reason};
-      break;
+      return out;
     }
   }
+  table.TakeRows(std::move(pasted));
   return out;
 }
 
-std::optional<TableTextError> ImportRows(EventTable& table, std::string_view text) {
-  table.ClearTable();
-  LineCursor lines(text);
+std::optional<TableTextError> ImportRows(EventTable& table, std::string_view fileBytes) {
+  const std::string text = TableFileToCp1252(fileBytes);
+  // Built apart, and put in the table's place only when every line was good.
+  EventTable imported;
+  LineCursor lines(text, LineEnds::CrLfLfOrCr);
   std::string_view line;
   // The first line is read before the end is looked for: an empty text is
   // one empty line.
@@ -225,7 +262,9 @@ std::optional<TableTextError> ImportRows(EventTable& table, std::string_view tex
     const auto n = ReadRowNumber(line.substr(0, kRowNumberWidth));
     if (!n) return TableTextError{number, "row number is not an integer"};
     if (!EventTable::IsRowNumber(*n)) return TableTextError{number, "row number outside 1 to 180"};
-    if (auto reason = ReadRowLine(line.substr(kRowLineInFile), table.Row(*n))) return TableTextError{number, *reason};
+    if (auto reason = ReadRowLine(line.substr(kRowLineInFile), imported.Row(*n)))
+      return TableTextError{number, *reason};
   } while (lines.Next(line));
+  table.TakeRows(std::move(imported));
   return std::nullopt;
 }

@@ -39,18 +39,31 @@ std::string PatternField(TBrushStyle s);
 
 // --- reading ---
 
-// Lines end at CR LF; a bare LF ends one too, so that text from editors that
-// write only LF still splits into rows. A CR on its own is part of the line.
-// An empty remainder after the last line end is not a line.
+// Where a line ends. The clipboard's lines end at CR LF, and at a bare LF so
+// that text from editors that write only LF still splits into rows; a CR on
+// its own is part of the line there. Table files also end a line at a CR on
+// its own, as editors on older systems write them. An empty remainder after
+// the last line end is not a line.
+enum class LineEnds { CrLfOrLf, CrLfLfOrCr };
+
 class LineCursor {
  public:
-  explicit LineCursor(std::string_view text) : rest_(text) {}
+  explicit LineCursor(std::string_view text, LineEnds ends = LineEnds::CrLfOrLf) : rest_(text), ends_(ends) {}
   bool Next(std::string_view& line);
 
  private:
   std::string_view rest_;
+  LineEnds ends_;
 };
-std::size_t CountLines(std::string_view text);
+std::size_t CountLines(std::string_view text, LineEnds ends = LineEnds::CrLfOrLf);
+
+// A table file's bytes as the Windows-1252 text its rows hold. The program
+// writes 1252; a file that a text editor has re-saved as UTF-8 (one that
+// starts with a byte-order mark, or is well-formed UTF-8 holding multi-byte
+// sequences) is turned back into one 1252 character per code point, so that
+// its fixed columns count characters. Characters 1252 cannot hold become
+// "?". Any other file is taken byte for byte.
+std::string TableFileToCp1252(std::string_view bytes);
 
 struct TableTextError {
   std::size_t Line = 0;  // 1-based line of the text
@@ -65,17 +78,20 @@ struct TableTextError {
 std::optional<std::string> ReadRowLine(std::string_view line, EventRow& row);
 
 // The clipboard's Paste: opens a gap of one row per line at row `at`
-// (InsertRows), then stores line j into row at + j; lines beyond row
-// 180 are dropped unread. The first bad line stops it; what was stored
-// before it stays.
+// (InsertRows), then stores line j into row at + j; lines beyond row 180 are
+// dropped unread. A bad line fails the whole paste: the table is left exactly
+// as it was, and Error names the line.
 struct PasteOutcome {
   std::size_t Lines = 0;
   std::optional<TableTextError> Error;
 };
 PasteOutcome PasteRows(EventTable& table, int at, std::string_view text);
 
-// Import: clears the table, then stores each file line into the row it
-// names. A line that is shorter than 11 characters, names no row from 1 to
-// 180, or has a bad Start stops it; rows stored before stay. An empty text is
-// one empty line, so it fails too.
-std::optional<TableTextError> ImportRows(EventTable& table, std::string_view text);
+// Import of a table file's bytes (see TableFileToCp1252): every line is read
+// and checked first; only when all are good is the table cleared and each
+// line stored into the row it names, later lines overwriting earlier ones.
+// A line that is shorter than 11 characters, names no row from 1 to 180, or
+// has a bad Start fails the import and leaves the table exactly as it was;
+// the error names the first such line. An empty file is one empty line, so
+// it fails too. The current row and the selection are never touched.
+std::optional<TableTextError> ImportRows(EventTable& table, std::string_view fileBytes);

@@ -185,20 +185,21 @@ TEST(DocumentModel, StartupSettingsAndAReplacedDocumentAreNotChanges) {
   EXPECT_EQ(model.Doc().Page, PageSettings{});  // the whole document replaced
 }
 
-TEST(DocumentModel, FailedPasteAndImportKeepWhatWasStoredAndReportTheLine) {
+TEST(DocumentModel, RefusedPasteAndImportChangeAndAnnounceNothingAndReportTheLine) {
   DocumentModel model;
   model.ReplaceDocument(FiveRows());
+  Spies spies(model);
   const PasteOutcome out = model.PasteRows(1, RowText("07:00", "good") + "\r\nOrdinary words\r\n");
   ASSERT_TRUE(out.Error);
   EXPECT_EQ(out.Error->Line, 2u);
-  EXPECT_EQ(model.Doc().Table.Row(1).Event.str(), "good");
-  EXPECT_TRUE(model.Modified());
+  EXPECT_EQ(model.Doc().Table.Row(1).Event.str(), FiveRows().Table.Row(1).Event.str());
 
-  model.SetModified(false);
   const auto err = model.ImportRows("");  // an empty file is one empty line
   ASSERT_TRUE(err);
-  EXPECT_TRUE(model.Doc().Table.IsEmptyRow(1));
-  EXPECT_TRUE(model.Modified());
+  EXPECT_EQ(err->Line, 1u);
+  EXPECT_FALSE(model.Doc().Table.IsEmptyRow(1));
+  for (auto& [name, spy] : spies.All()) EXPECT_EQ(spy->count(), 0) << name;
+  EXPECT_FALSE(model.Modified());
 }
 
 TEST(DocumentModel, RowNumbersOutsideTheTableChangeNothing) {

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/ChildProcess.h"
+
 namespace {
 constexpr std::string_view kKey = kUserPreferencesKey;
 
@@ -187,4 +189,78 @@ TEST(SettingsStore, TheUsersFileIsInTheirConfigFolder) {
     qunsetenv("XDG_CONFIG_HOME");
   else
     qputenv("XDG_CONFIG_HOME", old);
+}
+
+namespace {
+// A file as a user's grows: a comment, recent files, a foreign section and
+// the values (337 bytes).
+const QByteArray kLivedInFile =
+    "; kept by hand, too\n"
+    "[Software\\Sektorix\\MRU Items]\n"
+    "F0=sz:/home/u/charts/morning.sek\n"
+    "F1=sz:/home/u/charts/evening.sek\n"
+    "[Other Program]\n"
+    "Window=dword:00000001\n"
+    "[Software\\Sektorix\\User Preferences]\n"
+    "PageWidth=hex:00,00,00,00,00,00,21,40\n"
+    "PageHeight=hex:00,00,00,00,00,00,26,40\n"
+    "PrintOrientation=dword:00000000\n"
+    "Diameter=hex:00,00,00,00,00,00,10,40\n";
+}  // namespace
+
+TEST_F(SettingsStoreFile, OnAFullDiskTheOldFileSurvivesWholeAndTheUserIsTold) {
+  ASSERT_EQ(kLivedInFile.size(), 337);
+  const QString disk = dir.filePath(QStringLiteral("config"));
+  ASSERT_TRUE(QDir().mkpath(disk));
+  const QString ini = disk + QStringLiteral("/Sektorix.ini");
+  const FullDiskRun run = RunOnFullDisk(
+      disk,
+      [&] {
+        QFile f(ini);
+        if (f.open(QIODevice::WriteOnly)) f.write(kLivedInFile);
+      },
+      [&](Findings& f) {
+        const std::vector<std::string> before = FolderEntries(disk);
+        SettingsStore st(ini);
+        // What closing the program writes.
+        const std::string told = CaptureStderr([&] {
+          f.Check(!WriteDouble(st, kKey, "PageWidth", 8.27), "the write reported success");
+          f.Check(!st.WriteInteger(kKey, "PrintOrientation", 1), "the second write reported success");
+          f.Check(!st.Flush(), "Flush reported success");
+        });
+        QFile back(ini);
+        f.Check(back.open(QIODevice::ReadOnly) && back.readAll() == kLivedInFile, "the file changed");
+        f.Check(FolderEntries(disk) == before, "the folder changed");
+        f.Check(ReadDouble(st, kKey, "PageWidth") == 8.5, "the old value is gone");
+        // Once for the run of failures, with the file and the reason.
+        const std::string expected = "sektorix: preferences could not be saved to " + ini.toStdString() + ": ";
+        f.Check(told.starts_with(expected) && told.find('\n') == told.size() - 1, "stderr said: " + told);
+      });
+  std::printf("full disk made by %s\n", run.How.c_str());
+  EXPECT_EQ(run.Findings, "");
+}
+
+TEST_F(SettingsStoreFile, NeverWritesAFileItsReaderWouldRefuse) {
+  // A valid file just under the read limit, which one more value would pass.
+  QByteArray padded = kLivedInFile + ";";
+  padded += QByteArray(SettingsStore::kMaxFileSize - padded.size() - 1, 'p') + "\n";
+  ASSERT_EQ(padded.size(), SettingsStore::kMaxFileSize);
+  WriteFile(padded);
+  SettingsStore st(path);
+  ASSERT_EQ(ReadDouble(st, kKey, "PageWidth"), 8.5);
+  const std::string told = CaptureStderr([&] {
+    EXPECT_FALSE(st.WriteInteger(kKey, "TickLength", 10));
+    EXPECT_FALSE(st.WriteInteger(kKey, "PieDivider", 0));
+  });
+  EXPECT_EQ(told, "sektorix: preferences could not be saved to " + path.toStdString() +
+                      ": the file would grow past 1048576 bytes\n");
+  EXPECT_EQ(FileBytes(), padded);
+  EXPECT_EQ(ReadDouble(st, kKey, "PageWidth"), 8.5);
+
+  // A change that keeps the size is written, and the next failure is told
+  // again.
+  EXPECT_EQ(CaptureStderr([&] { EXPECT_TRUE(WriteDouble(st, kKey, "PageWidth", 8.27)); }), "");
+  EXPECT_EQ(FileBytes().size(), SettingsStore::kMaxFileSize);
+  EXPECT_EQ(SettingsStore(path).ReadInteger(kKey, "PrintOrientation"), 0);
+  EXPECT_NE(CaptureStderr([&] { st.WriteInteger(kKey, "TickLength", 10); }), "");
 }

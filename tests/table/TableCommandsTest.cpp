@@ -9,9 +9,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "support/ChildProcess.h"
 #include "support/TestWindows.h"
-#include "table/TableText.h"
 #include "table/TDrawGrid.h"
+#include "table/TableText.h"
 #include "table/TfrmGrid.h"
 
 namespace {
@@ -113,16 +114,17 @@ TEST_F(TableCommands, DeleteMovesTheRowsBelowUp) {
   EXPECT_TRUE(model.Modified());
 }
 
-TEST_F(TableCommands, PasteOfOrdinaryWordsFailsAfterMovingTheRows) {
-  Fill(5);
+TEST_F(TableCommands, ARefusedPasteChangesNothing) {
+  Fill(180);
   EXPECT_FALSE(TablePasteAvailable(ws));
-  clipboard.SetText("Ordinary words\r\nmore words\r\n");
+  clipboard.SetText(QString::fromStdString(RowLine(EventRow{})) + "\r\nOrdinary words\r\nmore words\r\n");
   EXPECT_TRUE(TablePasteAvailable(ws));
   View().CurrentRow = 2;
+  const EventTable before = Table();
   TablePaste(ws);
   ExpectOneError("Wrong format..cannot paste clipboard into Sektorix!");
-  EXPECT_EQ(Table().Row(4).Event.str(), "row 2");
-  EXPECT_TRUE(model.Modified());
+  for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
+  EXPECT_FALSE(model.Modified());
 }
 
 TEST_F(TableCommands, PasteMapsUnicodeToSingleBytePositions) {
@@ -189,31 +191,25 @@ TEST_F(TableCommands, CancelledDialogsDoNothing) {
   EXPECT_FALSE(model.Modified());
 }
 
-TEST_F(TableCommands, ImportFailures) {
+TEST_F(TableCommands, AFailedImportLeavesTheTableAsItWas) {
   const QByteArray good = QByteArray::fromStdString(FileLine(12, EventRow{}).replace(16, 4, "kept") + "\r\n");
   WriteFile(Path("empty.txt"), "");
   WriteFile(Path("extra.txt"), good + "\r\n");
   WriteFile(Path("words.txt"), good + "an ordinary line of words\r\n");
+  WriteFile(Path("row0.txt"), good + "  0" + good.mid(3));
   WriteFile(Path("huge.txt"), QByteArray(static_cast<qsizetype>(kMaxTableFileBytes) + 1, ' '));
   QDir(dir.path()).mkdir("folder");
-  struct Case {
-    QString name;
-    bool tableTouched;  // false: the file was never read and the table stays as it was
-    bool rowKept;
-  } cases[] = {
-      {"missing.txt", false, false}, {"folder", false, false}, {"huge.txt", false, false},
-      {"empty.txt", true, false},    {"extra.txt", true, true}, {"words.txt", true, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name.toStdString());
+  for (const char* name : {"missing.txt", "folder", "huge.txt", "empty.txt", "extra.txt", "words.txt", "row0.txt"}) {
+    SCOPED_TRACE(name);
     Table().ClearTable();
     Fill(20);
+    const EventTable before = Table();
     dialogs.Messages.clear();
-    dialogs.OpenNames.push_back(Path(c.name));
+    dialogs.OpenNames.push_back(Path(name));
     TableImport(ws);
-    ExpectOneError("Cannot open file " + QDir::toNativeSeparators(Path(c.name)));
-    EXPECT_EQ(Table().Row(20).Event.str(), c.tableTouched ? "" : "row 20");
-    if (c.tableTouched) EXPECT_EQ(Table().Row(12).Event.str(), c.rowKept ? "kept" : "");
+    ExpectOneError("Cannot open file " + QDir::toNativeSeparators(Path(name)));
+    for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
+    EXPECT_FALSE(model.Modified());
   }
 }
 
@@ -241,6 +237,35 @@ TEST_F(TableCommands, FailedExportLeavesTheTargetAsItWas) {
   EXPECT_FALSE(QFile::exists(Path("no")));
   EXPECT_EQ(ReadFile(Path("folder/inside.txt")), "untouched");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"folder"});
+}
+
+TEST_F(TableCommands, AnExportOntoAFullDiskSaysSoAndKeepsTheOldFile) {
+  Fill(180);
+  const QString disk = Path("disk");
+  ASSERT_TRUE(QDir().mkpath(disk));
+  const QByteArray old = QByteArray::fromStdString(FileLine(3, EventRow{}) + "\r\n");
+  const FullDiskRun run = RunOnFullDisk(
+      disk, [&] { WriteFile(disk + "/old.txt", old); },
+      [&](Findings& f) {
+        const std::vector<std::string> before = FolderEntries(disk);
+        for (const QString& name : {disk + "/old.txt", disk + "/new.txt"}) {
+          const std::string what = name.toStdString() + ": ";
+          dialogs.Messages.clear();
+          dialogs.SaveNames.push_back(name);
+          TableExport(ws);
+          f.Check(dialogs.Messages.size() == 1, what + "no message");
+          if (dialogs.Messages.size() != 1) continue;
+          const QString text = dialogs.Messages[0].Text;
+          f.Check(text == "Cannot write file " + name + "\nNo space left on device" ||
+                      text == "Cannot write file " + name + "\nFile too large",
+                  what + "message " + text.toStdString());
+          f.Check(dialogs.Messages[0].Icon == MsgIcon::Error, what + "not an error");
+          f.Check(FolderEntries(disk) == before, what + "the folder changed");
+        }
+        f.Check(ReadFile(disk + "/old.txt") == old, "the old file changed");
+      });
+  std::printf("full disk made by %s\n", run.How.c_str());
+  EXPECT_EQ(run.Findings, "");
 }
 
 TEST_F(TableCommands, TheCellEditorShowsTheRowThatMovedUnderIt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "clock/TimeScale.h"
+#include "core/Cp1252.h"
 
 namespace {
 
@@ -44,9 +45,10 @@ TEST(RowLine, LaysOutTheColumns) {
   EXPECT_EQ(RowLine(EventRow{}), kEmptyRowLine);
   EXPECT_EQ(RowLine(EventRow{}).size(), kRowLineLength);
 
-  const EventRow longEvent = MakeRow("1:2", "", "0123456789012345678901234567890123456789", 0xFF00FF, bsHorizontal,
-                                     0x808000, bsVertical);
-  EXPECT_EQ(RowLine(longEvent), "1:2         01234567890123456789012345678901234 Fuchsia Horizontal Teal    Vertical  ");
+  const EventRow longEvent =
+      MakeRow("1:2", "", "0123456789012345678901234567890123456789", 0xFF00FF, bsHorizontal, 0x808000, bsVertical);
+  EXPECT_EQ(RowLine(longEvent),
+            "1:2         01234567890123456789012345678901234 Fuchsia Horizontal Teal    Vertical  ");
 
   EXPECT_EQ(FileLine(7, EventRow{}), "  7 " + kEmptyRowLine);
   EXPECT_EQ(FileLine(42, EventRow{}).substr(0, 4), " 42 ");
@@ -55,7 +57,11 @@ TEST(RowLine, LaysOutTheColumns) {
 }
 
 TEST(RowLine, LineBreaksInsideTheEventGoOutAsBlanks) {
-  EXPECT_EQ(RowLine(MakeRow("", "", "a\r\nb\tc\x7F" "d")).substr(12, 8), "a  b c d");
+  EXPECT_EQ(RowLine(MakeRow("", "",
+                            "a\r\nb\tc\x7F"
+                            "d"))
+                .substr(12, 8),
+            "a  b c d");
 }
 
 TEST(RowLine, ColoursAndPatternsOutsideTheTablesSurviveTheRoundTrip) {
@@ -93,7 +99,8 @@ TEST(ReadRowLine, Fields) {
       {Line("", "", "\t  two  words \x01", kRedOnWhite), MakeRow("", "", "two  words", 0x0000FF, bsBDiagonal)},
       // Names must match exactly, padding included; what matches nothing keeps
       // the row's value.
-      {Line("", "", "", "red     bdiagonal  Blue    Cross     "), MakeRow("", "", "", clBlack, bsSolid, 0xFF0000, bsCross)},
+      {Line("", "", "", "red     bdiagonal  Blue    Cross     "),
+       MakeRow("", "", "", clBlack, bsSolid, 0xFF0000, bsCross)},
       {Line("", "", "", std::string(" ") + kRedOnWhite), MakeRow("", "", "")},
       // Cut short: Stop with what is there, no Event, no names.
       {"01:00 1", MakeRow("01:00", "10: 0", "")},
@@ -122,25 +129,33 @@ TEST(ReadRowLine, RefusedLinesLeaveTheRowAlone) {
 }
 
 TEST(LineCursor, SplitsAtLineEnds) {
+  using Lines = std::vector<std::string>;
   struct Case {
     std::string text;
-    std::vector<std::string> lines;
+    Lines clipboard;  // CR LF or LF
+    Lines file;       // also a CR on its own
   } cases[] = {
-      {"", {}},
-      {"a\r\n", {"a"}},
-      {"a\r\nb", {"a", "b"}},
-      {"a\r\n\r\n", {"a", ""}},
-      {"\r\n", {""}},
-      {"a\nb\r\n", {"a", "b"}},
-      {"a\rb\r\r\n", {"a\rb\r"}},
+      {"", {}, {}},
+      {"a\r\n", {"a"}, {"a"}},
+      {"a\r\nb", {"a", "b"}, {"a", "b"}},
+      {"a\r\n\r\n", {"a", ""}, {"a", ""}},
+      {"\r\n", {""}, {""}},
+      {"a\nb\r\n", {"a", "b"}, {"a", "b"}},
+      {"a\rb\r", {"a\rb\r"}, {"a", "b"}},
+      {"a\rb\r\r\n", {"a\rb\r"}, {"a", "b", ""}},
+      {"\r\r", {"\r\r"}, {"", ""}},
+      {"a\n\rb", {"a", "\rb"}, {"a", "", "b"}},
   };
   for (const auto& c : cases) {
-    LineCursor cursor(c.text);
-    std::vector<std::string> got;
-    std::string_view line;
-    while (cursor.Next(line)) got.emplace_back(line);
-    EXPECT_EQ(got, c.lines) << c.text;
-    EXPECT_EQ(CountLines(c.text), c.lines.size()) << c.text;
+    for (const LineEnds ends : {LineEnds::CrLfOrLf, LineEnds::CrLfLfOrCr}) {
+      const Lines& expected = ends == LineEnds::CrLfOrLf ? c.clipboard : c.file;
+      LineCursor cursor(c.text, ends);
+      Lines got;
+      std::string_view line;
+      while (cursor.Next(line)) got.emplace_back(line);
+      EXPECT_EQ(got, expected) << c.text;
+      EXPECT_EQ(CountLines(c.text, ends), expected.size()) << c.text;
+    }
   }
 }
 
@@ -180,30 +195,37 @@ TEST(PasteRows, TenLinesAtRow175FillTheLastSixRows) {
   EXPECT_EQ(StartOf(t, 174), "74:00");
 }
 
-TEST(PasteRows, FailureStopsAtTheBadLineAndKeepsWhatWasDone) {
-  EventTable t = Numbered(180);
-  const std::string text = Lines({Line("01:11", "", "", kRedOnWhite), "Ordinary words", Line("02:22", "", "", kRedOnWhite)});
-  const auto out = PasteRows(t, 10, text);
-  ASSERT_TRUE(out.Error);
-  EXPECT_EQ(out.Error->Line, 2u);
-  EXPECT_EQ(StartOf(t, 9), "09:00");
-  EXPECT_EQ(StartOf(t, 10), "01:11");
-  // The rest of the gap keeps what the insertion put there: the rows that
-  // stood three places above.
-  EXPECT_EQ(StartOf(t, 11), "08:00");
-  EXPECT_EQ(StartOf(t, 12), "09:00");
-  EXPECT_EQ(StartOf(t, 13), "10:00");
-}
-
-TEST(PasteRows, EmptyTextChangesNothingAndAnEmptyLineFails) {
+TEST(PasteRows, EmptyTextChangesNothing) {
   EventTable t = Numbered(5);
   const EventTable before = t;
-  EXPECT_EQ(PasteRows(t, 1, "").Lines, 0u);
+  const auto out = PasteRows(t, 1, "");
+  EXPECT_EQ(out.Lines, 0u);
+  EXPECT_FALSE(out.Error);
   for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(t.Row(r), before.Row(r));
+}
 
-  const auto out = PasteRows(t, 1, "\r\n");
-  ASSERT_TRUE(out.Error);
-  EXPECT_EQ(StartOf(t, 2), "01:00");  // moved down before the line failed
+TEST(PasteRows, ARefusedPasteChangesNothing) {
+  const std::string good = Line("01:11", "", "", kRedOnWhite);
+  struct Case {
+    std::string text;
+    std::size_t line;  // the first bad one
+  } cases[] = {
+      {Lines({good, "Ordinary words", good}), 2},
+      {"Ordinary words", 1},
+      {"\r\n", 1},                              // an empty line
+      {Lines({good, "12:00 "}), 2},             // shorter than 7 characters
+      {Lines({good, good, "1x:00 12:00"}), 3},  // a Start that is no time
+      {Lines({good, "12:0\xE9 12:00"}), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EventTable t = Numbered(180);
+    const EventTable before = t;
+    const auto out = PasteRows(t, 10, c.text);
+    ASSERT_TRUE(out.Error);
+    EXPECT_EQ(out.Error->Line, c.line);
+    for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(t.Row(r), before.Row(r)) << r;
+  }
 }
 
 TEST(PasteRows, AMillionLinesMoveNothingAndReadOnlyWhatFits) {
@@ -248,33 +270,35 @@ TEST(ImportRows, RowsGoWhereTheirNumbersSay) {
     if (n != 5) EXPECT_TRUE(t.IsEmptyRow(n)) << n;
 }
 
-TEST(ImportRows, FailuresKeepWhatWasStoredBefore) {
+TEST(ImportRows, ABadLineLeavesTheTableAsItWas) {
   const std::string good = " 12 " + Line("01:00", "02:00", "kept", kRedOnWhite);
   struct Case {
     std::string text;
-    std::size_t line;
-    bool rowKept;
+    std::size_t line;  // the first bad one
   } cases[] = {
-      {"", 1, false},
-      {Lines({good, ""}), 2, true},  // an extra empty line at the end
-      {Lines({good, "  1 12:00"}), 2, true},
-      {Lines({"abc " + kEmptyRowLine, good}), 1, false},
-      {Lines({good, "  0 " + kEmptyRowLine}), 2, true},
-      {Lines({good, "181 " + kEmptyRowLine}), 2, true},
-      {Lines({good, "999 " + kEmptyRowLine}), 2, true},
-      {Lines({good, " -1 " + kEmptyRowLine}), 2, true},
-      {Lines({good, "  7" + Line("12:00", "", "", kRedOnWhite)}), 2, true},  // no blank after the number: the fields shift
-      {Lines({good, "1 2 " + kEmptyRowLine}), 2, true},
-      {Lines({good, " 12 12:x0 12:30"}), 2, true},
+      {"", 1},
+      {Lines({good, ""}), 2},  // an extra empty line at the end
+      {Lines({good, "  1 12:00"}), 2},
+      {Lines({"abc " + kEmptyRowLine, good}), 1},
+      {Lines({good, "  0 " + kEmptyRowLine}), 2},
+      {Lines({good, "181 " + kEmptyRowLine}), 2},
+      {Lines({good, " -1 " + kEmptyRowLine}), 2},
+      {Lines({good, "99999999999 " + kEmptyRowLine}), 2},
+      {Lines({good, "  7" + Line("12:00", "", "", kRedOnWhite)}), 2},  // no blank after the number: the fields shift
+      {Lines({good, "1 2 " + kEmptyRowLine}), 2},
+      {Lines({good, good, " 12 12:x0 12:30"}), 3},
+      {good + "\r" + good + "\r" + " 12 1:  x", 3},                // lines counted at CR-only ends too
+      {"\xEF\xBB\xBF" + Lines({good, "\xEF\xBB\xBF" + good}), 2},  // a second mark is no row number
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
     EventTable t = Numbered(180);
+    const EventTable before = t;
     const auto err = ImportRows(t, c.text);
-    ASSERT_TRUE(err) << c.text;
-    EXPECT_EQ(err->Line, c.line) << c.text;
-    EXPECT_EQ(t.Row(12), c.rowKept ? MakeRow("01:00", "02:00", "kept", 0x0000FF, bsBDiagonal) : EventRow{}) << c.text;
-    for (int n = 1; n <= kEventRowCount; ++n)
-      if (n != 12) EXPECT_TRUE(t.IsEmptyRow(n)) << n;
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->Line, c.line);
+    EXPECT_FALSE(err->Reason.empty());
+    for (int n = 1; n <= kEventRowCount; ++n) EXPECT_EQ(t.Row(n), before.Row(n)) << n;
   }
 }
 
@@ -284,6 +308,81 @@ TEST(ImportRows, ReadsLinesThatEndInLfOnlyAndShortStops) {
   EXPECT_EQ(t.Row(1).Stop.str(), "10: 0");
   EXPECT_EQ(t.Row(2).Stop.str(), "12:30");
   EXPECT_EQ(t.Row(3).Event.str(), "x");
+}
+
+namespace {
+// A table as the program exports it, with text that Windows-1252 holds and
+// UTF-8 needs several bytes for.
+EventTable WithAccents() {
+  EventTable t;
+  t.Row(1) = MakeRow("08:00", "08:30", "caf\xE9 cr\xE8me", 0x0000FF, bsBDiagonal);
+  t.Row(2) = MakeRow("09:00", "10:00", "\x80 5 \x96 na\xEFve \xDF", 0x008000, bsSolid, 0xFFFF00, bsCross);
+  t.Row(7) = MakeRow("11:00", "", "plain", clBlack, bsHorizontal);
+  return t;
+}
+std::string Replace(std::string s, std::string_view from, std::string_view to) {
+  for (std::size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, from.size(), to);
+  return s;
+}
+}  // namespace
+
+TEST(ImportRows, EveryLineEndAndUtf8ReSavesReadTheSameRows) {
+  const EventTable original = WithAccents();
+  const std::string crlf = TableFileText(original);
+  const std::string utf8 = Cp1252ToUtf8(crlf);
+  ASSERT_NE(utf8, crlf);
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"CR LF", crlf},
+      {"LF", Replace(crlf, "\r\n", "\n")},
+      {"CR", Replace(crlf, "\r\n", "\r")},
+      {"CR, no end after the last line", Replace(crlf.substr(0, crlf.size() - 2), "\r\n", "\r")},
+      {"UTF-8", utf8},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8},
+      {"UTF-8 with a byte-order mark and LF", "\xEF\xBB\xBF" + Replace(utf8, "\r\n", "\n")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EventTable t = Numbered(180);
+    ASSERT_EQ(ImportRows(t, c.text), std::nullopt);
+    for (int n = 1; n <= kEventRowCount; ++n) EXPECT_EQ(t.Row(n), original.Row(n)) << n;
+  }
+}
+
+TEST(TableFileToCp1252, ReadsUtf8OnlyWhereTheFileIsUtf8) {
+  const struct {
+    std::string bytes, text;
+  } cases[] = {
+      {"plain ASCII\r\n", "plain ASCII\r\n"},
+      {"caf\xE9", "caf\xE9"},                        // Windows-1252 as written
+      {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80"},  // UTF-8
+      {"\xEF\xBB\xBF"
+       "abc",
+       "abc"},  // the mark alone says UTF-8
+      {"\xEF\xBB\xBF"
+       "caf\xE9",
+       "caf?"},                                  // ... even where a byte is not
+      {"\xE4\xB8\xAD x", "? x"},                 // one "?" for a character 1252 lacks
+      {"\xF0\x9F\x98\x80|", "?|"},               // and one for a character past U+FFFF
+      {"\xC0\xAF", "\xC0\xAF"},                  // overlong: not UTF-8
+      {"\xED\xA0\x80", "\xED\xA0\x80"},          // a surrogate: not UTF-8
+      {"\xC3\xA9\xC3", "\xC3\xA9\xC3"},          // cut short at the end: not UTF-8
+      {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},  // past U+10FFFF: not UTF-8
+  };
+  for (const auto& c : cases) EXPECT_EQ(TableFileToCp1252(c.bytes), c.text) << c.bytes;
+}
+
+TEST(ImportRows, AUtf8FileCountsColumnsInCharacters) {
+  // A character 1252 cannot hold takes one column, so the colours behind it
+  // still read.
+  EventTable t;
+  const std::string line =
+      Replace("  4 " + Line("12:00", "", "## note", kRedOnWhite), "##", "\xE4\xB8\xAD\xE6\x96\x87");
+  ASSERT_EQ(ImportRows(t, line), std::nullopt);
+  EXPECT_EQ(t.Row(4).Event.str(), "?? note");
+  EXPECT_EQ(t.Row(4).Foreground, (TBrush{0x0000FF, bsBDiagonal}));
 }
 
 TEST(TableFileText, FreshTableWritesNothing) { EXPECT_EQ(TableFileText(EventTable{}), ""); }

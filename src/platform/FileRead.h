@@ -1,0 +1,14 @@
+#pragma once
+// Reading a whole file that the user named, with a bound: a pipe, a device or
+// a folder is no file to read (it would block, never end or fail late), and
+// a file larger than the bound is refused before anything is allocated.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+struct FileReadResult {
+  std::optional<QByteArray> Bytes;  // set on success
+  QString Error;                    // why not, for the command line
+};
+
+FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes);

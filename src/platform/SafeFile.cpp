@@ -1,0 +1,37 @@
+#include "platform/SafeFile.h"
+
+#include <unistd.h>
+
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+// Bytes a filesystem has taken into its cache can still fail to reach the
+// disk (network filesystems and quotas may say so only here). A filesystem
+// that cannot sync is no failure. Empty when all is well.
+QString SyncError(int fd) {
+  if (fd < 0 || ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP) return {};
+  return QString::fromLocal8Bit(std::strerror(errno));
+}
+}  // namespace
+
+FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes, InPlaceFallback fallback) {
+  QSaveFile f(path);
+  f.setDirectWriteFallback(fallback == InPlaceFallback::Allowed);
+  if (!f.open(QIODevice::WriteOnly)) return {false, f.errorString()};
+  // commit() can report success although the last buffered bytes never got
+  // written (a full disk shows only in error()), so everything is flushed and
+  // checked before the file is put in place.
+  QString reason;
+  if (f.write(bytes.data(), bytes.size()) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError)
+    reason = f.errorString().isEmpty() ? QStringLiteral("Unknown error") : f.errorString();
+  else
+    reason = SyncError(f.handle());
+  if (!reason.isEmpty()) {
+    f.cancelWriting();
+    return {false, reason};
+  }
+  if (!f.commit()) return {false, f.errorString()};
+  return {true, {}};
+}
