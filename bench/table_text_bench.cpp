@@ -33,7 +33,7 @@ class FixedPathDialogs : public Dialogs {
  public:
   QString Path;
   int Errors = 0;
-  MsgResult MessageBox(QWidget*, const QString&, const QString&, MsgIcon, MsgButtons) override {
+  MsgResult MessageBox(QWidget*, const QString&, const QString&, MsgIcon, MsgButtons, MsgResult) override {
     ++Errors;
     return MsgResult::Ok;
   }

@@ -6,9 +6,11 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <cstdio>
 
 #include "document/DocumentModel.h"
 #include "platform/ContextHelp.h"
+#include "platform/RecentFiles.h"
 #include "platform/Resources.h"
 
 TfrmMain::TfrmMain(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws) {
@@ -36,7 +38,11 @@ TfrmMain::TfrmMain(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws
   ConnectDocument();
 }
 
-TfrmMain::~TfrmMain() { qApp->removeEventFilter(this); }
+TfrmMain::~TfrmMain() {
+  qApp->removeEventFilter(this);
+  // The recent documents are stored once, as the window goes.
+  if (MruList && !MruList->Save()) std::fprintf(stderr, "sektorix: the recent-file list could not be saved\n");
+}
 
 int TfrmMain::PixelsPerInch() const { return logicalDpiX(); }
 

@@ -21,6 +21,7 @@ class QMenu;
 class QScrollBar;
 class QToolButton;
 class QCloseEvent;
+class RecentFiles;
 
 class TfrmMain : public QMainWindow {
   Q_OBJECT
@@ -51,8 +52,20 @@ class TfrmMain : public QMainWindow {
   void DeleteSelectedObjects();
   // True while the page's selection holds at least one object.
   bool HasSelectedObjects() const;
-  // Loads a document; false (after telling the user) when it cannot be read.
+  // Loads a document; false (after telling the user) when it cannot be read,
+  // which leaves an empty untitled document with the settings of before.
   bool OpenFile(const QString& path);
+  // Stores the document into the file; false (after telling the user) when
+  // it cannot be written, which leaves the file as it was.
+  bool WriteDocument(const QString& path);
+
+  // --- the document commands of the File menu and the toolbar ---
+  void FileNew();
+  void FileOpen();
+  void FileSave();
+  void FileSaveAs();
+  // A recent-file entry was clicked (it has already left the list).
+  void FileReopen(const QString& path);
   // The save question before the document is dropped: true to go on (saved,
   // or not wanted), false to stop.
   bool SaveQuestion();
@@ -89,6 +102,7 @@ class TfrmMain : public QMainWindow {
   QAction* mniPrint = nullptr;
   // The separator before "E&xit": recent-file entries go just above it.
   QAction* mniRecentAnchor = nullptr;
+  RecentFiles* MruList = nullptr;  // the entries above mniRecentAnchor
   QAction* mniExit = nullptr;
   QMenu* mnuEdit = nullptr;
   QAction* mniUndelete = nullptr;
@@ -132,7 +146,10 @@ class TfrmMain : public QMainWindow {
   bool KeyPreview(QKeyEvent* key);
   bool CloseQuery();
   void FormClose();
-  bool SaveDocument();
+  // The save dialog until a name is chosen and the document written under it;
+  // false when the user gave up or the write failed. Save As adds ".sek" to
+  // a name without any dot; the save question's loop takes names as given.
+  bool SaveLoop(bool addExtension);
   void ConnectDocument();
   void DocumentPageChanged();
   void DocumentFileNameChanged(const QString& path);

@@ -19,14 +19,10 @@ bool TfrmMain::SaveQuestion() {
                                        QStringLiteral("Sektorix"), MsgIcon::Warning, MsgButtons::YesNoCancel);
   switch (answer) {
     case MsgResult::No: return true;
-    case MsgResult::Yes: return SaveDocument();
+    case MsgResult::Yes: return SaveLoop(false);
     default: return false;
   }
 }
-
-// Writing documents arrives with the document format; until then Yes keeps
-// the program running so that nothing is lost.
-bool TfrmMain::SaveDocument() { return false; }
 
 bool TfrmMain::CloseQuery() {
   if (!SaveQuestion()) return false;

@@ -8,6 +8,7 @@
 #include "app/TfrmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
+#include "platform/RecentFiles.h"
 
 namespace {
 // A command whose work is not in the program yet: shown, but greyed out
@@ -30,9 +31,21 @@ void TfrmMain::ConnectCommands() {
   });
   connect(mniAbout, &QAction::triggered, this, [this] { ws_.ShowAboutBox(); });
 
-  // Document commands, printing and export.
-  for (QAction* a : {mniNew, mniOpen, mniSave, mniSaveAs, mniExport, mniPrint}) NotYetAvailable(a);
-  for (QToolButton* b : {btnNew, btnOpen, btnSave, btnPrint}) NotYetAvailable(b);
+  connect(mniNew, &QAction::triggered, this, &TfrmMain::FileNew);
+  connect(btnNew, &QToolButton::clicked, this, &TfrmMain::FileNew);
+  connect(mniOpen, &QAction::triggered, this, &TfrmMain::FileOpen);
+  connect(btnOpen, &QToolButton::clicked, this, &TfrmMain::FileOpen);
+  connect(mniSave, &QAction::triggered, this, &TfrmMain::FileSave);
+  connect(btnSave, &QToolButton::clicked, this, &TfrmMain::FileSave);
+  connect(mniSaveAs, &QAction::triggered, this, &TfrmMain::FileSaveAs);
+  if (ws_.services.settings) {
+    MruList = new RecentFiles(*ws_.services.settings, mnuFile, mniRecentAnchor, this);
+    connect(MruList, &RecentFiles::Reopen, this, &TfrmMain::FileReopen);
+  }
+
+  // Printing and export.
+  for (QAction* a : {mniExport, mniPrint}) NotYetAvailable(a);
+  NotYetAvailable(btnPrint);
   // Object commands; their enabling step runs in mnuEditPopup.
   for (QAction* a : {mniUndelete, mniDelete, mniSelectAll}) NotYetAvailable(a);
   // Zoom: the menu items and the zoom box.

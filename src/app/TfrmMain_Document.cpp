@@ -1,21 +1,51 @@
-// Loading a document, and the objects selected on the page.
+// Loading and storing a document, and the objects selected on the page.
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 
 #include "app/TfrmMain.h"
+#include "document/DocumentCodec.h"
+#include "document/DocumentFile.h"
 #include "document/DocumentModel.h"
 #include "platform/Dialogs.h"
+#include "platform/RecentFiles.h"
+#include "platform/SafeFile.h"
 
-// The document reader comes with the document format; until it is here no
-// file can be loaded, readable or not, and the program goes on with an empty
-// untitled document.
 bool TfrmMain::OpenFile(const QString& path) {
-  if (ws_.services.dialogs) ws_.services.dialogs->ShowError(this, QStringLiteral("Cannot open ") + path);
-  if (ws_.model) {
-    ws_.model->SetDocumentFileName({});
-    ws_.model->SetModified(false);
+  if (!ws_.model) return false;
+  DocumentModel& model = *ws_.model;
+  const QString fullPath = QFileInfo(path).absoluteFilePath();
+  // The whole file is decoded before anything changes, so a file that does
+  // not load leaves no half-read objects or rows behind.
+  DocumentLoad load = LoadDocumentFile(fullPath, model.Doc());
+  if (!load.Error.isEmpty()) {
+    if (ws_.services.dialogs) ws_.services.dialogs->ShowError(this, QStringLiteral("Cannot open ") + fullPath);
+    model.ReplaceDocument(load.Doc);
+    model.SetDocumentFileName({});
+    return false;
   }
-  setWindowTitle(QStringLiteral("Sektorix"));
-  return false;
+  model.ReplaceDocument(load.Doc);
+  model.SetDocumentFileName(fullPath);
+  if (MruList) MruList->Add(fullPath);
+  return true;
+}
+
+bool TfrmMain::WriteDocument(const QString& path) {
+  if (!ws_.model) return false;
+  const std::string bytes = EncodeDocument(ws_.model->Doc());
+  const FileWriteResult written = WriteFileSafely(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  if (!written) {
+    // The first line is the program's message; the system's reason follows,
+    // since "Stream write error" alone does not say that the disk is full.
+    const QString message = written.CouldNotCreate
+                                ? QStringLiteral("Cannot create file ") + QDir::toNativeSeparators(path)
+                                : QStringLiteral("Stream write error");
+    if (ws_.services.dialogs) ws_.services.dialogs->ShowError(this, message + QStringLiteral("\n") + written.Error);
+    return false;
+  }
+  ws_.model->SetModified(false);
+  if (MruList) MruList->Add(ws_.model->DocumentFileName());
+  return true;
 }
 
 // The page tools keep the selection; until they do, nothing is selected.

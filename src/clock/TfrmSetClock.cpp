@@ -76,7 +76,15 @@ TfrmSetClock::TfrmSetClock(Workspace& ws, QWidget* parent) : TDialog(parent), ws
 
   SetFields(ws_.services.settings ? ReadClockDefaults(*ws_.services.settings) : ClockSettings{});
   // A new document starts with the stored defaults as the fields hold them.
-  if (ws_.model) ws_.model->TakeStartupClock(Fields());
+  if (ws_.model) {
+    ws_.model->TakeStartupClock(Fields());
+    // The fields hold the document's clock: an opened document's settings
+    // show the next time the dialog does, and are the defaults stored at
+    // exit. Its own OK is not echoed back while it is on screen.
+    connect(ws_.model, &DocumentModel::clockChanged, this, [this] {
+      if (!isVisible()) SetFields(ws_.model->Doc().Clock);
+    });
+  }
   UpdateSecondaryTickEnabling();
   saved_ = CancelCopyOf(Fields());
 }

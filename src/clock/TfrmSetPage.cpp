@@ -79,6 +79,12 @@ TfrmSetPage::TfrmSetPage(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(
   connect(help, &QShortcut::activated, this, [this] { ShowFocusHelp(this, ws_.services.help); });
 
   SetFields(ws_.model ? ws_.model->Doc().Page : PageSettings{});
+  // The fields follow the document's page (an opened document's page is the
+  // one stored at exit).
+  if (ws_.model)
+    connect(ws_.model, &DocumentModel::pageChanged, this, [this] {
+      if (!isVisible()) SetFields(ws_.model->Doc().Page);
+    });
 }
 
 PageSettings TfrmSetPage::Fields() const {

@@ -23,6 +23,17 @@ void DocumentModel::ReplaceDocument(const Document& doc) {
   emit pageChanged();
   emit clockChanged();
   emit rowsChanged(1, kEventRowCount);
+  emit objectsChanged();
+  SetModified(false);
+}
+
+void DocumentModel::ClearDocument() {
+  doc_.Table.ClearTable();
+  doc_.Labels.clear();
+  doc_.Pictures.clear();
+  doc_.Lines.clear();
+  emit rowsChanged(1, kEventRowCount);
+  emit objectsChanged();
   SetModified(false);
 }
 

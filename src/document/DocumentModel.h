@@ -32,6 +32,9 @@ class DocumentModel : public QObject {
   // A whole document in place of the open one (a new document at start-up,
   // the headless commands); rows, settings and zoom, unmodified.
   void ReplaceDocument(const Document& doc);
+  // New: the rows and the objects go, the page and clock settings and the
+  // zoom stay; rowsChanged(1, 180), objectsChanged, unmodified.
+  void ClearDocument();
 
   // --- the commands of the windows ---
   // Format Page's OK: pageChanged, Modified.
@@ -67,6 +70,8 @@ class DocumentModel : public QObject {
   void rowsChanged(int first, int last);
   // One typed cell; the clock follows when the cell cursor moves on.
   void cellChanged(int row, EventField field);
+  // The labels, pictures or lines were replaced as a whole.
+  void objectsChanged();
   void modifiedChanged(bool modified);
   void fileNameChanged(const QString& path);
 

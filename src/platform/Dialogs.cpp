@@ -12,7 +12,7 @@ void KeepAboveFloatingWindows(QWidget* modal) { modal->setWindowFlag(Qt::WindowS
 }  // namespace
 
 MsgResult QtDialogs::MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
-                                MsgButtons buttons) {
+                                MsgButtons buttons, MsgResult defaultButton) {
   QMessageBox box(parent);
   KeepAboveFloatingWindows(&box);
   box.setWindowTitle(caption);
@@ -22,7 +22,9 @@ MsgResult QtDialogs::MessageBox(QWidget* parent, const QString& text, const QStr
                                          : QMessageBox::Information);
   if (buttons == MsgButtons::YesNoCancel) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultButton == MsgResult::No       ? QMessageBox::No
+                         : defaultButton == MsgResult::Cancel ? QMessageBox::Cancel
+                                                              : QMessageBox::Yes);
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }

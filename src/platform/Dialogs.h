@@ -21,8 +21,10 @@ struct FileDialogOptions {
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
+  // `defaultButton` is the button Enter presses (Yes, No or Cancel of a
+  // YesNoCancel box).
   virtual MsgResult MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
-                               MsgButtons buttons) = 0;
+                               MsgButtons buttons, MsgResult defaultButton = MsgResult::Yes) = 0;
   virtual std::optional<QString> OpenFileName(QWidget* parent, const FileDialogOptions& options) = 0;
   virtual std::optional<QString> SaveFileName(QWidget* parent, const FileDialogOptions& options) = 0;
   // Runs the dialog modally and returns its result code (QDialog::Accepted
@@ -38,7 +40,7 @@ class Dialogs {
 class QtDialogs : public Dialogs {
  public:
   MsgResult MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
-                       MsgButtons buttons) override;
+                       MsgButtons buttons, MsgResult defaultButton = MsgResult::Yes) override;
   std::optional<QString> OpenFileName(QWidget* parent, const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(QWidget* parent, const FileDialogOptions& options) override;
   int RunModal(QDialog* dialog) override;

@@ -19,7 +19,7 @@ QString SyncError(int fd) {
 FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes, InPlaceFallback fallback) {
   QSaveFile f(path);
   f.setDirectWriteFallback(fallback == InPlaceFallback::Allowed);
-  if (!f.open(QIODevice::WriteOnly)) return {false, f.errorString()};
+  if (!f.open(QIODevice::WriteOnly)) return {false, f.errorString(), true};
   // commit() can report success although the last buffered bytes never got
   // written (a full disk shows only in error()), so everything is flushed and
   // checked before the file is put in place.

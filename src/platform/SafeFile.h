@@ -7,6 +7,9 @@
 struct FileWriteResult {
   bool Ok = false;
   QString Error;  // the system's reason when Ok is false ("No space left on device")
+  // The file could not even be created (no such folder, no right to write
+  // there), as against bytes that failed on the way.
+  bool CouldNotCreate = false;
   explicit operator bool() const { return Ok; }
 };
 

@@ -1,8 +1,8 @@
 #include "ScriptedDialogs.h"
 
 MsgResult ScriptedDialogs::MessageBox(QWidget*, const QString& text, const QString& caption, MsgIcon icon,
-                                      MsgButtons buttons) {
-  Messages.push_back({text, caption, icon, buttons});
+                                      MsgButtons buttons, MsgResult defaultButton) {
+  Messages.push_back({text, caption, icon, buttons, defaultButton});
   if (buttons == MsgButtons::Ok) return MsgResult::Ok;
   if (Answers.empty()) return MsgResult::Cancel;
   MsgResult r = Answers.front();

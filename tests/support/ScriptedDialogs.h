@@ -17,6 +17,7 @@ class ScriptedDialogs : public Dialogs {
     QString Caption;
     MsgIcon Icon;
     MsgButtons Buttons;
+    MsgResult Default;
   };
   std::vector<Message> Messages;          // every message box shown
   std::deque<MsgResult> Answers;          // answers to YesNoCancel boxes; Cancel when empty
@@ -28,7 +29,7 @@ class ScriptedDialogs : public Dialogs {
   std::vector<QDialog*> ModalsRun;
 
   MsgResult MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
-                       MsgButtons buttons) override;
+                       MsgButtons buttons, MsgResult defaultButton = MsgResult::Yes) override;
   std::optional<QString> OpenFileName(QWidget* parent, const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(QWidget* parent, const FileDialogOptions& options) override;
   int RunModal(QDialog* dialog) override;
