@@ -51,8 +51,8 @@ bool TfrmClock::PlaceClockFace(int sx, int sy) {
   }
   ctx.ScrollX = sx;
   ctx.ScrollY = sy;
-  const ClockFaceControl current{shpClock->Pen.Width,     shpClock->Pen.Color, shpClock->TickLength,
-                                 shpClock->SecondaryTick, shpClock->x(),       shpClock->y(),
+  const ClockFaceControl current{shpClock->Pen.Width, shpClock->Pen.Color, shpClock->TickLength,
+                                 shpClock->SecondaryTick, shpClock->x(),     shpClock->y(),
                                  shpClock->width(),       shpClock->height()};
   const ClockPlacement placed = ::PlaceClockFace(current, fields, ctx);
   const ClockFaceControl& c = placed.Control;
