@@ -1,0 +1,59 @@
+#pragma once
+// The object commands as rules over the page's objects (component index,
+// kind, Tag, Visible): the two-stage Delete (a deleted object is hidden with
+// Tag 3 and freed by the next Delete), Undelete, Select All and the Edit
+// menu's enabling. Each command returns what changes; ApplyOutcome carries it
+// out on such a list, as the window does on the document's objects.
+#include <span>
+#include <vector>
+
+#include "objects/ObjectGeometry.h"
+
+struct ObjectState {
+  int Index = 0;  // component index
+  ObjectKind Kind = ObjectKind::Label;
+  int Tag = kTagPlain;
+  bool Visible = true;
+  friend bool operator==(const ObjectState&, const ObjectState&) = default;
+};
+
+struct CommandOutcome {
+  std::vector<ObjectState> Changed;  // new Tag and Visible, in the order they are set
+  std::vector<int> Freed;            // free in this order: highest index first
+  std::vector<int> SelectionList;    // the list afterwards
+  bool HideHandles = false;
+  bool SetsModified = false;
+  bool ShowNothingToSelect = false;  // "No labels, bitmaps or lines to select."
+};
+
+constexpr const char* kNothingToSelectMessage = "No labels, bitmaps or lines to select.";
+
+// Delete from the Edit menu or the Delete key: the listed objects are hidden
+// with Tag 3, the objects hidden before are freed, the list is emptied. An
+// object that only carries the handles is not listed and so stays.
+CommandOutcome DeleteSelection(std::span<const ObjectState> objects, std::span<const int> selectionList);
+
+// Delete from an object's popup menu: the target is hidden with Tag 3, the
+// handles hidden, the listed objects lose their marks, the objects hidden
+// before are freed. It marks the document modified as the menu Delete does.
+CommandOutcome DeleteTarget(std::span<const ObjectState> objects, std::span<const int> selectionList, int target);
+
+// Every hidden object is shown again with Tag 0; the list stays.
+CommandOutcome Undelete(std::span<const ObjectState> objects, std::span<const int> selectionList);
+
+// Every visible object gets Tag 1 and the list, in component order. With no
+// object at all, only the message; with only hidden ones, an empty list.
+CommandOutcome SelectAll(std::span<const ObjectState> objects, std::span<const int> selectionList);
+
+struct EditMenuState {
+  bool Undelete = true;
+  bool Delete = true;
+  bool SelectAll = true;
+  friend bool operator==(const EditMenuState&, const EditMenuState&) = default;
+};
+EditMenuState EditMenuEnabling(std::span<const ObjectState> objects, std::span<const int> selectionList);
+
+// Carries the outcome out on the list: sets the changed Tags and Visible
+// flags, removes the freed objects and renumbers the indexes after each one,
+// as freeing a component does. Returns the new selection list.
+std::vector<int> ApplyOutcome(std::vector<ObjectState>& objects, const CommandOutcome& outcome);
