@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <memory>
 
-#include <jerror.h>
 #include <jpeglib.h>
+// After jpeglib.h, whose configuration decides which messages exist.
+#include <jerror.h>
 
 static_assert(std::endian::native == std::endian::little, "JCS_EXT_BGRA rows are read as 0xAARRGGBB words");
 
