@@ -158,13 +158,13 @@ std::optional<std::string> Prepare(const ByteReader& in, const BitmapHeader& h, 
   const std::uint64_t entrySize = h.Kind == HeaderKind::Core ? 3 : 4;
   std::uint64_t entries = h.ColorsUsed;
   if (entries == 0 && bpp <= 8) entries = 1u << bpp;
+  // A table cut short by where the pixels begin: files that store only the
+  // colours they use without saying so in the header.
+  if (pixelStart && *pixelStart >= at) entries = std::min(entries, (*pixelStart - at) / entrySize);
   if (!in.Has(at, entries * entrySize)) return "colour table runs past the end";
   tableEnd = at + entries * entrySize;
   if (bpp <= 8) {
-    std::uint64_t kept = std::min<std::uint64_t>(entries, 1u << bpp);
-    // A table cut short by where the pixels begin (files that store only the
-    // colours they use, without saying so in the header).
-    if (pixelStart && *pixelStart >= at) kept = std::min(kept, (*pixelStart - at) / entrySize);
+    const std::uint64_t kept = std::min<std::uint64_t>(entries, 1u << bpp);
     lay.Palette.resize(static_cast<std::size_t>(kept));
     for (std::uint64_t i = 0; i < kept; ++i) {
       const std::uint64_t e = at + i * entrySize;
