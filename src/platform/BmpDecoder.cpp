@@ -194,23 +194,29 @@ std::optional<std::string> DecodeRows(ByteSpan data, const BitmapHeader& h, cons
   for (int r = 0; r < lay.Height; ++r) {
     const std::uint8_t* row = data.data() + stride * r;
     std::uint32_t* out = img.Pixels.data() + static_cast<std::size_t>(PictureRow(lay, r)) * lay.Width;
-    for (int x = 0; x < lay.Width; ++x) {
-      std::uint32_t c;
-      switch (bpp) {
-        case 1: c = PaletteColor(lay, row[x >> 3] >> (7 - (x & 7)) & 1); break;
-        case 4: c = PaletteColor(lay, (x & 1) ? row[x >> 1] & 0x0F : row[x >> 1] >> 4); break;
-        case 8: c = PaletteColor(lay, row[x]); break;
-        case 24: c = kOpaque | row[3 * x + 2] << 16 | row[3 * x + 1] << 8 | row[3 * x]; break;
-        default: {
+    const int w = lay.Width;
+    switch (bpp) {
+      case 1:
+        for (int x = 0; x < w; ++x) out[x] = PaletteColor(lay, row[x >> 3] >> (7 - (x & 7)) & 1);
+        break;
+      case 4:
+        for (int x = 0; x < w; ++x) out[x] = PaletteColor(lay, (x & 1) ? row[x >> 1] & 0x0F : row[x >> 1] >> 4);
+        break;
+      case 8:
+        for (int x = 0; x < w; ++x) out[x] = PaletteColor(lay, row[x]);
+        break;
+      case 24:
+        for (int x = 0; x < w; ++x, row += 3) out[x] = kOpaque | row[2] << 16 | row[1] << 8 | row[0];
+        break;
+      default:
+        for (int x = 0; x < w; ++x) {
           const std::uint32_t v = bpp == 16
                                       ? static_cast<std::uint32_t>(row[2 * x] | row[2 * x + 1] << 8)
                                       : static_cast<std::uint32_t>(row[4 * x]) | row[4 * x + 1] << 8 |
                                             row[4 * x + 2] << 16 | static_cast<std::uint32_t>(row[4 * x + 3]) << 24;
           const std::uint32_t a = lay.UsesAlpha ? lay.Alpha.Get(v) : 0xFF;
-          c = a << 24 | lay.Red.Get(v) << 16 | lay.Green.Get(v) << 8 | lay.Blue.Get(v);
+          out[x] = a << 24 | lay.Red.Get(v) << 16 | lay.Green.Get(v) << 8 | lay.Blue.Get(v);
         }
-      }
-      out[x] = c;
     }
   }
   return std::nullopt;
@@ -278,7 +284,7 @@ PixelImageResult Decode(ByteSpan dib, std::int64_t maxPixels, bool icon, std::op
   PixelImage img;
   img.Width = lay.Width;
   img.Height = lay.Height;
-  img.Pixels.assign(static_cast<std::size_t>(lay.Width) * lay.Height, kOpaque);
+  img.Pixels.resize(static_cast<std::size_t>(lay.Width) * lay.Height);  // every reader below fills it
   const ByteSpan data = in.From(start);
   std::optional<std::string> e;
   if (h.Compression == kBiRle8 || h.Compression == kBiRle4)

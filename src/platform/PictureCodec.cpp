@@ -71,11 +71,11 @@ PictureResult DecodeMetafile(const QByteArray& bytes) {
 
 QImage ToQImage(PixelImage&& pixels) {
   if (pixels.Width <= 0 || pixels.Height <= 0) return {};
-  auto* owned = new std::vector<std::uint32_t>(std::move(pixels.Pixels));
+  auto* owned = new PixelBuffer(std::move(pixels.Pixels));
   return QImage(
       reinterpret_cast<uchar*>(owned->data()), pixels.Width, pixels.Height, static_cast<qsizetype>(pixels.Width) * 4,
       pixels.HasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32,
-      [](void* p) { delete static_cast<std::vector<std::uint32_t>*>(p); }, owned);
+      [](void* p) { delete static_cast<PixelBuffer*>(p); }, owned);
 }
 
 QString ImageClassForExtension(const QString& extension) {
