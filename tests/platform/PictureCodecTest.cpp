@@ -249,3 +249,50 @@ TEST(PictureCodec, PayloadsFromADocumentByImageClass) {
 }
 
 }  // namespace
+
+namespace {
+
+// Files from another program's writer (kept as the picture fuzzers' seeds):
+// its 56-byte-header RGB 5-6-5, V5 alpha, RLE8, core and OS/2 2.x bitmaps,
+// icons, and its JPEGs, CMYK among them. Expected colours as that program
+// reads them, except where it reads OS/2 2.x tables as 3-byte entries and
+// lets RLE4 runs wrap into the next row.
+TEST(PictureCodec, ReadsFilesFromAnotherWriter) {
+  struct Case {
+    const char* File;
+    int W, H;
+    QRgb TopLeft, BottomRight;
+    int Tolerance;
+  } const cases[] = {
+      {"argb32-v5.bmp", 9, 5, qRgba(255, 0, 0, 128), qRgba(0, 0, 255, 128), 0},
+      {"mono-core.bmp", 17, 3, qRgb(255, 255, 255), qRgb(0, 0, 0), 0},
+      {"os2v2.bmp", 4, 2, qRgb(255, 0, 0), qRgb(175, 40, 80), 0},
+      {"pal4.bmp", 13, 7, qRgb(255, 0, 0), qRgb(0, 0, 255), 0},
+      {"pal8.bmp", 13, 7, qRgb(255, 0, 0), qRgb(0, 0, 255), 0},
+      {"rgb24.bmp", 9, 5, qRgb(255, 0, 0), qRgb(0, 0, 255), 0},
+      {"rgb565.bmp", 9, 5, qRgb(255, 0, 0), qRgb(0, 0, 255), 0},
+      {"rle4.bmp", 7, 3, qRgb(0, 255, 0), qRgb(0, 255, 0), 0},
+      {"rle8.bmp", 13, 7, qRgb(255, 0, 0), qRgb(0, 0, 255), 0},
+      {"icon-pal.ico", 16, 16, qRgb(255, 0, 0), qRgb(0, 0, 255), 0},
+      {"icon-png.ico", 32, 32, qRgb(255, 0, 0), qRgb(0, 0, 255), 0},
+      {"baseline.jpg", 16, 16, qRgb(0, 128, 0), qRgb(255, 255, 1), 8},
+      {"progressive.jpg", 24, 16, qRgb(0, 128, 0), qRgb(255, 255, 1), 8},
+      {"gray.jpg", 16, 8, qRgb(255, 255, 255), qRgb(0, 0, 0), 8},
+      {"cmyk.jpg", 16, 8, qRgb(0, 255, 255), qRgb(255, 0, 255), 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.File);
+    PictureResult r = PictureCodec::ReadFile(QStringLiteral(PICTURE_SAMPLES_DIR "/") + QLatin1String(c.File));
+    ASSERT_TRUE(r) << r.Detail.toStdString();
+    ASSERT_EQ(r.Value->NaturalSize, QSize(c.W, c.H));
+    for (auto [x, y, want] : {std::tuple{0, 0, c.TopLeft}, std::tuple{c.W - 1, c.H - 1, c.BottomRight}}) {
+      const QRgb got = r.Value->Image.pixel(x, y);
+      EXPECT_NEAR(qRed(got), qRed(want), c.Tolerance) << x << "," << y;
+      EXPECT_NEAR(qGreen(got), qGreen(want), c.Tolerance) << x << "," << y;
+      EXPECT_NEAR(qBlue(got), qBlue(want), c.Tolerance) << x << "," << y;
+      EXPECT_EQ(qAlpha(got), qAlpha(want)) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace
