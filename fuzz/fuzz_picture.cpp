@@ -16,8 +16,12 @@
 namespace {
 
 // Smaller than the program's cap so that a run spends its time on parsing,
-// not on filling 256 MiB buffers; the checks are the same at any cap.
-constexpr std::int64_t kFuzzMaxPixels = 512 * 512;
+// not on filling 256 MiB buffers; the checks are the same at any cap
+// (-DFUZZ_MAX_PIXELS=... for a pass with larger pictures).
+#ifndef FUZZ_MAX_PIXELS
+#define FUZZ_MAX_PIXELS (512 * 512)
+#endif
+constexpr std::int64_t kFuzzMaxPixels = FUZZ_MAX_PIXELS;
 
 void CheckImage(const PixelImageResult& r) {
   if (!r.Image) {
