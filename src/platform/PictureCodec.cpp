@@ -1,0 +1,120 @@
+#include "platform/PictureCodec.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "platform/BmpDecoder.h"
+#include "platform/IcoDecoder.h"
+#include "platform/JpegDecoder.h"
+#include "platform/MetafileHeader.h"
+
+namespace PictureCodec {
+namespace {
+
+const QString kBitmap = QStringLiteral("TBitmap");
+const QString kJpeg = QStringLiteral("TJPEGImage");
+const QString kIcon = QStringLiteral("TIcon");
+const QString kMetafile = QStringLiteral("TMetafile");
+
+ByteSpan Span(const QByteArray& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+QString InvalidText(const QString& imageClass) {
+  if (imageClass == kBitmap) return QStringLiteral("Bitmap image is not valid");
+  if (imageClass == kJpeg) return QStringLiteral("JPEG image is not valid");
+  if (imageClass == kIcon) return QStringLiteral("Icon image is not valid");
+  return QStringLiteral("Metafile is not valid");
+}
+
+PictureResult Failure(const QString& imageClass, const std::string& detail) {
+  return {std::nullopt, InvalidText(imageClass), QString::fromStdString(detail)};
+}
+
+PictureResult Success(const QString& imageClass, const QByteArray& bytes, QImage image, QSize size) {
+  return {Picture{imageClass, bytes, std::move(image), size}, {}, {}};
+}
+
+PictureResult FromPixels(const QString& imageClass, const QByteArray& bytes, PixelImageResult decoded) {
+  if (!decoded.Image) return Failure(imageClass, decoded.Error);
+  QImage image = ToQImage(std::move(*decoded.Image));
+  if (image.isNull()) return Failure(imageClass, "out of memory");
+  const QSize size = image.size();
+  return Success(imageClass, bytes, std::move(image), size);
+}
+
+PictureResult DecodeIcon(const QByteArray& bytes) {
+  IcoResult ico = DecodeIcoFile(Span(bytes));
+  if (!ico.Error.empty()) return Failure(kIcon, ico.Error);
+  if (ico.Image) return FromPixels(kIcon, bytes, {std::move(ico.Image), {}});
+  // A PNG entry, whose declared size the icon reader has already checked
+  // against the cap.
+  QByteArray png(reinterpret_cast<const char*>(ico.Png.data()), static_cast<qsizetype>(ico.Png.size()));
+  QBuffer buffer(&png);
+  QImageReader reader(&buffer, "png");
+  QImage image = reader.read();
+  if (image.isNull()) return Failure(kIcon, "icon PNG image: " + reader.errorString().toStdString());
+  image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  const QSize size = image.size();
+  return Success(kIcon, bytes, std::move(image), size);
+}
+
+PictureResult DecodeMetafile(const QByteArray& bytes) {
+  MetafileSize size = ReadMetafileSize(Span(bytes));
+  if (!size.Pixels) return Failure(kMetafile, size.Error);
+  return Success(kMetafile, bytes, QImage(), QSize(size.Pixels->first, size.Pixels->second));
+}
+
+}  // namespace
+
+QImage ToQImage(PixelImage&& pixels) {
+  if (pixels.Width <= 0 || pixels.Height <= 0) return {};
+  auto* owned = new PixelBuffer(std::move(pixels.Pixels));
+  return QImage(
+      reinterpret_cast<uchar*>(owned->data()), pixels.Width, pixels.Height, static_cast<qsizetype>(pixels.Width) * 4,
+      pixels.HasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32,
+      [](void* p) { delete static_cast<PixelBuffer*>(p); }, owned);
+}
+
+QString ImageClassForExtension(const QString& extension) {
+  const QString ext = extension.toLower();
+  if (ext == QLatin1String("bmp")) return kBitmap;
+  if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return kJpeg;
+  if (ext == QLatin1String("ico")) return kIcon;
+  if (ext == QLatin1String("wmf") || ext == QLatin1String("emf")) return kMetafile;
+  return {};
+}
+
+PictureResult DecodePayload(const QString& imageClass, const QByteArray& bytes) {
+  if (imageClass == kBitmap) return FromPixels(kBitmap, bytes, DecodeBmpFile(Span(bytes)));
+  if (imageClass == kJpeg) return FromPixels(kJpeg, bytes, DecodeJpegFile(Span(bytes)));
+  if (imageClass == kIcon) return DecodeIcon(bytes);
+  if (imageClass == kMetafile) return DecodeMetafile(bytes);
+  return {std::nullopt, QStringLiteral("Unknown picture class ") + imageClass, {}};
+}
+
+PictureResult Read(const QString& extension, const QByteArray& bytes) {
+  const QString imageClass = ImageClassForExtension(extension);
+  if (imageClass.isEmpty())
+    return {std::nullopt, QStringLiteral("Unknown picture file extension (.%1)").arg(extension), {}};
+  return DecodePayload(imageClass, bytes);
+}
+
+PictureResult ReadFile(const QString& path) {
+  const QString extension = QFileInfo(path).suffix();
+  if (ImageClassForExtension(extension).isEmpty()) return Read(extension, {});
+  QFile file(path);
+  const QString cannotOpen = QStringLiteral("Cannot open file ") + path;
+  if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, cannotOpen, file.errorString()};
+  if (file.size() > kMaxPictureFileBytes)
+    return {std::nullopt, InvalidText(ImageClassForExtension(extension)), QStringLiteral("file too large")};
+  const QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
+  if (file.error() != QFileDevice::NoError) return {std::nullopt, cannotOpen, file.errorString()};
+  if (bytes.size() > kMaxPictureFileBytes)
+    return {std::nullopt, InvalidText(ImageClassForExtension(extension)), QStringLiteral("file too large")};
+  return Read(extension, bytes);
+}
+
+}  // namespace PictureCodec
