@@ -28,9 +28,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.NoSplash = true;
     } else if (a == "--help" || a == "-h") {
       // Asking for help wins over anything else on the line.
-      return CommandLine{CommandAction::Help, false, std::nullopt, std::nullopt, std::nullopt, {}};
+      CommandLine help;
+      help.Action = CommandAction::Help;
+      return help;
     } else if (a == "--version") {
       if (cl.Action != CommandAction::UsageError) cl.Action = CommandAction::Version;
+    } else if (a == "--info") {
+      cl.Info = true;
     } else if (a == "--import-table" || a == "--export") {
       if (i + 1 >= args.size()) {
         Refuse(cl, a + " needs a file name");
@@ -42,11 +46,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (cl.Action == CommandAction::UsageError || cl.Action == CommandAction::Version) return cl;
-  if (cl.Export) {
-    if (cl.Document)
-      Refuse(cl, "--export writes the table of a new document; a DOCUMENT cannot be given with it");
+  if (cl.Info) {
+    if (cl.Export || cl.ImportTable)
+      Refuse(cl, "--info describes a document; it does not go with --export or --import-table");
+    else if (!cl.Document)
+      Refuse(cl, "--info needs a DOCUMENT");
     else
-      cl.Action = CommandAction::ExportTable;
+      cl.Action = CommandAction::Info;
+  } else if (cl.Export) {
+    cl.Action = CommandAction::Export;
   } else if (cl.ImportTable) {
     Refuse(cl, "--import-table needs --export");
   }
@@ -55,15 +63,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
   return "Usage: sektorix [--no-splash] [DOCUMENT]\n"
-         "       sektorix [--import-table TABLE.txt] --export OUT.txt\n"
+         "       sektorix --info DOCUMENT\n"
+         "       sektorix --export OUT [--import-table TABLE.txt] [DOCUMENT]\n"
          "Draws clock-face pie charts of timed events on a printable page.\n"
          "\n"
          "  DOCUMENT                a Sektorix document (.sek) to open at start-up\n"
          "  --no-splash             start without the splash window\n"
-         "  --import-table TABLE    fill the table of a new document from a table text\n"
-         "                          file, as File > Import Table does\n"
-         "  --export OUT.txt        write the table as File > Export Table does, with no\n"
-         "                          window and no display; OUT must end in .txt\n"
+         "  --info                  print what DOCUMENT holds: zoom, page, scale, the\n"
+         "                          number of labels, pictures, lines and rows, and the\n"
+         "                          time used and remaining\n"
+         "  --export OUT            write DOCUMENT (or a new document) with no window\n"
+         "                          and no display, by OUT's ending: .sek the document,\n"
+         "                          .txt its table as File > Export Table does\n"
+         "  --import-table TABLE    first replace the table from a table text file, as\n"
+         "                          File > Import Table does\n"
          "  --help                  show this text and exit\n"
          "  --version               show the program's version and exit\n";
 }

@@ -1,18 +1,19 @@
 #pragma once
 // The program's command line: sektorix [--no-splash] [DOCUMENT] starts the
-// program; sektorix [--import-table TABLE.txt] --export OUT.txt works on a
-// new document with no window.
+// program; sektorix --info DOCUMENT and sektorix --export OUT
+// [--import-table TABLE.txt] [DOCUMENT] work on a document with no window.
 #include <optional>
 #include <string>
 #include <vector>
 
-enum class CommandAction { Run, Help, Version, ExportTable, UsageError };
+enum class CommandAction { Run, Help, Version, Info, Export, UsageError };
 
 struct CommandLine {
   CommandAction Action = CommandAction::Run;
   bool NoSplash = false;
   std::optional<std::string> Document;     // the first non-option argument
-  std::optional<std::string> ImportTable;  // --import-table: the rows of the new document
+  bool Info = false;                       // --info: describe DOCUMENT
+  std::optional<std::string> ImportTable;  // --import-table: the rows of the document to export
   std::optional<std::string> Export;       // --export: the file to write
   std::string Error;                       // for UsageError: what was wrong
   friend bool operator==(const CommandLine&, const CommandLine&) = default;

@@ -1,9 +1,12 @@
 #include "app/HeadlessCommands.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "document/DocumentFile.h"
+#include "document/DocumentInfo.h"
 #include "document/DocumentModel.h"
 #include "document/NewDocument.h"
 #include "platform/SettingsStore.h"
@@ -14,26 +17,53 @@ int Fail(const QString& message) {
   std::fprintf(stderr, "sektorix: %s\n", message.toLocal8Bit().constData());
   return 1;
 }
+
+QString PathOf(const std::string& arg) { return QString::fromLocal8Bit(arg.c_str()); }
+
+// The document a command works on: the one named, or a new one with the
+// settings a new document gets at start-up. The user's settings are read,
+// never written.
+std::optional<Document> StartingDocument(const CommandLine& cl, QString& failure) {
+  SettingsStore settings;
+  Document fresh = NewDocument(settings);
+  if (!cl.Document) return fresh;
+  const QString path = QFileInfo(PathOf(*cl.Document)).absoluteFilePath();
+  DocumentLoad load = LoadDocumentFile(path, fresh);
+  if (!load.Error.isEmpty()) {
+    failure = QStringLiteral("Cannot open ") + path + QStringLiteral(" (") + load.Error + QStringLiteral(")");
+    return std::nullopt;
+  }
+  return std::move(load.Doc);
+}
 }  // namespace
 
-int RunTableExport(const CommandLine& cl) {
-  const QString out = QString::fromLocal8Bit(cl.Export.value_or(std::string()).c_str());
-  // Only the table text is written in this version: any other ending would
-  // promise a kind of file that is not.
-  if (!out.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
-    return Fail(QStringLiteral("Cannot export to ") + out +
-                QStringLiteral(": the file name must end in .txt (a table text file, the only kind of export)"));
+int RunInfo(const CommandLine& cl) {
+  QString failure;
+  const std::optional<Document> doc = StartingDocument(cl, failure);
+  if (!doc) return Fail(failure);
+  std::fputs(DocumentInfoText(*doc).c_str(), stdout);
+  return 0;
+}
 
-  // The settings a new document gets at start-up, from the user's stored
-  // defaults; the command changes none of them.
-  SettingsStore settings;
+int RunExport(const CommandLine& cl) {
+  const QString out = PathOf(cl.Export.value_or(std::string()));
+  const bool toDocument = out.endsWith(QStringLiteral(".sek"), Qt::CaseInsensitive);
+  const bool toTable = out.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+  if (!toDocument && !toTable)
+    return Fail(QStringLiteral("Cannot export to ") + out +
+                QStringLiteral(": the file name must end in .sek (the document) or .txt (its table)"));
+
+  QString failure;
+  std::optional<Document> doc = StartingDocument(cl, failure);
+  if (!doc) return Fail(failure);
   DocumentModel model;
-  model.ReplaceDocument(NewDocument(settings));
+  model.ReplaceDocument(*doc);
   if (cl.ImportTable) {
-    const QString table = QString::fromLocal8Bit(cl.ImportTable->c_str());
-    if (const std::optional<TableFileFailure> failure = ImportTableFile(model, table))
-      return Fail(failure->Message + QStringLiteral(" (") + failure->Detail + QStringLiteral(")"));
+    if (const std::optional<TableFileFailure> f = ImportTableFile(model, PathOf(*cl.ImportTable)))
+      return Fail(f->Message + QStringLiteral(" (") + f->Detail + QStringLiteral(")"));
   }
-  if (const std::optional<QString> error = ExportTableFile(model.Doc().Table, out)) return Fail(*error);
+  const std::optional<QString> error =
+      toDocument ? WriteDocumentFile(model.Doc(), out) : ExportTableFile(model.Doc().Table, out);
+  if (error) return Fail(QString(*error).replace(QLatin1Char('\n'), QStringLiteral(": ")));
   return 0;
 }

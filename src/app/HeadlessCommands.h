@@ -1,9 +1,14 @@
 #pragma once
-// The commands that work on a document with no window and no display.
+// The commands that work on a document with no window and no display. Errors
+// go to stderr with the message-box texts and what went wrong; 0 on success,
+// 1 on a failure, which leaves every file untouched.
 struct CommandLine;
 
-// sektorix [--import-table TABLE.txt] --export OUT.txt: a new document, its
-// table replaced from TABLE as File > Import Table does, written to OUT as
-// File > Export Table does. Errors go to stderr with the message-box texts;
-// 0 on success, 1 on a failure, which leaves OUT untouched.
-int RunTableExport(const CommandLine& cl);
+// sektorix --info DOCUMENT: one "Name: value" line each on stdout.
+int RunInfo(const CommandLine& cl);
+
+// sektorix --export OUT [--import-table TABLE.txt] [DOCUMENT]: DOCUMENT (or a
+// new document with the user's stored defaults), its table replaced from
+// TABLE as File > Import Table does, written to OUT by OUT's ending: ".sek"
+// the document, ".txt" its table as File > Export Table does.
+int RunExport(const CommandLine& cl);

@@ -35,7 +35,8 @@ int RunHeadless(const CommandLine& cl, char* programName) {
   int argc = 1;
   char* argv[] = {programName, nullptr};
   QCoreApplication app(argc, argv);
-  if (cl.Action == CommandAction::ExportTable) return RunTableExport(cl);
+  if (cl.Action == CommandAction::Export) return RunExport(cl);
+  if (cl.Action == CommandAction::Info) return RunInfo(cl);
   if (cl.Action == CommandAction::UsageError) {
     std::fprintf(stderr, "sektorix: %s\n%s", cl.Error.c_str(), UsageText().c_str());
     return 2;

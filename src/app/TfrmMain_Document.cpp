@@ -1,15 +1,12 @@
 // Loading and storing a document, and the objects selected on the page.
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 
 #include "app/TfrmMain.h"
-#include "document/DocumentCodec.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentModel.h"
 #include "platform/Dialogs.h"
 #include "platform/RecentFiles.h"
-#include "platform/SafeFile.h"
 
 bool TfrmMain::OpenFile(const QString& path) {
   if (!ws_.model) return false;
@@ -32,15 +29,8 @@ bool TfrmMain::OpenFile(const QString& path) {
 
 bool TfrmMain::WriteDocument(const QString& path) {
   if (!ws_.model) return false;
-  const std::string bytes = EncodeDocument(ws_.model->Doc());
-  const FileWriteResult written = WriteFileSafely(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  if (!written) {
-    // The first line is the program's message; the system's reason follows,
-    // since "Stream write error" alone does not say that the disk is full.
-    const QString message = written.CouldNotCreate
-                                ? QStringLiteral("Cannot create file ") + QDir::toNativeSeparators(path)
-                                : QStringLiteral("Stream write error");
-    if (ws_.services.dialogs) ws_.services.dialogs->ShowError(this, message + QStringLiteral("\n") + written.Error);
+  if (const std::optional<QString> failure = WriteDocumentFile(ws_.model->Doc(), path)) {
+    if (ws_.services.dialogs) ws_.services.dialogs->ShowError(this, *failure);
     return false;
   }
   ws_.model->SetModified(false);

@@ -3,6 +3,9 @@
 #include "document/DocumentCodec.h"
 #include "document/OpenedDocument.h"
 #include "platform/FileRead.h"
+#include "platform/SafeFile.h"
+
+#include <QDir>
 
 DocumentLoad LoadDocumentFile(const QString& path, const Document& before) {
   const FileReadResult read = ReadRegularFile(path, kMaxDocumentFileBytes);
@@ -14,4 +17,17 @@ DocumentLoad LoadDocumentFile(const QString& path, const Document& before) {
   if (!decoded)
     error = QStringLiteral("%1 at byte %2").arg(QString::fromStdString(decoded.Error.Reason)).arg(decoded.Error.Offset);
   return {OpenedDocument(decoded, before), error};
+}
+
+std::optional<QString> WriteDocumentFile(const Document& doc, const QString& path) {
+  const std::string bytes = EncodeDocument(doc);
+  const FileWriteResult written =
+      WriteFileSafely(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  if (written) return std::nullopt;
+  // The program's message first; the system's reason follows, since "Stream
+  // write error" alone does not say that the disk is full.
+  const QString message = written.CouldNotCreate
+                              ? QStringLiteral("Cannot create file ") + QDir::toNativeSeparators(path)
+                              : QStringLiteral("Stream write error");
+  return message + QStringLiteral("\n") + written.Error;
 }

@@ -2,6 +2,7 @@
 // A document file read whole and decoded, for the program's Open and for the
 // commands that work on a document without a window.
 #include <QString>
+#include <optional>
 
 #include "document/Document.h"
 
@@ -16,3 +17,8 @@ struct DocumentLoad {
 
 // `before` is the open document, whose settings a failed load keeps.
 DocumentLoad LoadDocumentFile(const QString& path, const Document& before);
+
+// Writes the document through the safe-write helper: complete, or the file
+// left as it was. The message-box text of a failure ("Cannot create file
+// PATH" or "Stream write error", then the system's reason), or nothing.
+std::optional<QString> WriteDocumentFile(const Document& doc, const QString& path);

@@ -49,15 +49,21 @@ TEST(CommandLine, UsageNamesTheOptionsAndTheErrorNamesTheCulprit) {
   EXPECT_EQ(VersionText().rfind("Sektorix ", 0), 0u);
 }
 
-TEST(CommandLine, TableExportTakesItsFileNamesAndRefusesHalfCommands) {
+TEST(CommandLine, ExportAndInfoTakeTheirFileNamesAndRefuseHalfCommands) {
   CommandLine cl = ParseCommandLine({"--import-table", "in.txt", "--export", "out.txt"});
-  EXPECT_EQ(cl.Action, CommandAction::ExportTable);
+  EXPECT_EQ(cl.Action, CommandAction::Export);
   EXPECT_EQ(cl.ImportTable, "in.txt");
   EXPECT_EQ(cl.Export, "out.txt");
   cl = ParseCommandLine({"--export", "-odd.txt"});  // the value is taken as it is
-  EXPECT_EQ(cl.Action, CommandAction::ExportTable);
+  EXPECT_EQ(cl.Action, CommandAction::Export);
   EXPECT_EQ(cl.Export, "-odd.txt");
   EXPECT_FALSE(cl.ImportTable);
+  cl = ParseCommandLine({"week.sek", "--export", "out.sek"});  // from a document
+  EXPECT_EQ(cl.Action, CommandAction::Export);
+  EXPECT_EQ(cl.Document, "week.sek");
+  cl = ParseCommandLine({"--info", "week.sek"});
+  EXPECT_EQ(cl.Action, CommandAction::Info);
+  EXPECT_EQ(cl.Document, "week.sek");
 
   struct Refused {
     std::vector<std::string> Args;
@@ -65,11 +71,13 @@ TEST(CommandLine, TableExportTakesItsFileNamesAndRefusesHalfCommands) {
   };
   for (const Refused& r : {Refused{{"--import-table", "in.txt"}, "--export"}, Refused{{"--export"}, "--export"},
                            Refused{{"--export", "out.txt", "--import-table"}, "--import-table"},
-                           Refused{{"week.sek", "--export", "out.txt"}, "DOCUMENT"}}) {
+                           Refused{{"--info"}, "DOCUMENT"},
+                           Refused{{"--info", "week.sek", "--export", "out.txt"}, "--info"}}) {
     cl = ParseCommandLine(r.Args);
     EXPECT_EQ(cl.Action, CommandAction::UsageError) << r.Args[0];
     EXPECT_NE(cl.Error.find(r.Names), std::string::npos) << cl.Error;
   }
   EXPECT_EQ(ParseCommandLine({"--export", "out.txt", "--help"}).Action, CommandAction::Help);
-  EXPECT_NE(UsageText().find("sektorix [--import-table TABLE.txt] --export OUT.txt"), std::string::npos);
+  EXPECT_NE(UsageText().find("sektorix --export OUT [--import-table TABLE.txt] [DOCUMENT]"), std::string::npos);
+  EXPECT_NE(UsageText().find("sektorix --info DOCUMENT"), std::string::npos);
 }

@@ -293,7 +293,7 @@ TEST_F(MainWindow, CancellingTheSaveQuestionKeepsTheProgramRunningAndLayingOut) 
   QApplication::processEvents();
   EXPECT_EQ(ws.frmClock->width(), m.ClientArea()->width() - 42);
 
-  // Saving is not in the program yet: Yes must not lose the changes.
+  // Yes, then a cancelled save dialog: the program stays, changes and all.
   dialogs.Answers = {MsgResult::Yes};
   EXPECT_FALSE(m.close());
   EXPECT_TRUE(model.Modified());
