@@ -12,6 +12,7 @@ FileDialogOptions DocumentDialog(const QString& title, const QString& initialPat
   o.Title = title;
   o.Filter = QStringLiteral("Sektorix Files (*.sek);;All Files (*)");
   o.InitialPath = initialPath;
+  o.ConfirmOverwrite = false;  // the replace question is the command's own
   return o;
 }
 }  // namespace

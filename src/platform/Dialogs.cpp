@@ -50,6 +50,7 @@ std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const FileDialog
   QFileDialog dlg(parent, o.Title, o.InitialPath, o.Filter);
   KeepAboveFloatingWindows(&dlg);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
+  dlg.setOption(QFileDialog::DontConfirmOverwrite, !o.ConfirmOverwrite);
   if (!o.DefaultSuffix.isEmpty()) dlg.setDefaultSuffix(o.DefaultSuffix);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
   return dlg.selectedFiles().first();

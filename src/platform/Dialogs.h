@@ -16,6 +16,9 @@ struct FileDialogOptions {
   QString Filter;         // Qt filter text, "Table files (*.txt);;All files (*)"
   QString DefaultSuffix;  // without the dot
   QString InitialPath;
+  // A save dialog asks itself before a chosen file is replaced; the document
+  // commands ask their own question instead.
+  bool ConfirmOverwrite = true;
 };
 
 class Dialogs {

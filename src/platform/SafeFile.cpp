@@ -24,8 +24,15 @@ FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes, InPla
   // written (a full disk shows only in error()), so everything is flushed and
   // checked before the file is put in place.
   QString reason;
-  if (f.write(bytes.data(), bytes.size()) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError)
-    reason = f.errorString().isEmpty() ? QStringLiteral("Unknown error") : f.errorString();
+  errno = 0;
+  if (f.write(bytes.data(), bytes.size()) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError) {
+    // Qt leaves the text empty for some failed writes; the system still
+    // says why (a full disk, a file too large).
+    const int cause = errno;
+    reason = !f.errorString().isEmpty() && f.errorString() != QStringLiteral("Unknown error") ? f.errorString()
+             : cause != 0 ? QString::fromLocal8Bit(std::strerror(cause))
+                          : QStringLiteral("Unknown error");
+  }
   else
     reason = SyncError(f.handle());
   if (!reason.isEmpty()) {
