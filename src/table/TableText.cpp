@@ -84,14 +84,6 @@ std::optional<int> ReadRowNumber(std::string_view f) {
   return n;
 }
 
-// string_view::find_first_of tests each character against the set in a
-// call of its own; a plain loop is several times faster on a whole file.
-std::size_t FindCrOrLf(std::string_view s) {
-  for (std::size_t i = 0; i < s.size(); ++i)
-    if (s[i] == '\r' || s[i] == '\n') return i;
-  return std::string_view::npos;
-}
-
 }  // namespace
 
 std::string ColorField(TColor c) {
@@ -161,22 +153,31 @@ std::string TableFileText(const EventTable& table) {
   return out;
 }
 
+LineCursor::LineCursor(std::string_view text, LineEnds ends)
+    : text_(text),
+      ends_(ends),
+      cr_(ends == LineEnds::CrLfLfOrCr ? text.find('\r') : std::string_view::npos),
+      lf_(text.find('\n')) {}
+
 bool LineCursor::Next(std::string_view& line) {
-  if (rest_.empty()) return false;
-  const std::size_t end = ends_ == LineEnds::CrLfLfOrCr ? FindCrOrLf(rest_) : rest_.find('\n');
-  if (end == std::string_view::npos) {
-    line = rest_;
-    rest_ = {};
+  constexpr std::size_t npos = std::string_view::npos;
+  if (at_ >= text_.size()) return false;
+  if (cr_ != npos && cr_ < at_) cr_ = text_.find('\r', at_);
+  if (lf_ != npos && lf_ < at_) lf_ = text_.find('\n', at_);
+  const std::size_t end = std::min(cr_, lf_);
+  if (end == npos) {
+    line = text_.substr(at_);
+    at_ = text_.size();
     return true;
   }
-  std::size_t lineLength = end, next = end + 1;
-  if (rest_[end] == '\r') {
-    if (next < rest_.size() && rest_[next] == '\n') ++next;
-  } else if (end > 0 && rest_[end - 1] == '\r') {
-    --lineLength;
+  std::size_t lineEnd = end, next = end + 1;
+  if (text_[end] == '\r') {
+    if (next < text_.size() && text_[next] == '\n') ++next;
+  } else if (end > at_ && text_[end - 1] == '\r') {
+    --lineEnd;  // CR LF where a CR alone ends no line
   }
-  line = rest_.substr(0, lineLength);
-  rest_.remove_prefix(next);
+  line = text_.substr(at_, lineEnd - at_);
+  at_ = next;
   return true;
 }
 

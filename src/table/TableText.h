@@ -48,12 +48,16 @@ enum class LineEnds { CrLfOrLf, CrLfLfOrCr };
 
 class LineCursor {
  public:
-  explicit LineCursor(std::string_view text, LineEnds ends = LineEnds::CrLfOrLf) : rest_(text), ends_(ends) {}
+  explicit LineCursor(std::string_view text, LineEnds ends = LineEnds::CrLfOrLf);
   bool Next(std::string_view& line);
 
  private:
-  std::string_view rest_;
+  std::string_view text_;
+  std::size_t at_ = 0;  // where the next line begins
   LineEnds ends_;
+  // The next CR and LF at or after at_ (npos: none left), each searched for
+  // again only once passed, so that every byte is looked at once.
+  std::size_t cr_, lf_;
 };
 std::size_t CountLines(std::string_view text, LineEnds ends = LineEnds::CrLfOrLf);
 
