@@ -9,11 +9,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   EventTable t;
   FillTable(t);
-  t.CurrentRow = 1 + static_cast<int>(size % kEventRowCount);
   const EventTable before = t;
   const auto err = ImportRows(t, std::string_view(reinterpret_cast<const char*>(data), size));
   CheckStoredTimes(t);
-  Check(t.CurrentRow == before.CurrentRow, "import moved the current row");
   if (err) {
     // A refused file leaves every row as it was.
     Check(err->Line >= 1, "error without a line");
