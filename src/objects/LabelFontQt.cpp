@@ -37,7 +37,9 @@ QFont LabelQFont(const LabelFont& font, int pixelsPerInch) {
 }
 
 FontChoice LabelFontChoice(const LabelFont& font) {
-  QFont f(QString::fromStdString(font.Name));
+  // The dialog lists installed faces only: it starts on the face the name
+  // resolves to ("Liberation Sans" for "Arial"), not on some generic one.
+  QFont f(QFontInfo(QFont(QString::fromStdString(font.Name))).family());
   f.setPointSize(std::max(1, font.Size));
   f.setBold(font.Style & fsBold);
   f.setItalic(font.Style & fsItalic);

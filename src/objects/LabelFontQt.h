@@ -12,7 +12,8 @@
 // underline and strike-out.
 QFont LabelQFont(const LabelFont& font, int pixelsPerInch);
 
-// What the font dialog starts from: the size in points.
+// What the font dialog starts from: the installed face the name resolves
+// to, the size in points.
 FontChoice LabelFontChoice(const LabelFont& font);
 
 // The chosen face, size, effects and colour; charset and pitch stay. A face

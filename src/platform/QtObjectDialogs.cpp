@@ -2,6 +2,7 @@
 // preview and the font dialog with its colour list.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -71,6 +72,12 @@ std::optional<QString> QtDialogs::OpenPictureFileName(QWidget* parent, const Fil
     grid->addWidget(box, 0, grid->columnCount(), grid->rowCount(), 1);
   QObject::connect(&dlg, &QFileDialog::currentChanged, preview,
                    [preview](const QString& path) { ShowPreview(preview, path); });
+  // A typed name (a JPEG the filter does not list) is previewed as well.
+  if (auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    QObject::connect(name, &QLineEdit::textEdited, preview, [preview, &dlg](const QString& text) {
+      const QString path = QDir(dlg.directory()).absoluteFilePath(text);
+      if (QFileInfo(path).isFile()) ShowPreview(preview, path);
+    });
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
   return dlg.selectedFiles().first();
 }

@@ -155,7 +155,7 @@ TEST(LabelDialogs, TheFontButtonStartsFromTheSampleAndTheSampleTakesTheChoice) {
   });
   w.main->mniLabels->trigger();
   ASSERT_EQ(w.dialogs.FontDialogsShown.size(), 2u);
-  EXPECT_EQ(w.dialogs.FontDialogsShown[0].Font.family(), "Arial");
+  EXPECT_EQ(w.dialogs.FontDialogsShown[0].Font.family(), QFontInfo(QFont("Arial")).family());
   EXPECT_EQ(w.dialogs.FontDialogsShown[0].Font.pointSize(), 12);
   EXPECT_EQ(w.dialogs.FontDialogsShown[0].Color, clBlack);
   EXPECT_EQ(w.dialogs.FontDialogsShown[1].Font.pointSize(), 14);
