@@ -18,6 +18,8 @@
 #include "clock/TfrmSetPage.h"
 #include "document/DocumentModel.h"
 #include "objects/TfrmClock.h"
+#include "objects/TfrmEditLine.h"
+#include "objects/TfrmEditMemo.h"
 #include "platform/Clipboard.h"
 #include "platform/ContextHelp.h"
 #include "platform/CursorClip.h"
@@ -80,8 +82,12 @@ void CreateWindows(Workspace& ws) {
   ws.frmMain->FormHousekeep();
   ws.AboutBox = new TAboutBox(ws, ws.frmMain);
   ws.frmSetPage = new TfrmSetPage(ws, ws.frmMain);
+  ws.frmEditMemo = new TfrmEditMemo(ws, ws.frmMain);
+  ws.frmEditThisLine = new TfrmEditThisLine(ws, ws.frmMain);
+  ws.frmEditThisMemo = new TfrmEditThisMemo(ws, ws.frmMain);
   ws.frmGrid = new TfrmGrid(ws);
   ws.frmEditColor = new TfrmEditColor(ws, ws.frmGrid);
+  ws.frmEditLine = new TfrmEditLine(ws, ws.frmMain);
 }
 
 void DestroyWindows(Workspace& ws) {

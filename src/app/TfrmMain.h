@@ -139,6 +139,7 @@ class TfrmMain : public QMainWindow {
   void CreateRulersAndScrollBars();
   void ConnectCommands();
   void mnuEditPopup();
+  void btnBitmapClick();
   void FormResize();
   void sbrVertScroll(int position);
   void sbrHorizScroll(int position);

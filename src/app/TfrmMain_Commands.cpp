@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "app/TfrmMain.h"
+#include "document/DocumentModel.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
 #include "platform/RecentFiles.h"
@@ -52,9 +53,21 @@ void TfrmMain::ConnectCommands() {
   for (QAction* a : {mni50, mni75, mni100, mni150, mni200}) NotYetAvailable(a);
   cbxZoom->setEnabled(false);
   // Default label and line properties.
-  for (QAction* a : {mniLabels, mniLines}) NotYetAvailable(a);
+  connect(mniLabels, &QAction::triggered, this, [this] { ws_.ShowFormatLabels(); });
+  connect(mniLines, &QAction::triggered, this, [this] { ws_.ShowFormatLines(); });
+  connect(btnBitmap, &QToolButton::clicked, this, &TfrmMain::btnBitmapClick);
   // The tool buttons take their radio behaviour from ToolButtons; choosing a
   // tool other than Select arrives with the page tools.
+}
+
+void TfrmMain::btnBitmapClick() {
+  // Insert Picture is a command, not a tool: the Select tool is back before
+  // the picture-open dialog comes up. The document counts as changed even if
+  // the user then cancels.
+  if (ws_.model) ws_.model->SetModified(true);
+  btnNormal->setChecked(true);
+  ToolMode = TToolMode::Normal;
+  ws_.InsertPictureFromFile();
 }
 
 // Runs before the Edit menu drops down: the object commands enable

@@ -8,7 +8,12 @@
 #include "app/TfrmMain.h"
 #include "clock/TfrmSetClock.h"
 #include "clock/TfrmSetPage.h"
+#include "document/DocumentModel.h"
+#include "objects/ObjectStyles.h"
+#include "objects/PictureCommands.h"
 #include "objects/TfrmClock.h"
+#include "objects/TfrmEditLine.h"
+#include "objects/TfrmEditMemo.h"
 #include "platform/Dialogs.h"
 #include "table/TfrmGrid.h"
 
@@ -59,4 +64,54 @@ void Workspace::ShowTimeTotals(const TimeTotals& totals) {
 
 void Workspace::DeleteSelectedObjects() {
   if (frmMain) frmMain->DeleteSelectedObjects();
+}
+
+LabelStyle Workspace::LabelDefaults() const {
+  return frmEditMemo ? frmEditMemo->memMaster : StartupLabelStyle(PixelsPerInch());
+}
+
+LineStyle Workspace::DefaultLinePen() const {
+  if (!frmMain) return LineStyle{};
+  return {frmMain->DefaultLinePen.Color, frmMain->DefaultLinePen.Width};
+}
+
+std::vector<int> Workspace::SelectedLabels() const { return {}; }
+
+std::vector<int> Workspace::SelectedLines() const { return {}; }
+
+void Workspace::ShowFormatLabels() {
+  if (frmEditMemo) frmEditMemo->Execute();
+}
+
+void Workspace::ShowFormatLines() {
+  if (!frmEditLine || !frmMain) return;
+  if (const std::optional<LineStyle> pen = frmEditLine->Execute(DefaultLinePen())) {
+    frmMain->DefaultLinePen.Color = pen->Color;
+    frmMain->DefaultLinePen.Width = pen->Width;
+  }
+}
+
+void Workspace::EditLabelProperties(int labelIndex) {
+  if (!frmEditThisMemo || !model || labelIndex < 0 || static_cast<size_t>(labelIndex) >= model->Doc().Labels.size())
+    return;
+  const LabelRecord& label = model->Doc().Labels[static_cast<size_t>(labelIndex)];
+  const int ppi = PixelsPerInch();
+  if (const auto style = frmEditThisMemo->Execute(LabelStyleOf(label, model->Doc().ZoomFactor, ppi)))
+    model->SetLabelStyle({labelIndex}, *style, ppi);
+}
+
+void Workspace::EditLineProperties(int lineIndex) {
+  if (!frmEditThisLine || !model || lineIndex < 0 || static_cast<size_t>(lineIndex) >= model->Doc().Lines.size())
+    return;
+  if (const auto pen = frmEditThisLine->Execute(LineStyleOf(model->Doc().Lines[static_cast<size_t>(lineIndex)])))
+    model->SetLineStyle({lineIndex}, *pen);
+}
+
+void Workspace::ReplacePictureFromFile(int pictureIndex) {
+  if (services.dialogs && model) ::ReplacePictureFromFile(*services.dialogs, *model, frmMain, pictureIndex);
+}
+
+std::optional<int> Workspace::InsertPictureFromFile() {
+  if (!services.dialogs || !model) return std::nullopt;
+  return ::InsertPictureFromFile(*services.dialogs, *model, frmMain);
 }

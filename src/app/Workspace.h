@@ -5,6 +5,7 @@
 // no other window's header: those operations are carried out in
 // Workspace.cpp, the one place that knows every window.
 #include <optional>
+#include <vector>
 
 class QDialog;
 class QPoint;
@@ -18,7 +19,13 @@ class TAboutBox;
 class TfrmSetPage;
 class TfrmGrid;
 class TfrmEditColor;
+class TfrmEditMemo;
+class TfrmEditThisLine;
+class TfrmEditThisMemo;
+class TfrmEditLine;
 class DocumentModel;
+struct LabelStyle;
+struct LineStyle;
 struct PageSettings;
 struct TimeTotals;
 
@@ -47,8 +54,12 @@ struct Workspace {
   TfrmClock* frmClock = nullptr;
   TAboutBox* AboutBox = nullptr;
   TfrmSetPage* frmSetPage = nullptr;
+  TfrmEditMemo* frmEditMemo = nullptr;
+  TfrmEditThisLine* frmEditThisLine = nullptr;
+  TfrmEditThisMemo* frmEditThisMemo = nullptr;
   TfrmGrid* frmGrid = nullptr;
   TfrmEditColor* frmEditColor = nullptr;
+  TfrmEditLine* frmEditLine = nullptr;
 
   // --- what one window asks of another ---
   // The screen's logical pixels per inch, as the main window sees it (96 on
@@ -76,4 +87,29 @@ struct Workspace {
   void ShowTimeTotals(const TimeTotals& totals);
   // The Edit menu's Delete of the objects selected on the page.
   void DeleteSelectedObjects();
+
+  // --- the looks of labels and lines, and pictures from files ---
+  // The defaults new objects copy, kept for the run only: the label look in
+  // the default label dialog (memMaster, font size at 100 %), the line pen
+  // in the main window (DefaultLinePen, width at 100 %). Startup values
+  // without those windows.
+  LabelStyle LabelDefaults() const;
+  LineStyle DefaultLinePen() const;
+  // The labels and lines of the page's selection list, as indexes into the
+  // document's Labels and Lines, in list order. Empty until the page window
+  // keeps a selection.
+  std::vector<int> SelectedLabels() const;
+  std::vector<int> SelectedLines() const;
+  // Format > Labels and Format > Lines: the default dialogs; OK restyles the
+  // selected objects and stores the new defaults.
+  void ShowFormatLabels();
+  void ShowFormatLines();
+  // An object popup menu's Properties: the one-object dialogs, applied on OK
+  // to the document's label, line or picture of that index.
+  void EditLabelProperties(int labelIndex);
+  void EditLineProperties(int lineIndex);
+  void ReplacePictureFromFile(int pictureIndex);
+  // Insert Picture (after the tool has gone back to Select): the new
+  // picture's index, or nothing when cancelled or unreadable.
+  std::optional<int> InsertPictureFromFile();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "objects/PictureSizing.h"
 #include "table/CellText.h"
 #include "table/TimeText.h"
 
@@ -113,4 +114,32 @@ void DocumentModel::SetDocumentFileName(const QString& path) {
   if (path == fileName_) return;
   fileName_ = path;
   emit fileNameChanged(fileName_);
+}
+
+int DocumentModel::InsertPicture(const PictureRecord& picture) {
+  doc_.Pictures.push_back(picture);
+  const int index = static_cast<int>(doc_.Pictures.size()) - 1;
+  SetModified(true);
+  emit pictureInserted(index);
+  return index;
+}
+
+bool DocumentModel::ReplacePictureImage(int index, const PictureData& picture, TSize naturalSize) {
+  if (index < 0 || static_cast<size_t>(index) >= doc_.Pictures.size()) return false;
+  ::ReplacePictureImage(doc_.Pictures[static_cast<size_t>(index)], picture, naturalSize, doc_.ZoomFactor);
+  SetModified(true);
+  emit pictureChanged(index);
+  return true;
+}
+
+void DocumentModel::SetLabelStyle(const std::vector<int>& labels, const LabelStyle& style, int pixelsPerInch) {
+  ApplyLabelStyle(doc_.Labels, labels, style, doc_.ZoomFactor, pixelsPerInch);
+  SetModified(true);
+  emit labelsChanged(labels);
+}
+
+void DocumentModel::SetLineStyle(const std::vector<int>& lines, const LineStyle& style) {
+  ApplyLineStyle(doc_.Lines, lines, style);
+  SetModified(true);
+  emit linesChanged(lines);
 }

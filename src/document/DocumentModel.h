@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/Document.h"
+#include "objects/ObjectStyles.h"
 #include "table/TableText.h"
 
 // The three text columns of a table row, as the grid numbers them.
@@ -58,6 +60,21 @@ class DocumentModel : public QObject {
   // changes and nothing is announced.
   std::optional<TableTextError> ImportRows(std::string_view text);
 
+  // --- the page's objects ---
+  // Picture insertion: the record goes after the other pictures;
+  // pictureInserted(index), Modified. Returns the index.
+  int InsertPicture(const PictureRecord& picture);
+  // A picture's Properties: its image replaced, its box back to the new
+  // image's natural size at the zoom, its place kept; pictureChanged(index),
+  // Modified. False, with nothing changed, for an index not in the document.
+  bool ReplacePictureImage(int index, const PictureData& picture, TSize naturalSize);
+  // The label dialogs' OK for the listed labels (indexes into Labels), their
+  // font size taken to the zoom: labelsChanged(indexes), Modified.
+  void SetLabelStyle(const std::vector<int>& labels, const LabelStyle& style, int pixelsPerInch);
+  // The line dialogs' OK for the listed lines (indexes into Lines):
+  // linesChanged(indexes), Modified.
+  void SetLineStyle(const std::vector<int>& lines, const LineStyle& style);
+
   // --- the document's state ---
   void SetModified(bool modified);
   void SetDocumentFileName(const QString& path);
@@ -72,6 +89,11 @@ class DocumentModel : public QObject {
   void cellChanged(int row, EventField field);
   // The labels, pictures or lines were replaced as a whole.
   void objectsChanged();
+  void pictureInserted(int index);
+  void pictureChanged(int index);
+  // The listed labels or lines have a new look.
+  void labelsChanged(const std::vector<int>& indexes);
+  void linesChanged(const std::vector<int>& indexes);
   void modifiedChanged(bool modified);
   void fileNameChanged(const QString& path);
 

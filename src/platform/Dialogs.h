@@ -1,8 +1,11 @@
 #pragma once
 // Message boxes, file dialogs and modal runs behind one seam: the Qt version
 // shows real dialogs, tests answer them from a script.
+#include <QFont>
 #include <QString>
 #include <optional>
+
+#include "core/GdiTypes.h"
 
 class QWidget;
 class QDialog;
@@ -21,6 +24,13 @@ struct FileDialogOptions {
   bool ConfirmOverwrite = true;
 };
 
+// What the font dialog starts from and gives back: the face, size in points
+// and effects, and the text colour (one of the sixteen basic colours).
+struct FontChoice {
+  QFont Font;
+  TColor Color = clBlack;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -30,6 +40,16 @@ class Dialogs {
                                MsgButtons buttons, MsgResult defaultButton = MsgResult::Yes) = 0;
   virtual std::optional<QString> OpenFileName(QWidget* parent, const FileDialogOptions& options) = 0;
   virtual std::optional<QString> SaveFileName(QWidget* parent, const FileDialogOptions& options) = 0;
+  // The picture-open dialog: a file-open dialog that previews the picture
+  // selected in it. Any existing file may be typed in, whatever the filter.
+  // Without a preview of its own, a seam answers as its open dialog does.
+  virtual std::optional<QString> OpenPictureFileName(QWidget* parent, const FileDialogOptions& options) {
+    return OpenFileName(parent, options);
+  }
+  // The font dialog, offering scalable faces only, with strike-out,
+  // underline and the colour list; nullopt when cancelled (as a seam without
+  // one always answers).
+  virtual std::optional<FontChoice> FontDialog(QWidget*, const FontChoice&) { return std::nullopt; }
   // Runs the dialog modally and returns its result code (QDialog::Accepted
   // or Rejected).
   virtual int RunModal(QDialog* dialog) = 0;
@@ -46,5 +66,7 @@ class QtDialogs : public Dialogs {
                        MsgButtons buttons, MsgResult defaultButton = MsgResult::Yes) override;
   std::optional<QString> OpenFileName(QWidget* parent, const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(QWidget* parent, const FileDialogOptions& options) override;
+  std::optional<QString> OpenPictureFileName(QWidget* parent, const FileDialogOptions& options) override;
+  std::optional<FontChoice> FontDialog(QWidget* parent, const FontChoice& initial) override;
   int RunModal(QDialog* dialog) override;
 };

@@ -9,6 +9,8 @@
 #include "app/Startup.h"
 #include "app/TAboutBox.h"
 #include "app/TSplash.h"
+#include "objects/TfrmEditLine.h"
+#include "objects/TfrmEditMemo.h"
 #include "app/TfrmMain.h"
 #include "clock/TfrmSetClock.h"
 #include "clock/TfrmSetPage.h"
@@ -35,6 +37,13 @@ TEST(Startup, CreatesEveryWindowWithThePageWindowInsideTheMainWindow) {
   EXPECT_TRUE(ws.frmGrid->isWindow());
   EXPECT_EQ(ws.frmSetPage->parentWidget(), ws.frmMain);
   EXPECT_EQ(ws.frmGrid->findChildren<TfrmEditColor*>().size(), 1);  // one colour dialog, start-up's
+  // The object dialogs, in start-up order among the main window's children.
+  const QObjectList& kids = ws.frmMain->children();
+  const QObject* order[] = {ws.frmSetPage, ws.frmEditMemo, ws.frmEditThisLine, ws.frmEditThisMemo, ws.frmEditLine};
+  for (size_t i = 1; i < std::size(order); ++i) {
+    ASSERT_NE(order[i], nullptr);
+    EXPECT_LT(kids.indexOf(order[i - 1]), kids.indexOf(order[i])) << i;
+  }
   DestroyWindows(ws);
   EXPECT_EQ(ws.frmMain, nullptr);
   EXPECT_EQ(ws.services.settings, &store);

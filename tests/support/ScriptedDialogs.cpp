@@ -26,6 +26,22 @@ std::optional<QString> ScriptedDialogs::SaveFileName(QWidget*, const FileDialogO
   return r;
 }
 
+std::optional<QString> ScriptedDialogs::OpenPictureFileName(QWidget*, const FileDialogOptions& o) {
+  PictureDialogsShown.push_back(o);
+  if (PictureNames.empty()) return std::nullopt;
+  auto r = PictureNames.front();
+  PictureNames.pop_front();
+  return r;
+}
+
+std::optional<FontChoice> ScriptedDialogs::FontDialog(QWidget*, const FontChoice& initial) {
+  FontDialogsShown.push_back(initial);
+  if (FontAnswers.empty()) return std::nullopt;
+  auto r = FontAnswers.front();
+  FontAnswers.pop_front();
+  return r;
+}
+
 int ScriptedDialogs::RunModal(QDialog* dialog) {
   ModalsRun.push_back(dialog);
   if (!OnModal) return QDialog::Rejected;

@@ -24,6 +24,13 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::optional<QString>> OpenNames;  // nullopt = the user cancelled
   std::deque<std::optional<QString>> SaveNames;
   std::vector<FileDialogOptions> FileDialogsShown;
+  // The picture-open dialog takes its names from PictureNames.
+  std::deque<std::optional<QString>> PictureNames;
+  std::vector<FileDialogOptions> PictureDialogsShown;
+  // The font dialog: each showing records what it started from and takes the
+  // next answer (nullopt = cancelled; cancelled when empty).
+  std::vector<FontChoice> FontDialogsShown;
+  std::deque<std::optional<FontChoice>> FontAnswers;
   // Called instead of exec(); QDialog::Rejected when unset.
   std::function<int(QDialog*)> OnModal;
   std::vector<QDialog*> ModalsRun;
@@ -32,5 +39,7 @@ class ScriptedDialogs : public Dialogs {
                        MsgButtons buttons, MsgResult defaultButton = MsgResult::Yes) override;
   std::optional<QString> OpenFileName(QWidget* parent, const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(QWidget* parent, const FileDialogOptions& options) override;
+  std::optional<QString> OpenPictureFileName(QWidget* parent, const FileDialogOptions& options) override;
+  std::optional<FontChoice> FontDialog(QWidget* parent, const FontChoice& initial) override;
   int RunModal(QDialog* dialog) override;
 };

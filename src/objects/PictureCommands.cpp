@@ -1,0 +1,59 @@
+#include "objects/PictureCommands.h"
+
+#include "document/DocumentModel.h"
+#include "objects/PictureSizing.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureCodec.h"
+
+namespace {
+FileDialogOptions PictureDialogOptions() {
+  FileDialogOptions o;
+  o.Title = QStringLiteral("Open");
+  o.Filter = QStringLiteral("Bitmaps (*.bmp)");
+  return o;  // no initial path: the file name starts empty every time
+}
+}  // namespace
+
+std::optional<ChosenPicture> ReadPictureFile(const QString& path, QString* error) {
+  const PictureResult read = PictureCodec::ReadFile(path);
+  if (!read) {
+    if (error) *error = read.Error;
+    return std::nullopt;
+  }
+  const Picture& p = *read.Value;
+  ChosenPicture chosen;
+  chosen.Data.Class = ImageClassFromName(p.ImageClass.toStdString());
+  chosen.Data.Data.assign(p.Bytes.constData(), static_cast<size_t>(p.Bytes.size()));
+  chosen.NaturalSize = {p.NaturalSize.width(), p.NaturalSize.height()};
+  return chosen;
+}
+
+std::optional<ChosenPicture> ChoosePicture(Dialogs& dialogs, QWidget* parent) {
+  const std::optional<QString> path = dialogs.OpenPictureFileName(parent, PictureDialogOptions());
+  if (!path) return std::nullopt;
+  QString error;
+  std::optional<ChosenPicture> chosen = ReadPictureFile(*path, &error);
+  if (!chosen) dialogs.ShowError(parent, error);
+  return chosen;
+}
+
+std::optional<int> InsertPictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent) {
+  model.SetModified(true);
+  std::optional<ChosenPicture> chosen = ChoosePicture(dialogs, parent);
+  if (!chosen) return std::nullopt;
+  return model.InsertPicture(NewPictureRecord(std::move(chosen->Data), chosen->NaturalSize, model.Doc().ZoomFactor));
+}
+
+bool ReplacePictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= model.Doc().Pictures.size()) return false;
+  const std::optional<QString> path = dialogs.OpenPictureFileName(parent, PictureDialogOptions());
+  if (!path) return false;
+  model.SetModified(true);
+  QString error;
+  std::optional<ChosenPicture> chosen = ReadPictureFile(*path, &error);
+  if (!chosen) {
+    dialogs.ShowError(parent, error);
+    return false;
+  }
+  return model.ReplacePictureImage(index, chosen->Data, chosen->NaturalSize);
+}
