@@ -28,7 +28,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.NoSplash = true;
     } else if (a == "--help" || a == "-h") {
       // Asking for help wins over anything else on the line.
-      return CommandLine{CommandAction::Help, false, std::nullopt, std::nullopt, std::nullopt, {}};
+      CommandLine help;
+      help.Action = CommandAction::Help;
+      return help;
     } else if (a == "--version") {
       if (cl.Action != CommandAction::UsageError) cl.Action = CommandAction::Version;
     } else if (a == "--import-table" || a == "--export") {
@@ -37,33 +39,43 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         continue;
       }
       (a == "--export" ? cl.Export : cl.ImportTable) = args[++i];
+    } else if (a == "--scale") {
+      const std::string v = i + 1 < args.size() ? args[++i] : std::string();
+      const bool digits = !v.empty() && v.size() <= 4 && v.find_first_not_of("0123456789") == std::string::npos;
+      if (digits)
+        cl.Scale = std::stoi(v);
+      else
+        Refuse(cl, "--scale needs a whole number of percent from 0 to 9999");
     } else {
       Refuse(cl, "unknown option: " + a);
     }
   }
   if (cl.Action == CommandAction::UsageError || cl.Action == CommandAction::Version) return cl;
   if (cl.Export) {
-    if (cl.Document)
-      Refuse(cl, "--export writes the table of a new document; a DOCUMENT cannot be given with it");
-    else
-      cl.Action = CommandAction::ExportTable;
+    cl.Action = CommandAction::ExportTable;
   } else if (cl.ImportTable) {
     Refuse(cl, "--import-table needs --export");
+  } else if (cl.Scale) {
+    Refuse(cl, "--scale needs --export");
   }
   return cl;
 }
 
 std::string UsageText() {
   return "Usage: sektorix [--no-splash] [DOCUMENT]\n"
-         "       sektorix [--import-table TABLE.txt] --export OUT.txt\n"
+         "       sektorix --export OUT [--scale PERCENT] [--import-table TABLE.txt] [DOCUMENT]\n"
          "Draws clock-face pie charts of timed events on a printable page.\n"
          "\n"
          "  DOCUMENT                a Sektorix document (.sek) to open at start-up\n"
          "  --no-splash             start without the splash window\n"
          "  --import-table TABLE    fill the table of a new document from a table text\n"
          "                          file, as File > Import Table does\n"
-         "  --export OUT.txt        write the table as File > Export Table does, with no\n"
-         "                          window and no display; OUT must end in .txt\n"
+         "  --export OUT            write DOCUMENT (or a new document) with no window and\n"
+         "                          no display, as OUT's ending says: .txt the table as\n"
+         "                          File > Export Table does; .bmp the page content as\n"
+         "                          File > Export does; .png and .svg the same picture;\n"
+         "                          .pdf the printed page\n"
+         "  --scale PERCENT         the size of a .bmp, .png or .svg export (default 100)\n"
          "  --help                  show this text and exit\n"
          "  --version               show the program's version and exit\n";
 }

@@ -14,6 +14,7 @@ struct CommandLine {
   std::optional<std::string> Document;     // the first non-option argument
   std::optional<std::string> ImportTable;  // --import-table: the rows of the new document
   std::optional<std::string> Export;       // --export: the file to write
+  std::optional<int> Scale;                // --scale: percent of a picture export
   std::string Error;                       // for UsageError: what was wrong
   friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };

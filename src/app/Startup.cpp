@@ -18,6 +18,7 @@
 #include "clock/TfrmSetPage.h"
 #include "document/DocumentModel.h"
 #include "objects/TfrmClock.h"
+#include "output/TfrmExport.h"
 #include "platform/Clipboard.h"
 #include "platform/ContextHelp.h"
 #include "platform/CursorClip.h"
@@ -34,7 +35,8 @@ int RunHeadless(const CommandLine& cl, char* programName) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int argc = 1;
   char* argv[] = {programName, nullptr};
-  QCoreApplication app(argc, argv);
+  // A GUI application on the offscreen platform: pictures need fonts, not a display.
+  QGuiApplication app(argc, argv);
   if (cl.Action == CommandAction::ExportTable) return RunTableExport(cl);
   if (cl.Action == CommandAction::UsageError) {
     std::fprintf(stderr, "sektorix: %s\n%s", cl.Error.c_str(), UsageText().c_str());
@@ -81,6 +83,7 @@ void CreateWindows(Workspace& ws) {
   ws.frmSetPage = new TfrmSetPage(ws, ws.frmMain);
   ws.frmGrid = new TfrmGrid(ws);
   ws.frmEditColor = new TfrmEditColor(ws, ws.frmGrid);
+  ws.frmExport = new TfrmExport(ws, ws.frmMain);
 }
 
 void DestroyWindows(Workspace& ws) {

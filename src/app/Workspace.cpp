@@ -9,6 +9,7 @@
 #include "clock/TfrmSetClock.h"
 #include "clock/TfrmSetPage.h"
 #include "objects/TfrmClock.h"
+#include "output/TfrmExport.h"
 #include "platform/Dialogs.h"
 #include "table/TfrmGrid.h"
 
@@ -30,6 +31,10 @@ void Workspace::ShowFormatPage() {
 
 void Workspace::ShowAboutBox() {
   if (AboutBox && services.dialogs) services.dialogs->RunModal(AboutBox);
+}
+
+void Workspace::ShowExport() {
+  if (frmExport) frmExport->Execute();
 }
 
 std::optional<PageSettings> Workspace::PageDialogFields() const {

@@ -18,6 +18,7 @@ class TAboutBox;
 class TfrmSetPage;
 class TfrmGrid;
 class TfrmEditColor;
+class TfrmExport;
 class DocumentModel;
 struct PageSettings;
 struct TimeTotals;
@@ -49,6 +50,7 @@ struct Workspace {
   TfrmSetPage* frmSetPage = nullptr;
   TfrmGrid* frmGrid = nullptr;
   TfrmEditColor* frmEditColor = nullptr;
+  TfrmExport* frmExport = nullptr;
 
   // --- what one window asks of another ---
   // The screen's logical pixels per inch, as the main window sees it (96 on
@@ -62,6 +64,8 @@ struct Workspace {
   void ShowFormatClock();
   void ShowFormatPage();
   void ShowAboutBox();
+  // File > Export: the Export window.
+  void ShowExport();
   // The Format Page fields as they stand (the page preferences written at
   // exit); no value without the dialog.
   std::optional<PageSettings> PageDialogFields() const;

@@ -6,6 +6,7 @@
 
 class QWidget;
 class QDialog;
+class QPrinter;
 
 enum class MsgIcon { Error, Warning, Information };
 enum class MsgButtons { Ok, YesNoCancel };
@@ -30,6 +31,9 @@ class Dialogs {
   // Runs the dialog modally and returns its result code (QDialog::Accepted
   // or Rejected).
   virtual int RunModal(QDialog* dialog) = 0;
+  // The standard print dialog on `printer`, which takes the user's choices
+  // (printer, output file, copies); false when the user cancels.
+  virtual bool PrintDialog(QWidget* parent, QPrinter& printer) = 0;
 
   // The program's failure message: caption "Sektorix", error icon, OK.
   void ShowError(QWidget* parent, const QString& text) {
@@ -44,4 +48,5 @@ class QtDialogs : public Dialogs {
   std::optional<QString> OpenFileName(QWidget* parent, const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(QWidget* parent, const FileDialogOptions& options) override;
   int RunModal(QDialog* dialog) override;
+  bool PrintDialog(QWidget* parent, QPrinter& printer) override;
 };

@@ -27,10 +27,15 @@ class ScriptedDialogs : public Dialogs {
   // Called instead of exec(); QDialog::Rejected when unset.
   std::function<int(QDialog*)> OnModal;
   std::vector<QDialog*> ModalsRun;
+  // Print dialogs: called with the printer to set it up (an output file, say)
+  // and answers true to print; each print dialog shown is counted.
+  std::function<bool(QPrinter&)> OnPrint;
+  int PrintDialogsShown = 0;
 
   MsgResult MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
                        MsgButtons buttons, MsgResult defaultButton = MsgResult::Yes) override;
   std::optional<QString> OpenFileName(QWidget* parent, const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(QWidget* parent, const FileDialogOptions& options) override;
   int RunModal(QDialog* dialog) override;
+  bool PrintDialog(QWidget* parent, QPrinter& printer) override;
 };
