@@ -21,11 +21,10 @@ int Fail(const QString& message) {
 int RunTableExport(const CommandLine& cl) {
   const QString out = QString::fromLocal8Bit(cl.Export.value_or(std::string()).c_str());
   const bool picture = IsPictureExport(out);
-  // Only the table text is written in this version: any other ending would
-  // promise a kind of file that is not.
+  // Any other ending would promise a kind of file that is not written.
   if (!picture && !out.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
     return Fail(QStringLiteral("Cannot export to ") + out +
-                QStringLiteral(": the file name must end in .txt (a table text file, the only kind of export)"));
+                QStringLiteral(": the file name must end in .txt, .bmp, .png, .svg or .pdf"));
 
   // The settings a new document gets at start-up, from the user's stored
   // defaults; the command changes none of them.

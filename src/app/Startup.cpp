@@ -18,6 +18,7 @@
 #include "clock/TfrmSetPage.h"
 #include "document/DocumentModel.h"
 #include "objects/TfrmClock.h"
+#include "output/HeadlessExport.h"
 #include "output/TfrmExport.h"
 #include "platform/Clipboard.h"
 #include "platform/ContextHelp.h"
@@ -35,8 +36,15 @@ int RunHeadless(const CommandLine& cl, char* programName) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int argc = 1;
   char* argv[] = {programName, nullptr};
-  // A GUI application on the offscreen platform: pictures need fonts, not a display.
-  QGuiApplication app(argc, argv);
+  // Pictures need fonts, which take a GUI application, on the offscreen
+  // platform; its start-up chatter is no business of the command's stderr.
+  const bool picture = cl.Action == CommandAction::ExportTable &&
+                       IsPictureExport(QString::fromLocal8Bit(cl.Export.value_or(std::string()).c_str()));
+  if (picture) qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    });
+  std::unique_ptr<QCoreApplication> app =
+      picture ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   if (cl.Action == CommandAction::ExportTable) return RunTableExport(cl);
   if (cl.Action == CommandAction::UsageError) {
     std::fprintf(stderr, "sektorix: %s\n%s", cl.Error.c_str(), UsageText().c_str());

@@ -64,12 +64,31 @@ TEST(CommandLine, TableExportTakesItsFileNamesAndRefusesHalfCommands) {
     const char* Names;
   };
   for (const Refused& r : {Refused{{"--import-table", "in.txt"}, "--export"}, Refused{{"--export"}, "--export"},
-                           Refused{{"--export", "out.txt", "--import-table"}, "--import-table"},
-                           Refused{{"week.sek", "--export", "out.txt"}, "DOCUMENT"}}) {
+                           Refused{{"--export", "out.txt", "--import-table"}, "--import-table"}}) {
     cl = ParseCommandLine(r.Args);
     EXPECT_EQ(cl.Action, CommandAction::UsageError) << r.Args[0];
     EXPECT_NE(cl.Error.find(r.Names), std::string::npos) << cl.Error;
   }
   EXPECT_EQ(ParseCommandLine({"--export", "out.txt", "--help"}).Action, CommandAction::Help);
-  EXPECT_NE(UsageText().find("sektorix [--import-table TABLE.txt] --export OUT.txt"), std::string::npos);
+  EXPECT_NE(UsageText().find("sektorix --export OUT [--scale PERCENT] [--import-table TABLE.txt] [DOCUMENT]"),
+            std::string::npos);
+}
+
+TEST(CommandLine, ExportTakesADocumentAndAScale) {
+  CommandLine cl = ParseCommandLine({"week.sek", "--export", "week.bmp", "--scale", "250"});
+  EXPECT_EQ(cl.Action, CommandAction::ExportTable);
+  EXPECT_EQ(cl.Document, "week.sek");
+  EXPECT_EQ(cl.Scale, 250);
+  EXPECT_EQ(ParseCommandLine({"--export", "a.bmp", "--scale", "0"}).Scale, 0);
+
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--export", "a.bmp", "--scale"},
+           {"--export", "a.bmp", "--scale", "-5"},
+           {"--export", "a.bmp", "--scale", "12x"},
+           {"--export", "a.bmp", "--scale", "10000"},
+           {"--scale", "50"}}) {
+    cl = ParseCommandLine(args);
+    EXPECT_EQ(cl.Action, CommandAction::UsageError) << args.back();
+    EXPECT_NE(cl.Error.find("--scale"), std::string::npos) << cl.Error;
+  }
 }
