@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 #include "app/Workspace.h"
 #include "core/Cp1252.h"
@@ -39,6 +41,12 @@ void PrintPage(Workspace& ws, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   if (doc.Page.Orientation == 0) printer.setPageOrientation(QPageLayout::Portrait);
   if (doc.Page.Orientation == 1) printer.setPageOrientation(QPageLayout::Landscape);
+  // The dialog offers the page's own paper first; the user may pick another.
+  if (doc.Page.Width > 0 && doc.Page.Height > 0 && doc.Page.Width < 200 && doc.Page.Height < 200) {
+    const double shortSide = std::min(doc.Page.Width, doc.Page.Height);
+    const double longSide = std::max(doc.Page.Width, doc.Page.Height);
+    printer.setPageSize(QPageSize(QSizeF(shortSide, longSide), QPageSize::Inch));
+  }
   if (!ChoosePrinter(ws, parent, printer)) return;
 
   printer.setDocName(kJobTitle);
