@@ -75,7 +75,8 @@ LineRecord Line(int x0, int y0, int x1, int y1, TColor color, int width) {
 
 // A small sun, moon or gear as a bitmap file.
 PictureRecord Picture(int left, int top, int size, TColor ink) {
-  BmpFile bmp(32, 32);
+  std::string file(static_cast<size_t>(BmpFile::FileSize(32, 32)), '\0');
+  const BmpFile bmp(32, 32, reinterpret_cast<std::uint8_t*>(file.data()));
   for (int y = 0; y < 32; ++y) {
     std::uint32_t row[32];
     for (int x = 0; x < 32; ++x) {
@@ -95,7 +96,7 @@ PictureRecord Picture(int left, int top, int size, TColor ink) {
   p.Height = size;
   p.Cursor = crHandMove;
   p.Picture.Class = ImageClass::Bitmap;
-  p.Picture.Data = bmp.Bytes();
+  p.Picture.Data = file;
   p.PopupMenu = "frmClock.pumBitmap";
   p.Stretch = true;
   return p;

@@ -60,7 +60,8 @@ OutputBytes ExportBitmapBytes(const Document& doc, int percent, int ppi) {
   const int w = static_cast<int>(plan.Width), h = static_cast<int>(plan.Height);
   QByteArray bytes;
   try {
-    BmpFile file(w, h);
+    bytes = QByteArray(static_cast<qsizetype>(BmpFile::FileSize(w, h)), Qt::Uninitialized);
+    const BmpFile file(w, h, reinterpret_cast<std::uint8_t*>(bytes.data()));
     // The page is drawn a band of rows at a time straight into the file's
     // rows, so a large export holds the file and one band, not a second
     // whole picture.
@@ -77,8 +78,6 @@ OutputBytes ExportBitmapBytes(const Document& doc, int percent, int ppi) {
       for (int y = 0; y < rows; ++y)
         file.SetRowFromXrgb(y0 + y, reinterpret_cast<const std::uint32_t*>(band.constScanLine(y)));
     }
-    const std::string& b = file.Bytes();
-    bytes = QByteArray(b.data(), static_cast<qsizetype>(b.size()));
   } catch (const std::bad_alloc&) {
     return Failure(kTooLarge);
   }

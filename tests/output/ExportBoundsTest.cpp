@@ -82,12 +82,12 @@ TEST(ExportBounds, NoPixelsOrTooManyAreRefusedBeforeAnythingIsMade) {
 }
 
 TEST(BmpFile, HeadersAndBottomUpPaddedRows) {
-  BmpFile f(3, 2);
+  std::string b(static_cast<size_t>(BmpFile::FileSize(3, 2)), '\x55');
+  const BmpFile f(3, 2, reinterpret_cast<std::uint8_t*>(b.data()));
   const std::uint32_t top[] = {0xFF112233, 0xFF445566, 0xFF778899};
   const std::uint32_t bottom[] = {0xFFFFFFFF, 0xFF000000, 0xFFABCDEF};
   f.SetRowFromXrgb(0, top);
   f.SetRowFromXrgb(1, bottom);
-  const std::string& b = f.Bytes();
   ASSERT_EQ(b.size(), 54u + 2 * 12);  // 9 bytes a row, padded to 12
   auto u32 = [&](size_t at) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8 |
@@ -105,6 +105,17 @@ TEST(BmpFile, HeadersAndBottomUpPaddedRows) {
   // The file's first row is the picture's bottom one, blue-green-red.
   EXPECT_EQ(b.substr(54, 9), std::string("\xFF\xFF\xFF\x00\x00\x00\xEF\xCD\xAB", 9));
   EXPECT_EQ(b.substr(66, 9), std::string("\x33\x22\x11\x66\x55\x44\x99\x88\x77", 9));
+  EXPECT_EQ(b.substr(63, 3), std::string(3, '\0'));  // the padding is cleared
+  EXPECT_EQ(b.substr(75, 3), std::string(3, '\0'));
+
+  // Wider rows take four pixels at a time; the bytes are the same.
+  std::string wide(static_cast<size_t>(BmpFile::FileSize(7, 1)), '\0');
+  const BmpFile g(7, 1, reinterpret_cast<std::uint8_t*>(wide.data()));
+  const std::uint32_t seven[] = {0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F, 0x101112, 0x131415};
+  g.SetRowFromXrgb(0, seven);
+  EXPECT_EQ(wide.substr(54, 21), std::string("\x03\x02\x01\x06\x05\x04\x09\x08\x07\x0C\x0B\x0A\x0F\x0E\x0D"
+                                             "\x12\x11\x10\x15\x14\x13",
+                                             21));
 }
 
 }  // namespace
