@@ -21,7 +21,9 @@
 TfrmExport::TfrmExport(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws) {
   setObjectName(QStringLiteral("frmExport"));
   setWindowTitle(QStringLiteral("Export"));
-  setFixedSize(552, 286);
+  // The standard file dialog's widgets need more room than the controls
+  // on the left alone.
+  resize(860, 440);
   SetHelpContext(this, kHelpContext);
 
   auto* scale = new QGroupBox(QStringLiteral("Scale"), this);
@@ -54,9 +56,10 @@ TfrmExport::TfrmExport(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws
   HelpBtn->setFixedWidth(81);
 
   // The standard save dialog, hosted inside this window.
-  FormSaveDialog1 = new QFileDialog(this, Qt::Widget);
+  FormSaveDialog1 = new QFileDialog(this);
   FormSaveDialog1->setObjectName(QStringLiteral("FormSaveDialog1"));
   FormSaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+  FormSaveDialog1->setWindowFlags(Qt::Widget);
   FormSaveDialog1->setOption(QFileDialog::ReadOnly, false);
   FormSaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
   FormSaveDialog1->setNameFilter(QStringLiteral("Bitmap Files (*.bmp)"));
@@ -113,7 +116,7 @@ void TfrmExport::Execute() {
 
   fileName_.clear();
   FormSaveDialog1->selectFile(QString());
-  FormSaveDialog1->show();  // a finished file dialog hides itself
+  FormSaveDialog1->setVisible(true);  // a finished file dialog hides itself
   const int result = ws_.services.dialogs ? ws_.services.dialogs->RunModal(this) : exec();
   if (result != QDialog::Accepted || fileName_.isEmpty()) return;
 
