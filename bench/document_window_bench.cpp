@@ -26,6 +26,7 @@ class SilentDialogs : public Dialogs {
   std::optional<QString> OpenFileName(QWidget*, const FileDialogOptions&) override { return std::nullopt; }
   std::optional<QString> SaveFileName(QWidget*, const FileDialogOptions&) override { return std::nullopt; }
   int RunModal(QDialog*) override { return 0; }
+  bool PrintDialog(QWidget*, QPrinter&) override { return false; }
 };
 
 struct Program {

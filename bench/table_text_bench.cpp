@@ -40,6 +40,7 @@ class FixedPathDialogs : public Dialogs {
   std::optional<QString> OpenFileName(QWidget*, const FileDialogOptions&) override { return Path; }
   std::optional<QString> SaveFileName(QWidget*, const FileDialogOptions&) override { return Path; }
   int RunModal(QDialog*) override { return 0; }
+  bool PrintDialog(QWidget*, QPrinter&) override { return false; }
 };
 
 struct Bench {

@@ -15,6 +15,7 @@ packages=(
   xvfb xdotool imagemagick x11-utils  # end-to-end tests in a real X server
   openbox wmctrl               # ... under a real window manager, as users run it
   clang-format                 # the house style, checked by .ci/run
+  poppler-utils                # PDF pages rendered to pictures in the output tests
 )
 
 missing=()

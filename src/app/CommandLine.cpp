@@ -41,6 +41,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         continue;
       }
       (a == "--export" ? cl.Export : cl.ImportTable) = args[++i];
+    } else if (a == "--scale") {
+      const std::string v = i + 1 < args.size() ? args[++i] : std::string();
+      const bool digits = !v.empty() && v.size() <= 4 && v.find_first_not_of("0123456789") == std::string::npos;
+      if (digits)
+        cl.Scale = std::stoi(v);
+      else
+        Refuse(cl, "--scale needs a whole number of percent from 0 to 9999");
     } else {
       Refuse(cl, "unknown option: " + a);
     }
@@ -57,6 +64,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     cl.Action = CommandAction::Export;
   } else if (cl.ImportTable) {
     Refuse(cl, "--import-table needs --export");
+  } else if (cl.Scale) {
+    Refuse(cl, "--scale needs --export");
   }
   return cl;
 }
@@ -64,7 +73,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "Usage: sektorix [--no-splash] [DOCUMENT]\n"
          "       sektorix --info DOCUMENT\n"
-         "       sektorix --export OUT [--import-table TABLE.txt] [DOCUMENT]\n"
+         "       sektorix --export OUT [--scale PERCENT] [--import-table TABLE.txt] [DOCUMENT]\n"
          "Draws clock-face pie charts of timed events on a printable page.\n"
          "\n"
          "  DOCUMENT                a Sektorix document (.sek) to open at start-up\n"
@@ -72,9 +81,12 @@ std::string UsageText() {
          "  --info                  print what DOCUMENT holds: zoom, page, scale, the\n"
          "                          number of labels, pictures, lines and rows, and the\n"
          "                          time used and remaining\n"
-         "  --export OUT            write DOCUMENT (or a new document) with no window\n"
-         "                          and no display, by OUT's ending: .sek the document,\n"
-         "                          .txt its table as File > Export Table does\n"
+         "  --export OUT            write DOCUMENT (or a new document) with no window and\n"
+         "                          no display, as OUT's ending says: .sek the document;\n"
+         "                          .txt the table as File > Export Table does; .bmp the\n"
+         "                          page content as File > Export does; .png and .svg the\n"
+         "                          same picture; .pdf the printed page\n"
+         "  --scale PERCENT         the size of a .bmp, .png or .svg export (default 100)\n"
          "  --import-table TABLE    first replace the table from a table text file, as\n"
          "                          File > Import Table does\n"
          "  --help                  show this text and exit\n"

@@ -15,6 +15,7 @@ struct CommandLine {
   bool Info = false;                       // --info: describe DOCUMENT
   std::optional<std::string> ImportTable;  // --import-table: the rows of the document to export
   std::optional<std::string> Export;       // --export: the file to write
+  std::optional<int> Scale;                // --scale: percent of a picture export
   std::string Error;                       // for UsageError: what was wrong
   friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };

@@ -9,6 +9,7 @@
 #include "document/DocumentInfo.h"
 #include "document/DocumentModel.h"
 #include "document/NewDocument.h"
+#include "output/HeadlessExport.h"
 #include "platform/SettingsStore.h"
 #include "table/TableCommands.h"
 
@@ -49,9 +50,11 @@ int RunExport(const CommandLine& cl) {
   const QString out = PathOf(cl.Export.value_or(std::string()));
   const bool toDocument = out.endsWith(QStringLiteral(".sek"), Qt::CaseInsensitive);
   const bool toTable = out.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
-  if (!toDocument && !toTable)
+  const bool picture = IsPictureExport(out);
+  // Any other ending would promise a kind of file that is not written.
+  if (!toDocument && !toTable && !picture)
     return Fail(QStringLiteral("Cannot export to ") + out +
-                QStringLiteral(": the file name must end in .sek (the document) or .txt (its table)"));
+                QStringLiteral(": the file name must end in .sek, .txt, .bmp, .png, .svg or .pdf"));
 
   QString failure;
   std::optional<Document> doc = StartingDocument(cl, failure);
@@ -62,6 +65,7 @@ int RunExport(const CommandLine& cl) {
     if (const std::optional<TableFileFailure> f = ImportTableFile(model, PathOf(*cl.ImportTable)))
       return Fail(f->Message + QStringLiteral(" (") + f->Detail + QStringLiteral(")"));
   }
+  if (picture) return ExportDocumentPicture(model.Doc(), out, cl.Scale.value_or(100));
   const std::optional<QString> error =
       toDocument ? WriteDocumentFile(model.Doc(), out) : ExportTableFile(model.Doc().Table, out);
   if (error) return Fail(QString(*error).replace(QLatin1Char('\n'), QStringLiteral(": ")));

@@ -20,6 +20,8 @@
 #include "objects/TfrmClock.h"
 #include "objects/TfrmEditLine.h"
 #include "objects/TfrmEditMemo.h"
+#include "output/HeadlessExport.h"
+#include "output/TfrmExport.h"
 #include "platform/Clipboard.h"
 #include "platform/ContextHelp.h"
 #include "platform/CursorClip.h"
@@ -36,7 +38,15 @@ int RunHeadless(const CommandLine& cl, char* programName) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int argc = 1;
   char* argv[] = {programName, nullptr};
-  QCoreApplication app(argc, argv);
+  // Pictures need fonts, which take a GUI application, on the offscreen
+  // platform; its start-up chatter is no business of the command's stderr.
+  const bool picture = cl.Action == CommandAction::Export &&
+                       IsPictureExport(QString::fromLocal8Bit(cl.Export.value_or(std::string()).c_str()));
+  if (picture) qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    });
+  std::unique_ptr<QCoreApplication> app =
+      picture ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   if (cl.Action == CommandAction::Export) return RunExport(cl);
   if (cl.Action == CommandAction::Info) return RunInfo(cl);
   if (cl.Action == CommandAction::UsageError) {
@@ -88,6 +98,7 @@ void CreateWindows(Workspace& ws) {
   ws.frmGrid = new TfrmGrid(ws);
   ws.frmEditColor = new TfrmEditColor(ws, ws.frmGrid);
   ws.frmEditLine = new TfrmEditLine(ws, ws.frmMain);
+  ws.frmExport = new TfrmExport(ws, ws.frmMain);
 }
 
 void DestroyWindows(Workspace& ws) {

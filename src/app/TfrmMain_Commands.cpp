@@ -7,6 +7,7 @@
 
 #include "app/TfrmMain.h"
 #include "document/DocumentModel.h"
+#include "output/PrintCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
 #include "platform/RecentFiles.h"
@@ -15,7 +16,6 @@ namespace {
 // A command whose work is not in the program yet: shown, but greyed out
 // rather than doing nothing when chosen.
 void NotYetAvailable(QAction* a) { a->setEnabled(false); }
-void NotYetAvailable(QToolButton* b) { b->setEnabled(false); }
 }  // namespace
 
 void TfrmMain::ConnectCommands() {
@@ -44,9 +44,9 @@ void TfrmMain::ConnectCommands() {
     connect(MruList, &RecentFiles::Reopen, this, &TfrmMain::FileReopen);
   }
 
-  // Printing and export.
-  for (QAction* a : {mniExport, mniPrint}) NotYetAvailable(a);
-  NotYetAvailable(btnPrint);
+  connect(mniExport, &QAction::triggered, this, [this] { ws_.ShowExport(); });
+  connect(mniPrint, &QAction::triggered, this, [this] { PrintPage(ws_, this); });
+  connect(btnPrint, &QToolButton::clicked, this, [this] { PrintPage(ws_, this); });
   // Object commands; their enabling step runs in mnuEditPopup.
   for (QAction* a : {mniUndelete, mniDelete, mniSelectAll}) NotYetAvailable(a);
   // Zoom: the menu items and the zoom box.

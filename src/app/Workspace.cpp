@@ -14,6 +14,7 @@
 #include "objects/TfrmClock.h"
 #include "objects/TfrmEditLine.h"
 #include "objects/TfrmEditMemo.h"
+#include "output/TfrmExport.h"
 #include "platform/Dialogs.h"
 #include "table/TfrmGrid.h"
 
@@ -35,6 +36,10 @@ void Workspace::ShowFormatPage() {
 
 void Workspace::ShowAboutBox() {
   if (AboutBox && services.dialogs) services.dialogs->RunModal(AboutBox);
+}
+
+void Workspace::ShowExport() {
+  if (frmExport) frmExport->Execute();
 }
 
 std::optional<PageSettings> Workspace::PageDialogFields() const {

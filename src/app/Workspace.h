@@ -23,6 +23,7 @@ class TfrmEditMemo;
 class TfrmEditThisLine;
 class TfrmEditThisMemo;
 class TfrmEditLine;
+class TfrmExport;
 class DocumentModel;
 struct LabelStyle;
 struct LineStyle;
@@ -60,6 +61,7 @@ struct Workspace {
   TfrmGrid* frmGrid = nullptr;
   TfrmEditColor* frmEditColor = nullptr;
   TfrmEditLine* frmEditLine = nullptr;
+  TfrmExport* frmExport = nullptr;
 
   // --- what one window asks of another ---
   // The screen's logical pixels per inch, as the main window sees it (96 on
@@ -73,6 +75,8 @@ struct Workspace {
   void ShowFormatClock();
   void ShowFormatPage();
   void ShowAboutBox();
+  // File > Export: the Export window.
+  void ShowExport();
   // The Format Page fields as they stand (the page preferences written at
   // exit); no value without the dialog.
   std::optional<PageSettings> PageDialogFields() const;

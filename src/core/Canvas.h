@@ -52,6 +52,7 @@ class Canvas {
   // Text at (x, y) clipped to clip.
   virtual void TextRect(const TRect& clip, int x, int y, std::string_view text) = 0;
   virtual TSize TextExtent(std::string_view text) = 0;
+  virtual TTextMetric TextMetrics() = 0;
 
   virtual void Draw(int x, int y, const CanvasPicture& picture) = 0;
   virtual void StretchDraw(const TRect& r, const CanvasPicture& picture) = 0;

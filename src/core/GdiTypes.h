@@ -76,6 +76,15 @@ struct TBrush {
   friend bool operator==(const TBrush&, const TBrush&) = default;
 };
 
+// The vertical metrics of the current font: the cell (ascent + descent) and
+// the extra space the face asks for between lines.
+struct TTextMetric {
+  int Height = 0;
+  int Ascent = 0;
+  int ExternalLeading = 0;
+  friend bool operator==(const TTextMetric&, const TTextMetric&) = default;
+};
+
 struct TFont {
   std::string Name = "Arial";
   int Height = 16;  // cell height in pixels

@@ -33,6 +33,7 @@ void OffsetCanvas::TextRect(const TRect& clip, int x, int y, std::string_view te
   Target().TextRect(Moved(clip), X(x), Y(y), text);
 }
 TSize OffsetCanvas::TextExtent(std::string_view text) { return Target().TextExtent(text); }
+TTextMetric OffsetCanvas::TextMetrics() { return Target().TextMetrics(); }
 void OffsetCanvas::Draw(int x, int y, const CanvasPicture& picture) { Target().Draw(X(x), Y(y), picture); }
 void OffsetCanvas::StretchDraw(const TRect& r, const CanvasPicture& picture) {
   Target().StretchDraw(Moved(r), picture);

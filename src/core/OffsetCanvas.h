@@ -17,6 +17,7 @@ class OffsetCanvas : public Canvas {
   void TextOut(int x, int y, std::string_view text) override;
   void TextRect(const TRect& clip, int x, int y, std::string_view text) override;
   TSize TextExtent(std::string_view text) override;
+  TTextMetric TextMetrics() override;
   void Draw(int x, int y, const CanvasPicture& picture) override;
   void StretchDraw(const TRect& r, const CanvasPicture& picture) override;
 

@@ -53,6 +53,11 @@ TSize RecordingCanvas::TextExtent(std::string_view text) {
   return {static_cast<int>(text.size()) * CharWidth, Font.Height};
 }
 
+TTextMetric RecordingCanvas::TextMetrics() {
+  const int h = Font.Height < 0 ? -Font.Height : Font.Height;
+  return {h, h * 4 / 5, ExternalLeading};
+}
+
 void RecordingCanvas::Draw(int x, int y, const CanvasPicture& picture) {
   auto& c = Record(CanvasOp::Draw);
   c.P1 = {x, y};

@@ -27,6 +27,8 @@ class RecordingCanvas : public Canvas {
   // Text metrics are made up but stable: each character is CharWidth pixels
   // wide and a line is the font height tall.
   int CharWidth = 7;
+  // The external leading TextMetrics reports.
+  int ExternalLeading = 0;
 
   std::vector<CanvasCall> Only(CanvasOp op) const;
 
@@ -38,6 +40,7 @@ class RecordingCanvas : public Canvas {
   void TextOut(int x, int y, std::string_view text) override;
   void TextRect(const TRect& clip, int x, int y, std::string_view text) override;
   TSize TextExtent(std::string_view text) override;
+  TTextMetric TextMetrics() override;
   void Draw(int x, int y, const CanvasPicture& picture) override;
   void StretchDraw(const TRect& r, const CanvasPicture& picture) override;
 

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 // The table window stays on top of other windows; a modal window must come up
@@ -59,4 +61,10 @@ std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const FileDialog
 int QtDialogs::RunModal(QDialog* dialog) {
   KeepAboveFloatingWindows(dialog);
   return dialog->exec();
+}
+
+bool QtDialogs::PrintDialog(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dlg(&printer, parent);
+  KeepAboveFloatingWindows(&dlg);
+  return dlg.exec() == QDialog::Accepted;
 }

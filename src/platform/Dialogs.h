@@ -9,6 +9,7 @@
 
 class QWidget;
 class QDialog;
+class QPrinter;
 
 enum class MsgIcon { Error, Warning, Information };
 enum class MsgButtons { Ok, YesNoCancel };
@@ -53,6 +54,9 @@ class Dialogs {
   // Runs the dialog modally and returns its result code (QDialog::Accepted
   // or Rejected).
   virtual int RunModal(QDialog* dialog) = 0;
+  // The standard print dialog on `printer`, which takes the user's choices
+  // (printer, output file, copies); false when the user cancels.
+  virtual bool PrintDialog(QWidget* parent, QPrinter& printer) = 0;
 
   // The program's failure message: caption "Sektorix", error icon, OK.
   void ShowError(QWidget* parent, const QString& text) {
@@ -69,4 +73,5 @@ class QtDialogs : public Dialogs {
   std::optional<QString> OpenPictureFileName(QWidget* parent, const FileDialogOptions& options) override;
   std::optional<FontChoice> FontDialog(QWidget* parent, const FontChoice& initial) override;
   int RunModal(QDialog* dialog) override;
+  bool PrintDialog(QWidget* parent, QPrinter& printer) override;
 };

@@ -514,6 +514,11 @@ TSize QtCanvas::TextExtent(std::string_view text) {
   return {m.horizontalAdvance(s), m.ascent() + m.descent()};
 }
 
+TTextMetric QtCanvas::TextMetrics() {
+  QFontMetrics m(CurrentFont(), painter_->device());
+  return {m.ascent() + m.descent(), m.ascent(), std::max(0, m.leading())};
+}
+
 // Text ignores the pen mode, as it does on the system it mirrors.
 void QtCanvas::Text(int x, int y, std::string_view text, const TRect* clip) {
   const QFont& f = CurrentFont();

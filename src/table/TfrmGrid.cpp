@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/Cp1252.h"
+#include "output/PrintCommands.h"
 #include "platform/ContextHelp.h"
 #include "platform/QtCanvas.h"
 #include "platform/Resources.h"
@@ -153,6 +154,9 @@ void TfrmGrid::CreateMenus() {
   connect(mnuEdit, &QMenu::aboutToShow, this, &TfrmGrid::mnuEditClick);
   connect(mniImportTable, &QAction::triggered, this, [this] { TableImport(ws_); });
   connect(mniExportTable, &QAction::triggered, this, [this] { TableExport(ws_); });
+  connect(mniPrintSelection, &QAction::triggered, this, [this] {
+    if (view_.HasSelection()) PrintTableRows(ws_, this, view_.SelectionTop, view_.SelectionBottom);
+  });
   connect(mniCut, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Cut); });
   connect(mniCopy, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Copy); });
   connect(mniPaste, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Paste); });

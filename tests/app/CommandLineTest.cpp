@@ -78,6 +78,26 @@ TEST(CommandLine, ExportAndInfoTakeTheirFileNamesAndRefuseHalfCommands) {
     EXPECT_NE(cl.Error.find(r.Names), std::string::npos) << cl.Error;
   }
   EXPECT_EQ(ParseCommandLine({"--export", "out.txt", "--help"}).Action, CommandAction::Help);
-  EXPECT_NE(UsageText().find("sektorix --export OUT [--import-table TABLE.txt] [DOCUMENT]"), std::string::npos);
+  EXPECT_NE(UsageText().find("sektorix --export OUT [--scale PERCENT] [--import-table TABLE.txt] [DOCUMENT]"),
+            std::string::npos);
   EXPECT_NE(UsageText().find("sektorix --info DOCUMENT"), std::string::npos);
+}
+
+TEST(CommandLine, ExportTakesADocumentAndAScale) {
+  CommandLine cl = ParseCommandLine({"week.sek", "--export", "week.bmp", "--scale", "250"});
+  EXPECT_EQ(cl.Action, CommandAction::Export);
+  EXPECT_EQ(cl.Document, "week.sek");
+  EXPECT_EQ(cl.Scale, 250);
+  EXPECT_EQ(ParseCommandLine({"--export", "a.bmp", "--scale", "0"}).Scale, 0);
+
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--export", "a.bmp", "--scale"},
+           {"--export", "a.bmp", "--scale", "-5"},
+           {"--export", "a.bmp", "--scale", "12x"},
+           {"--export", "a.bmp", "--scale", "10000"},
+           {"--scale", "50"}}) {
+    cl = ParseCommandLine(args);
+    EXPECT_EQ(cl.Action, CommandAction::UsageError) << args.back();
+    EXPECT_NE(cl.Error.find("--scale"), std::string::npos) << cl.Error;
+  }
 }

@@ -44,9 +44,9 @@ run 1 --import-table "$work/missing.txt" --export "$work/target.txt"
 grep -qF "Cannot open file $work/missing.txt" "$work/err" || fail "missing table file said: $(cat "$work/err")"
 
 # Any other ending of OUT is refused, naming the kinds there are.
-run 1 --export "$work/page.png"
+run 1 --export "$work/page.gif"
 grep -qF ".txt" "$work/err" || fail "the refusal names no kind: $(cat "$work/err")"
-[ -e "$work/page.png" ] && fail "a refused export wrote a file"
+[ -e "$work/page.gif" ] && fail "a refused export wrote a file"
 
 # --import-table alone, or a missing file name, is a usage error.
 run 2 --import-table "$work/table.txt"

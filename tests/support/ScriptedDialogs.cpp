@@ -47,3 +47,8 @@ int ScriptedDialogs::RunModal(QDialog* dialog) {
   if (!OnModal) return QDialog::Rejected;
   return OnModal(dialog);
 }
+
+bool ScriptedDialogs::PrintDialog(QWidget*, QPrinter& printer) {
+  ++PrintDialogsShown;
+  return OnPrint ? OnPrint(printer) : false;
+}

@@ -34,6 +34,10 @@ class ScriptedDialogs : public Dialogs {
   // Called instead of exec(); QDialog::Rejected when unset.
   std::function<int(QDialog*)> OnModal;
   std::vector<QDialog*> ModalsRun;
+  // Print dialogs: called with the printer to set it up (an output file, say)
+  // and answers true to print; each print dialog shown is counted.
+  std::function<bool(QPrinter&)> OnPrint;
+  int PrintDialogsShown = 0;
 
   MsgResult MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
                        MsgButtons buttons, MsgResult defaultButton = MsgResult::Yes) override;
@@ -42,4 +46,5 @@ class ScriptedDialogs : public Dialogs {
   std::optional<QString> OpenPictureFileName(QWidget* parent, const FileDialogOptions& options) override;
   std::optional<FontChoice> FontDialog(QWidget* parent, const FontChoice& initial) override;
   int RunModal(QDialog* dialog) override;
+  bool PrintDialog(QWidget* parent, QPrinter& printer) override;
 };

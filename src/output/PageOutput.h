@@ -1,0 +1,35 @@
+#pragma once
+// The page and its content as files and on printers, all drawn by
+// RenderPage: the printed page on any QPainter device (printer, PDF), and the
+// cropped export picture as a Windows bitmap, a PNG or an SVG.
+#include <QByteArray>
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+#include "document/Document.h"
+
+class QPainter;
+
+// The screen resolution page positions are made at when no screen is asked.
+constexpr int kStandardPixelsPerInch = 96;
+
+// The printed page on an active painter of a device with dpiX x dpiY dots per
+// inch whose printable area starts physicalOffset device pixels from the
+// paper's corner: page coordinates are measured from the paper's edge.
+void RenderPrintedPage(QPainter& painter, const Document& doc, int dpiX, int dpiY, QPoint physicalOffset,
+                       int pixelsPerInch);
+
+struct OutputBytes {
+  std::optional<QByteArray> Bytes;
+  QString Error;  // the message for the error box or stderr
+};
+
+// The export picture at percent % (Part of the page holding the clock and the
+// visible objects).
+OutputBytes ExportBitmapBytes(const Document& doc, int percent, int pixelsPerInch);
+OutputBytes ExportPngBytes(const Document& doc, int percent, int pixelsPerInch);
+OutputBytes ExportSvgBytes(const Document& doc, int percent, int pixelsPerInch);
+// The printed page as a one-page PDF of the document's page size at 600 dots
+// per inch.
+OutputBytes PagePdfBytes(const Document& doc, int pixelsPerInch);

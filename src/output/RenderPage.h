@@ -1,0 +1,34 @@
+#pragma once
+// The page as paper and pictures show it: the clock face, then the visible
+// pictures and lines, then the visible labels on top, drawn from a Document
+// onto any canvas. A page point (x, y) lands on the canvas at
+// (round(x ScaleX) - OriginX, round(y ScaleY) - OriginY); lengths from
+// settings (pen widths, tick lengths) become round(length ScaleX zoom).
+// Printing, the bitmap export and every picture the command line writes
+// come from here.
+#include <cstddef>
+
+#include "core/Canvas.h"
+#include "document/Document.h"
+
+// Where the page's pictures come from: decoding is the platform's business.
+class PagePictures {
+ public:
+  virtual ~PagePictures() = default;
+  // The image of doc.Pictures[index] ready to draw, or null when the
+  // picture has none to show (a metafile, data that does not decode): its
+  // box is then drawn as a plain frame.
+  virtual const CanvasPicture* Image(std::size_t index) = 0;
+};
+
+struct PageRenderSources {
+  int PixelsPerInch = 96;  // the screen the page's pixel positions were made on
+  PagePictures* Pictures = nullptr;
+};
+
+void RenderPage(const Document& doc, Canvas& canvas, float ScaleX, float ScaleY, int OriginX, int OriginY,
+                const PageRenderSources& sources = {});
+
+// A stored colour as drawn: the system colours the records name (clWindow,
+// clWindowText, ...) become the standard scheme's colours.
+TColor ResolveColor(TColor c);

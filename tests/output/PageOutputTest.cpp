@@ -1,0 +1,100 @@
+// The export files as other programs read them: the bitmap's headers and
+// pixels, the PNG, the SVG and the PDF page.
+#include "output/PageOutput.h"
+
+#include <gtest/gtest.h>
+
+#include "RowFixture.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "output/HeadlessExport.h"
+
+namespace {
+
+QImage Decoded(const QByteArray& bytes, const char* format) { return QImage::fromData(bytes, format); }
+
+Document Day() {
+  Document doc;
+  doc.Clock.Scale = ts24Hour;
+  doc.Table.Row(1) = MakeRow("00:00", "06:00", "Sleep", {RGBColor(0, 0, 255), bsSolid}, {clWhite, bsSolid});
+  return doc;
+}
+
+TEST(PageOutput, TheBitmapIsA24BitWindowsBitmapOfThePlannedSize) {
+  const OutputBytes bmp = ExportBitmapBytes(Day(), 100, 96);
+  ASSERT_TRUE(bmp.Bytes) << bmp.Error.toStdString();
+  EXPECT_EQ(static_cast<unsigned char>(bmp.Bytes->at(28)), 24);
+  const QImage image = Decoded(*bmp.Bytes, "BMP");
+  ASSERT_EQ(image.size(), QSize(386, 386));
+  // The wedge from 00:00 to 06:00 fills the upper right quarter; the
+  // corners stay white.
+  EXPECT_EQ(image.pixel(193 + 60, 193 - 60), qRgb(0, 0, 255));
+  EXPECT_EQ(image.pixel(193 - 60, 193 + 60), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+TEST(PageOutput, BandsOfALargeBitmapJoinWithoutASeam) {
+  // 400 % is taller than one band; the bitmap must match the one-piece PNG.
+  const OutputBytes bmp = ExportBitmapBytes(Day(), 400, 96);
+  const OutputBytes png = ExportPngBytes(Day(), 400, 96);
+  ASSERT_TRUE(bmp.Bytes && png.Bytes);
+  const QImage a = Decoded(*bmp.Bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+  const QImage b = Decoded(*png.Bytes, "PNG").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(a.size(), QSize(1544, 1544));
+  EXPECT_EQ(a, b);
+}
+
+TEST(PageOutput, SvgAndPdfAreMade) {
+  const OutputBytes svg = ExportSvgBytes(Day(), 100, 96);
+  ASSERT_TRUE(svg.Bytes);
+  EXPECT_TRUE(svg.Bytes->contains("<svg"));
+  EXPECT_TRUE(svg.Bytes->contains("width=\"386\""));
+  const OutputBytes pdf = PagePdfBytes(Day(), 96);
+  ASSERT_TRUE(pdf.Bytes);
+  EXPECT_TRUE(pdf.Bytes->startsWith("%PDF"));
+}
+
+// pdftoppm renders the page; the clock of a new document, 4 inches wide and
+// centred on Letter, spans 2.25 to 6.25 inches across.
+TEST(PageOutput, ThePdfPageShowsTheClockWhereThePageSaysWhenRendered) {
+  QTemporaryDir dir;
+  Document doc;
+  doc.Clock.Center = false;
+  doc.Clock.Custom = true;
+  doc.Clock.Left = 1;  // one inch from the paper's corner
+  doc.Clock.Top = 1;
+  const QString pdf = dir.filePath("page.pdf");
+  ASSERT_EQ(ExportDocumentPicture(doc, pdf), 0);
+  QProcess p;
+  p.start("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, dir.filePath("page")});
+  if (!p.waitForStarted()) GTEST_SKIP() << "pdftoppm is not installed";
+  ASSERT_TRUE(p.waitForFinished());
+  const QImage page(dir.filePath("page.png"));
+  ASSERT_EQ(page.size(), QSize(850, 1100));
+  // At 100 dpi the circle's leftmost point is at x = 100, its top at y = 100.
+  auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+  EXPECT_TRUE(dark(100, 300) || dark(101, 300));
+  EXPECT_FALSE(dark(97, 300));
+  EXPECT_TRUE(dark(300, 100) || dark(300, 101));
+  EXPECT_FALSE(dark(300, 97));
+}
+
+TEST(HeadlessExport, FailuresWriteNothingAndKeepTheTarget) {
+  QTemporaryDir dir;
+  const QString target = dir.filePath("keep.bmp");
+  QFile f(target);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("old");
+  f.close();
+  EXPECT_EQ(ExportDocumentPicture(Document{}, target, 0), 1);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "old");
+  EXPECT_EQ(ExportDocumentPicture(Document{}, dir.filePath("no/such/folder/a.png")), 1);
+  EXPECT_EQ(ExportDocumentPicture(Document{}, dir.filePath("a.png")), 0);
+  EXPECT_EQ(QImage(dir.filePath("a.png")).size(), QSize(386, 386));
+}
+
+}  // namespace
