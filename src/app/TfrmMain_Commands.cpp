@@ -46,17 +46,11 @@ void TfrmMain::ConnectCommands() {
   // Printing and export.
   for (QAction* a : {mniExport, mniPrint}) NotYetAvailable(a);
   NotYetAvailable(btnPrint);
-  // Object commands; their enabling step runs in mnuEditPopup.
-  for (QAction* a : {mniUndelete, mniDelete, mniSelectAll}) NotYetAvailable(a);
-  // Zoom: the menu items and the zoom box.
-  for (QAction* a : {mni50, mni75, mni100, mni150, mni200}) NotYetAvailable(a);
-  cbxZoom->setEnabled(false);
+  // The tools, the zoom and the object commands (TfrmMain_Page.cpp); the
+  // Edit menu enables its items as it opens (mnuEditPopup).
+  ConnectPageCommands();
+  // Picture insertion.
+  NotYetAvailable(btnBitmap);
   // Default label and line properties.
   for (QAction* a : {mniLabels, mniLines}) NotYetAvailable(a);
-  // The tool buttons take their radio behaviour from ToolButtons; choosing a
-  // tool other than Select arrives with the page tools.
 }
-
-// Runs before the Edit menu drops down: the object commands enable
-// themselves for the page's selection here.
-void TfrmMain::mnuEditPopup() {}

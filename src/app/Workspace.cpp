@@ -2,6 +2,8 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QScrollBar>
+#include <QSize>
 
 #include "app/PageSettings.h"
 #include "app/TAboutBox.h"
@@ -59,4 +61,59 @@ void Workspace::ShowTimeTotals(const TimeTotals& totals) {
 
 void Workspace::DeleteSelectedObjects() {
   if (frmMain) frmMain->DeleteSelectedObjects();
+}
+
+TToolMode Workspace::PageTool() const { return frmMain ? frmMain->ToolMode : TToolMode::Normal; }
+
+void Workspace::PageToolDone() {
+  if (frmMain) frmMain->ToolDone();
+}
+
+TPen Workspace::DefaultLinePen() const { return frmMain ? frmMain->DefaultLinePen : TPen{}; }
+
+QSize Workspace::PagePixelSize() const {
+  return frmMain ? QSize(frmMain->PagePixelWidth, frmMain->PagePixelHeight) : QSize();
+}
+
+QPoint Workspace::PageScrollMaximum() const {
+  return frmMain ? QPoint(frmMain->sbrHoriz->maximum(), frmMain->sbrVert->maximum()) : QPoint();
+}
+
+void Workspace::ScrollPageStep(int horz, int vert) {
+  if (!frmMain) return;
+  // Vertical first, as the scroll bars move their children.
+  if (vert) frmMain->sbrVert->setValue(frmMain->sbrVert->value() + vert);
+  if (horz) frmMain->sbrHoriz->setValue(frmMain->sbrHoriz->value() + horz);
+}
+
+void Workspace::FocusTopPanel() {
+  if (frmMain && frmMain->pnlTop) frmMain->pnlTop->setFocus();
+}
+
+bool Workspace::PageHasSelection() const { return frmClock && !frmClock->SelectionList.empty(); }
+
+void Workspace::DeletePageSelection() {
+  if (frmClock) frmClock->mniDeleteClick();
+}
+
+void Workspace::UndeletePageObjects() {
+  if (frmClock) frmClock->mniUndeleteClick();
+}
+
+void Workspace::SelectAllPageObjects() {
+  if (frmClock) frmClock->mniSelectAllClick();
+}
+
+void Workspace::HidePageHandles() {
+  if (frmClock) frmClock->HideHandles();
+}
+
+Workspace::EditMenuEnabled Workspace::PageEditMenu() const {
+  if (!frmClock) return {};
+  const EditMenuState s = frmClock->EditMenu();
+  return {s.Undelete, s.Delete, s.SelectAll};
+}
+
+void Workspace::SetPageCursor(int cursorId) {
+  if (frmClock) frmClock->SetToolCursor(cursorId);
 }

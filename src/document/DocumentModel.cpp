@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "objects/PageObjects.h"
+#include "objects/ZoomArithmetic.h"
 #include "table/CellText.h"
 #include "table/TimeText.h"
 
@@ -101,6 +103,106 @@ std::optional<TableTextError> DocumentModel::ImportRows(std::string_view text) {
   SetModified(true);
   emit rowsChanged(1, kEventRowCount);
   return err;
+}
+
+namespace {
+template <typename F>
+bool WithObject(Document& doc, int component, F&& f) {
+  const auto ref = RefOf(doc, component);
+  if (!ref) return false;
+  switch (ref->Kind) {
+    case ObjectKind::Label: f(doc.Labels[ref->Index]); break;
+    case ObjectKind::Picture: f(doc.Pictures[ref->Index]); break;
+    case ObjectKind::Line: f(doc.Lines[ref->Index]); break;
+  }
+  return true;
+}
+}  // namespace
+
+void DocumentModel::MoveObjects(std::span<const ObjectMove> moves) {
+  SetModified(true);
+  for (const ObjectMove& m : moves)
+    if (WithObject(doc_, m.Component, [&](auto& r) { r.Left = m.Left, r.Top = m.Top; }))
+      emit objectEdited(m.Component);
+}
+
+void DocumentModel::ResizeObject(int component, int left, int top, int width, int height) {
+  SetModified(true);
+  if (WithObject(doc_, component, [&](auto& r) { r.Left = left, r.Top = top, r.Width = width, r.Height = height; }))
+    emit objectEdited(component);
+}
+
+void DocumentModel::SetLineShape(int component, const LineShape& line) {
+  const auto ref = RefOf(doc_, component);
+  if (!ref || ref->Kind != ObjectKind::Line) return;
+  SetModified(true);
+  StoreLineShape(doc_.Lines[ref->Index], line);
+  emit objectEdited(component);
+}
+
+void DocumentModel::MarkObjects(std::span<const ObjectState> marks) {
+  for (const ObjectState& m : marks)
+    if (WithObject(doc_, m.Index, [&](auto& r) { r.Tag = m.Tag, r.Visible = m.Visible; })) emit objectEdited(m.Index);
+}
+
+void DocumentModel::ApplyObjectCommand(const CommandOutcome& outcome) {
+  if (outcome.SetsModified) SetModified(true);
+  if (outcome.Freed.empty()) {
+    MarkObjects(outcome.Changed);
+    return;
+  }
+  for (const ObjectState& m : outcome.Changed)
+    WithObject(doc_, m.Index, [&](auto& r) { r.Tag = m.Tag, r.Visible = m.Visible; });
+  // Highest index first, so that no index still to be freed moves.
+  for (int component : outcome.Freed) {
+    const auto ref = RefOf(doc_, component);
+    if (!ref) continue;
+    switch (ref->Kind) {
+      case ObjectKind::Label: doc_.Labels.erase(doc_.Labels.begin() + ref->Index); break;
+      case ObjectKind::Picture: doc_.Pictures.erase(doc_.Pictures.begin() + ref->Index); break;
+      case ObjectKind::Line: doc_.Lines.erase(doc_.Lines.begin() + ref->Index); break;
+    }
+  }
+  emit objectsChanged();
+}
+
+void DocumentModel::SetLabelText(int component, const std::vector<std::string>& lines) {
+  const auto ref = RefOf(doc_, component);
+  if (!ref || ref->Kind != ObjectKind::Label) return;
+  LabelRecord& r = doc_.Labels[ref->Index];
+  if (r.Lines == lines) return;
+  r.Lines = lines;
+  SetModified(true);
+  emit objectEdited(component);
+}
+
+void DocumentModel::SetLabelCursor(int component, int cursor) {
+  const auto ref = RefOf(doc_, component);
+  if (!ref || ref->Kind != ObjectKind::Label || doc_.Labels[ref->Index].Cursor == cursor) return;
+  doc_.Labels[ref->Index].Cursor = cursor;
+  emit objectEdited(component);
+}
+
+int DocumentModel::AddLabel(const LabelRecord& label) {
+  doc_.Labels.push_back(label);
+  const int component = static_cast<int>(doc_.Labels.size()) - 1;
+  emit objectAdded(component);
+  return component;
+}
+
+int DocumentModel::AddLine(const LineRecord& line) {
+  doc_.Lines.push_back(line);
+  const int component = ObjectCount(doc_) - 1;
+  emit objectAdded(component);
+  return component;
+}
+
+void DocumentModel::ZoomTo(float zoom, int pixelsPerInch) {
+  const int oldPercent = ZoomPercent(doc_.ZoomFactor);
+  ZoomDocument(doc_, zoom, pixelsPerInch);
+  emit pageZoomed(ZoomPercent(zoom), oldPercent);
+  emit objectsChanged();
+  emit zoomChanged();
 }
 
 void DocumentModel::SetModified(bool modified) {
