@@ -122,14 +122,14 @@ bool WithObject(Document& doc, int component, F&& f) {
 void DocumentModel::MoveObjects(std::span<const ObjectMove> moves) {
   SetModified(true);
   for (const ObjectMove& m : moves)
-    if (WithObject(doc_, m.Component, [&](auto& r) { r.Left = m.Left, r.Top = m.Top; }))
-      emit objectEdited(m.Component);
+    if (WithObject(doc_, m.Component, [&](auto& r) { r.Left = m.Left, r.Top = m.Top; })) emit objectEdited(m.Component);
 }
 
 void DocumentModel::ResizeObject(int component, int left, int top, int width, int height) {
+  if (!WithObject(doc_, component, [&](auto& r) { r.Left = left, r.Top = top, r.Width = width, r.Height = height; }))
+    return;
   SetModified(true);
-  if (WithObject(doc_, component, [&](auto& r) { r.Left = left, r.Top = top, r.Width = width, r.Height = height; }))
-    emit objectEdited(component);
+  emit objectEdited(component);
 }
 
 void DocumentModel::SetLineShape(int component, const LineShape& line) {

@@ -34,8 +34,8 @@ QFont FontOfRecord(const FontRecord& f) {
 QColor ScreenColor(TColor c) {
   if (c & 0x80000000u) {
     switch (c & 0xFF) {
-      case 5: return Qt::white;   // window background
-      case 8: return Qt::black;   // window text
+      case 5: return Qt::white;                  // window background
+      case 8: return Qt::black;                  // window text
       case 15: return QColor(0xC0, 0xC0, 0xC0);  // button face
       default: return Qt::white;
     }

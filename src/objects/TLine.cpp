@@ -14,8 +14,8 @@ void Paint(QPainter& p, const LineRecord& r, float zoom, QPoint offset, const QR
   const std::int64_t l = std::int64_t{r.Left} - offset.x(), t = std::int64_t{r.Top} - offset.y();
   const TRect v{view.left(), view.top(), view.right() + 1, view.bottom() + 1};
   if (r.Pen.Style != psClear) {
-    const auto seg = ClipSegmentForDrawing(l + painted.From.x, t + painted.From.y, l + painted.To.x,
-                                           t + painted.To.y, v, painted.PenWidth / 2 + 16);
+    const auto seg = ClipSegmentForDrawing(l + painted.From.x, t + painted.From.y, l + painted.To.x, t + painted.To.y,
+                                           v, painted.PenWidth / 2 + 16);
     if (seg) {
       QPen pen(ScreenColor(r.Pen.Color), painted.PenWidth);
       pen.setCapStyle(Qt::RoundCap);

@@ -1,11 +1,11 @@
 #include "objects/TfrmClock.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QDropEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -30,8 +30,7 @@ TfrmClock::TfrmClock(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) 
   lblHidden = new QLabel(this);
   lblHidden->hide();
 
-  auto menu = [this](const char* name, const char* del, QAction*& deleteItem, const char* props,
-                     QAction*& propsItem) {
+  auto menu = [this](const char* name, const char* del, QAction*& deleteItem, const char* props, QAction*& propsItem) {
     auto* m = new QMenu(this);
     m->setObjectName(QString::fromLatin1(name));
     deleteItem = m->addAction(QStringLiteral("Delete"));
@@ -162,8 +161,8 @@ void TfrmClock::DrawClock() {
 bool TfrmClock::PlaceClockFace(int sx, int sy) {
   const Document& doc = Doc();
   const ClockPlacementContext ctx = ClockPlacementContextOf(doc, ws_.PixelsPerInch(), sx, sy);
-  const ClockFaceControl current{shpClock->Pen.Width, shpClock->Pen.Color, shpClock->TickLength,
-                                 shpClock->SecondaryTick, shpClock->x(),     shpClock->y(),
+  const ClockFaceControl current{shpClock->Pen.Width,     shpClock->Pen.Color, shpClock->TickLength,
+                                 shpClock->SecondaryTick, shpClock->x(),       shpClock->y(),
                                  shpClock->width(),       shpClock->height()};
   const ClockPlacement placed = ::PlaceClockFace(current, doc.Clock, ctx);
   const ClockFaceControl& c = placed.Control;
@@ -203,7 +202,7 @@ void TfrmClock::SetToolCursor(int cursorId) { surface_->setCursor(CursorOfId(cur
 
 TClockMemo* TfrmClock::Memo(int labelIndex) const {
   return labelIndex >= 0 && labelIndex < static_cast<int>(memos_.size()) ? memos_[static_cast<size_t>(labelIndex)]
-                                                                          : nullptr;
+                                                                         : nullptr;
 }
 
 int TfrmClock::MemoComponent(const TClockMemo* memo) const {

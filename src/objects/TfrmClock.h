@@ -142,12 +142,12 @@ class TfrmClock : public QWidget {
   Workspace& ws_;
   PageSurface* surface_ = nullptr;
   PageOverlay* overlay_ = nullptr;
-  std::vector<TClockMemo*> memos_;  // one per label record
+  std::vector<TClockMemo*> memos_;                    // one per label record
   std::vector<std::unique_ptr<TClockImage>> images_;  // one per picture record
-  std::vector<ObjectRef> stack_;  // pictures and lines, bottom to top
+  std::vector<ObjectRef> stack_;                      // pictures and lines, bottom to top
   PageDrag drag_;
   int handleOwner_ = -1;
-  QPoint scroll_;  // the page point at the window's origin
+  QPoint scroll_;         // the page point at the window's origin
   int pressTarget_ = -2;  // the object a held press belongs to; -1 the page, -2 none
   QPoint lastScreen_;
   QTimer* edgeTimer_ = nullptr;

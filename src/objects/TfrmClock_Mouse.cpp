@@ -157,8 +157,8 @@ void TfrmClock::HandleMouseDown(THandlePanel* handle, Qt::MouseButton button, QP
   lastScreen_ = screen;
   const TPoint press{inHandle.x(), inHandle.y()};
   if (handle->Handle <= hdW) {
-    ApplyView(drag_.StartResize(Frame(), handle->Handle, objects[static_cast<size_t>(c)], {screen.x(), screen.y()},
-                                press));
+    ApplyView(
+        drag_.StartResize(Frame(), handle->Handle, objects[static_cast<size_t>(c)], {screen.x(), screen.y()}, press));
     return;
   }
   const auto ref = RefOf(Doc(), c);
@@ -222,8 +222,8 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
   } else if (const auto* move = std::get_if<MoveEdit>(&edit)) {
     std::vector<DocumentModel::ObjectMove> moves;
     for (const MoveEdit::Moved& m : move->Moves)
-      moves.push_back({m.Index, Saturate32(std::int64_t{m.Left} + scroll_.x()),
-                       Saturate32(std::int64_t{m.Top} + scroll_.y())});
+      moves.push_back(
+          {m.Index, Saturate32(std::int64_t{m.Left} + scroll_.x()), Saturate32(std::int64_t{m.Top} + scroll_.y())});
     model->MoveObjects(moves);
     if (move->SingleObject) {
       SelectionList.clear();
@@ -250,8 +250,7 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
 
 void TfrmClock::MakeLabel(const TBounds& viewBox) {
   ws_.PageToolDone();
-  const LabelRecord r =
-      NewLabelRecord(ToPage(viewBox, scroll_), LabelDefault, Doc().ZoomFactor, ws_.PixelsPerInch());
+  const LabelRecord r = NewLabelRecord(ToPage(viewBox, scroll_), LabelDefault, Doc().ZoomFactor, ws_.PixelsPerInch());
   const int c = ws_.model->AddLabel(r);
   ShowHandles(c);
   if (TClockMemo* memo = Memo(c)) memo->setFocus(Qt::OtherFocusReason);
@@ -272,13 +271,11 @@ void TfrmClock::FormDragDrop(const QString& text, QPoint at) {
   r.Lines = LinesOfText(text);
   // Measured as one line of the label's font, with a space after it.
   const QFontMetrics fm(FontOfRecord(r.Font));
-  const QRect extent = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop,
-                                       QString::fromStdString(Cp1252ToUtf8(bytes)) + QLatin1Char(' '));
   const int margin = Round(static_cast<long double>(z) * 8);
   r.Left = Saturate32(std::int64_t{at.x()} + scroll_.x());
   r.Top = Saturate32(std::int64_t{at.y()} + scroll_.y());
-  r.Width = margin + extent.width();
-  r.Height = margin + std::max(extent.height(), fm.height());
+  r.Width = margin + fm.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(bytes)) + QLatin1Char(' '));
+  r.Height = margin + fm.height();
   const int c = ws_.model->AddLabel(r);
   // A dropped label is a change of the document like any other: unmarked,
   // closing would drop it without asking.
