@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/Resources.h"
@@ -94,8 +95,26 @@ void PageOverlay::Show(const DragView& v) {
   if (!dirty.isEmpty()) update(dirty);
 }
 
-void PageOverlay::paintEvent(QPaintEvent*) {
+void PageOverlay::SetStill(const QPixmap& still) {
+  still_ = still;
+  // Opaque, the overlay spares Qt painting the page's widgets beneath it.
+  setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+void PageOverlay::ClearStill() {
+  if (still_.isNull()) return;
+  still_ = QPixmap();
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+  update();
+}
+
+void PageOverlay::paintEvent(QPaintEvent* event) {
   QPainter p(this);
+  if (!still_.isNull()) {
+    const QRect r = event->rect();
+    const qreal dpr = still_.devicePixelRatio();
+    p.drawPixmap(r, still_, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+  }
   if (view_.Band) FocusRect(p, Q(*view_.Band));
   if (view_.ResizeRect) FocusRect(p, Q(*view_.ResizeRect));
   if (!view_.Outlines.empty()) {

@@ -5,6 +5,7 @@
 // rubber shapes of a drag (band, move outlines, rubber line, resize
 // rectangle) above everything. Removing a shape is repainting without it.
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 
@@ -41,12 +42,19 @@ class PageOverlay : public QWidget {
   // The shapes to show now; repaints where the old and the new ones lie.
   void Show(const DragView& view);
   const DragView& Shown() const { return view_; }
+  // A picture of the page under the shapes, shown in its place while the
+  // page beneath does not change (a move or a resize): a frame then costs
+  // one copy of the changed part instead of painting every object again.
+  void SetStill(const QPixmap& still);
+  void ClearStill();
+  bool HasStill() const { return !still_.isNull(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   DragView view_;
+  QPixmap still_;
 };
 
 // One of the ten handles: black, the line-end handles with a white frame.

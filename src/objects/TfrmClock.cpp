@@ -242,6 +242,7 @@ void TfrmClock::CreateMemo(int labelIndex) {
 void TfrmClock::RebuildObjects() {
   drag_.Cancel();
   overlay_->Show({});
+  overlay_->ClearStill();
   HideHandles();
   for (TClockMemo* m : memos_) delete m;
   memos_.clear();

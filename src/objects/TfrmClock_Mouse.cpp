@@ -46,6 +46,11 @@ void TfrmClock::ApplyView(const DragView& view) {
   // The band's edge scrolling: the scroll bars shift the children.
   if (view.Scroll.Horz || view.Scroll.Vert) ws_.ScrollPageStep(view.Scroll.Horz, view.Scroll.Vert);
   if (view.HiddenHandle) Handles[*view.HiddenHandle]->hide();
+  // Nothing on the page changes under a move or a resize until the release.
+  if ((view.Kind == DragKind::Move || view.Kind == DragKind::Resize) && !overlay_->HasStill()) {
+    overlay_->Show({});
+    overlay_->SetStill(grab());
+  }
   overlay_->Show(view);
 }
 
@@ -187,6 +192,7 @@ void TfrmClock::FinishDrag(QPoint screen) {
   const std::vector<PageObject> objects = PageObjectsOf(Doc(), scroll_.x(), scroll_.y());
   const DragEdit edit = drag_.Finish({screen.x(), screen.y()}, objects);
   overlay_->Show({});
+  overlay_->ClearStill();
   surface_->update();
   ApplyEdit(edit);
 }
