@@ -244,7 +244,15 @@ void TfrmClock::RebuildObjects() {
   overlay_->Show({});
   overlay_->ClearStill();
   HideHandles();
-  for (TClockMemo* m : memos_) delete m;
+  // A label may be in the middle of its own event (a key that opened a
+  // document): it goes once that is over.
+  for (TClockMemo* m : memos_) {
+    m->hide();
+    m->OnMouseDown = m->OnMouseMove = m->OnMouseUp = nullptr;
+    m->OnTextEdited = nullptr;
+    m->OnModeChanged = nullptr;
+    m->deleteLater();
+  }
   memos_.clear();
   images_.clear();
   stack_.clear();

@@ -463,3 +463,41 @@ TEST_F(PageWindow, ScrollingShiftsTheObjectsButNotTheirRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PageWindow, ExtremeRecordsAreShownClampedAndKeptAsRead) {
+  Document doc;
+  LabelRecord tall = Label(10, 10, 200, 2147483647);
+  tall.Lines.assign(100000, "line");
+  tall.Font.Height = -2147483647;
+  doc.Labels = {tall, Label(-2000000000, 2000000000, 100, 40, kTagMultiSelected)};
+  doc.Pictures = {Picture(0, 0, 2147483647, 2147483647, kTagMultiSelected)};
+  doc.Pictures[0].Picture = {ImageClass::Bitmap, std::string("BM\x10\0\0\0garbage", 16)};
+  LineRecord wide = Line({100, 100}, {300, 200}, kTagMultiSelected);
+  wide.Pen.Width = 2000000000;
+  LineRecord far = Line({0, 0}, {10, 10});
+  far.Left = 2147483000, far.Top = -2147483000, far.FromX = -2147483647, far.ToY = 2147483647;
+  doc.Lines = {wide, far};
+  Load(doc);
+  const std::string asRead = EncodeDocument(Doc());
+  EXPECT_EQ(asRead, EncodeDocument(doc));
+
+  (void)page->grab();
+  for (QPoint p : {QPoint(150, 150), QPoint(5, 5), QPoint(700, 900)}) (void)page->ObjectAt(p);
+  page->ShowHandles(4);
+  page->ShowHandles(2);
+  DragHandle(hdE, {20, 0});  // the huge picture, through its right handle
+  EXPECT_EQ(EncodeDocument(Doc()).size() > 0, true);
+  for (int percent : {50, 200, 150, 100}) {
+    ws.frmMain->ZoomTo(percent);
+    (void)page->grab();
+  }
+  page->mniSelectAllClick();
+  page->mniDeleteClick();
+  page->mniUndeleteClick();
+  (void)page->grab();
+  EXPECT_EQ(ObjectCount(Doc()), 5);
+}
+
+}  // namespace
