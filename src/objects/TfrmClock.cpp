@@ -65,6 +65,13 @@ TfrmClock::TfrmClock(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) 
   };
   surface_->OnMouseMove = [this](QMouseEvent* e) {
     const QPoint screen = e->globalPosition().toPoint();
+    if (!(e->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) {
+      pressTarget_ = -2;
+      // Hovering: pictures and lines show their own cursor, the page the tool's.
+      const bool onObject = ObjectAt(surface_->mapTo(this, e->position().toPoint())) >= 0;
+      surface_->setCursor(onObject ? CursorOfId(crHandMove) : CursorOfId(toolCursor_));
+      return;
+    }
     if (pressTarget_ >= 0)
       ObjectMouseMove(pressTarget_, screen);
     else
@@ -83,6 +90,7 @@ TfrmClock::TfrmClock(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) 
     e->acceptProposedAction();
     FormDragDrop(e->mimeData()->text(), surface_->mapTo(this, e->position().toPoint()));
   };
+  surface_->setMouseTracking(true);
   surface_->show();
 
   for (int h = 0; h < kHandleCount; ++h) {
@@ -196,7 +204,10 @@ void TfrmClock::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), Qt::white);
 }
 
-void TfrmClock::SetToolCursor(int cursorId) { surface_->setCursor(CursorOfId(cursorId)); }
+void TfrmClock::SetToolCursor(int cursorId) {
+  toolCursor_ = cursorId;
+  surface_->setCursor(CursorOfId(cursorId));
+}
 
 // --- the objects from the document ---
 

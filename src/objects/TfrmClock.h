@@ -150,6 +150,7 @@ class TfrmClock : public QWidget {
   QPoint scroll_;         // the page point at the window's origin
   int pressTarget_ = -2;  // the object a held press belongs to; -1 the page, -2 none
   QPoint lastScreen_;
+  int toolCursor_ = crDefault;
   QTimer* edgeTimer_ = nullptr;
   TClockMemo::TextSelection savedSelection_;
 };
