@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 
 #include "core/Cp1252.h"
@@ -69,6 +71,9 @@ TClockMemo::TClockMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWidth(1);
   document()->setDocumentMargin(1);
   setContextMenuPolicy(Qt::NoContextMenu);
+  // Text dragged from the table onto a label makes no new label, and it is
+  // not typed into this one either.
+  setAcceptDrops(false);
   viewport()->installEventFilter(this);
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (!showing_ && OnTextEdited) OnTextEdited(LinesOfText(toPlainText()));
@@ -88,6 +93,16 @@ void TClockMemo::ShowRecord(const LabelRecord& r, QPoint offset) {
   pal.setColor(QPalette::WindowText, Qt::black);  // the frame
   setPalette(pal);
   setFrameStyle(r.BorderStyle == TBorderStyle::bsSingle ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+  const QPlainTextEdit::LineWrapMode wrap = r.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
+  if (lineWrapMode() != wrap) setLineWrapMode(wrap);
+  const Qt::Alignment align = r.Alignment == TAlignment::taCenter         ? Qt::AlignHCenter
+                              : r.Alignment == TAlignment::taRightJustify ? Qt::AlignRight
+                                                                          : Qt::AlignLeft;
+  if (document()->defaultTextOption().alignment() != align) {
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(align);
+    document()->setDefaultTextOption(option);
+  }
   if (LinesOfText(toPlainText()) != r.Lines) setPlainText(TextOfLines(r.Lines));
   SetMode(r.Cursor == crIBeam ? crIBeam : crHandMove);
   setVisible(r.Visible);

@@ -501,3 +501,23 @@ TEST_F(PageWindow, ExtremeRecordsAreShownClampedAndKeptAsRead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PageWindow, ABandAtTheEdgeScrollsThePageOnePixelAMove) {
+  ASSERT_GT(ws.frmMain->sbrVert->maximum(), 0);
+  Document doc;
+  doc.Labels = {Label(50, 300, 100, 40)};
+  Load(doc);
+  const int h = page->height();
+  page->FormMouseDown(Qt::LeftButton, Screen({40, 290}));
+  for (int i = 0; i < 3; ++i) page->FormMouseMove(Screen({200 + i, h + 10}));
+  EXPECT_EQ(ws.frmMain->sbrVert->value(), 3);
+  EXPECT_EQ(page->Memo(0)->y(), 297);
+  page->FormMouseUp(Qt::LeftButton, Screen({202, h + 10}));
+  // The band kept its page point: the label inside it is selected.
+  EXPECT_EQ(page->SelectionList, (std::vector<int>{0}));
+  EXPECT_EQ(Doc().Labels[0].Top, 300);
+}
+
+}  // namespace
