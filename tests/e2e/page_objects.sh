@@ -21,20 +21,26 @@ shot() { import -window root "$outdir/e2e-page-$1.png" || fail "no screenshot $1
 place_windows() {
   main=$(visible '^Sektorix' | head -n1)
   table=$(visible '^SektorixTable$' | head -n1)
-  xdotool windowsize --sync "$main" 1000 800
+  # The program may come up maximised; a set size then does not take.
+  wmctrl -ir "$main" -b remove,maximized_vert,maximized_horz
+  xdotool windowsize "$main" 1000 800
+  sleep 0.5
   xdotool windowmove --sync "$main" 0 0
   xdotool windowmove "$table" 820 560
   sleep 0.5
   xdotool windowactivate --sync "$main" 2>/dev/null
   sleep 0.3
-  # The page is the first white below the menu bar and the rulers.
+  # The page is the first white below the menu bar and right of the ruler.
   eval "$(xdotool getwindowgeometry --shell "$main")"
   import -window root "$work/top.png"
   local row
   row=$(convert "$work/top.png" -crop "1x300+$((X + 60))+$Y" txt:- | awk 'NR > 1 && /#FFFFFF/ {print NR - 2; exit}')
   [ -n "$row" ] || fail "no page on the screen"
-  px=$((X + 25))
   py=$((Y + row))
+  local column
+  column=$(convert "$work/top.png" -crop "100x1+$X+$((py + 40))" txt:- | awk 'NR > 1 && /#FFFFFF/ {print NR - 2; exit}')
+  [ -n "$column" ] || fail "no page on the screen"
+  px=$((X + column))
 }
 # Page-window coordinates to the screen.
 at() { echo $((px + $1)) $((py + $2)); }
