@@ -70,7 +70,7 @@ void TfrmMain::ConnectDocument() {
   // and the table window redraw what they show themselves.
   connect(ws_.model, &DocumentModel::pageChanged, this, &TfrmMain::DocumentPageChanged);
   connect(ws_.model, &DocumentModel::clockChanged, this, &TfrmMain::FormHousekeep);
-  connect(ws_.model, &DocumentModel::zoomChanged, this, &TfrmMain::FormHousekeep);
+  connect(ws_.model, &DocumentModel::zoomChanged, this, &TfrmMain::DocumentZoomChanged);
   connect(ws_.model, &DocumentModel::fileNameChanged, this, &TfrmMain::DocumentFileNameChanged);
 }
 

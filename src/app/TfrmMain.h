@@ -9,9 +9,7 @@
 #include "app/Rulers.h"
 #include "app/Workspace.h"
 #include "core/GdiTypes.h"
-
-// The page tools of the toolbar's first group.
-enum class TToolMode { Normal, Label, Bitmap, Line };
+#include "objects/ToolMode.h"
 
 class QAction;
 class QButtonGroup;
@@ -52,6 +50,10 @@ class TfrmMain : public QMainWindow {
   void DeleteSelectedObjects();
   // True while the page's selection holds at least one object.
   bool HasSelectedObjects() const;
+  // A zoom command: p percent (50, 75, 100, 150 or 200).
+  void ZoomTo(int percent);
+  // A page tool has made its object: the select tool is down again.
+  void ToolDone();
   // Loads a document; false (after telling the user) when it cannot be read,
   // which leaves an empty untitled document with the settings of before.
   bool OpenFile(const QString& path);
@@ -152,6 +154,9 @@ class TfrmMain : public QMainWindow {
   // a name without any dot; the save question's loop takes names as given.
   bool SaveLoop(bool addExtension);
   void ConnectDocument();
+  void ConnectPageCommands();
+  void ChooseTool(TToolMode mode);
+  void DocumentZoomChanged();
   void DocumentPageChanged();
   void DocumentFileNameChanged(const QString& path);
 

@@ -12,12 +12,6 @@
 #include "platform/HelpViewer.h"
 #include "platform/RecentFiles.h"
 
-namespace {
-// A command whose work is not in the program yet: shown, but greyed out
-// rather than doing nothing when chosen.
-void NotYetAvailable(QAction* a) { a->setEnabled(false); }
-}  // namespace
-
 void TfrmMain::ConnectCommands() {
   connect(mniExit, &QAction::triggered, this, &QWidget::close);
 
@@ -47,17 +41,13 @@ void TfrmMain::ConnectCommands() {
   connect(mniExport, &QAction::triggered, this, [this] { ws_.ShowExport(); });
   connect(mniPrint, &QAction::triggered, this, [this] { PrintPage(ws_, this); });
   connect(btnPrint, &QToolButton::clicked, this, [this] { PrintPage(ws_, this); });
-  // Object commands; their enabling step runs in mnuEditPopup.
-  for (QAction* a : {mniUndelete, mniDelete, mniSelectAll}) NotYetAvailable(a);
-  // Zoom: the menu items and the zoom box.
-  for (QAction* a : {mni50, mni75, mni100, mni150, mni200}) NotYetAvailable(a);
-  cbxZoom->setEnabled(false);
+  // The tools, the zoom and the object commands (TfrmMain_Page.cpp); the
+  // Edit menu enables its items as it opens (mnuEditPopup).
+  ConnectPageCommands();
   // Default label and line properties.
   connect(mniLabels, &QAction::triggered, this, [this] { ws_.ShowFormatLabels(); });
   connect(mniLines, &QAction::triggered, this, [this] { ws_.ShowFormatLines(); });
   connect(btnBitmap, &QToolButton::clicked, this, &TfrmMain::btnBitmapClick);
-  // The tool buttons take their radio behaviour from ToolButtons; choosing a
-  // tool other than Select arrives with the page tools.
 }
 
 void TfrmMain::btnBitmapClick() {
@@ -65,11 +55,6 @@ void TfrmMain::btnBitmapClick() {
   // the picture-open dialog comes up. The document counts as changed even if
   // the user then cancels.
   if (ws_.model) ws_.model->SetModified(true);
-  btnNormal->setChecked(true);
-  ToolMode = TToolMode::Normal;
+  ToolDone();
   ws_.InsertPictureFromFile();
 }
-
-// Runs before the Edit menu drops down: the object commands enable
-// themselves for the page's selection here.
-void TfrmMain::mnuEditPopup() {}

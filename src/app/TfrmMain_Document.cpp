@@ -1,4 +1,5 @@
 // Loading and storing a document, and the objects selected on the page.
+#include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 
@@ -38,12 +39,14 @@ bool TfrmMain::WriteDocument(const QString& path) {
   return true;
 }
 
-// The page tools keep the selection; until they do, nothing is selected.
-bool TfrmMain::HasSelectedObjects() const { return false; }
+bool TfrmMain::HasSelectedObjects() const { return ws_.PageHasSelection(); }
 
-void TfrmMain::DeleteSelectedObjects() {}
+void TfrmMain::DeleteSelectedObjects() { ws_.DeletePageSelection(); }
 
 bool TfrmMain::KeyPreview(QKeyEvent* key) {
+  // Keys typed into a label are the label's text.
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus && focus->inherits("TClockMemo")) return false;
   if (key->key() == Qt::Key_Delete && HasSelectedObjects()) {
     DeleteSelectedObjects();
     return true;

@@ -2,6 +2,8 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QScrollBar>
+#include <QSize>
 
 #include "app/PageSettings.h"
 #include "app/TAboutBox.h"
@@ -11,6 +13,7 @@
 #include "document/DocumentModel.h"
 #include "objects/ObjectStyles.h"
 #include "objects/PictureCommands.h"
+#include "objects/PageObjects.h"
 #include "objects/TfrmClock.h"
 #include "objects/TfrmEditLine.h"
 #include "objects/TfrmEditMemo.h"
@@ -80,9 +83,21 @@ LineStyle Workspace::DefaultLinePen() const {
   return {frmMain->DefaultLinePen.Color, frmMain->DefaultLinePen.Width};
 }
 
-std::vector<int> Workspace::SelectedLabels() const { return {}; }
+namespace {
+// The records of one kind among the page's selection list, in list order.
+std::vector<int> SelectedOfKind(const Workspace& ws, ObjectKind kind) {
+  std::vector<int> out;
+  if (!ws.frmClock || !ws.model) return out;
+  for (int component : ws.frmClock->SelectionList)
+    if (const std::optional<ObjectRef> ref = RefOf(ws.model->Doc(), component); ref && ref->Kind == kind)
+      out.push_back(ref->Index);
+  return out;
+}
+}  // namespace
 
-std::vector<int> Workspace::SelectedLines() const { return {}; }
+std::vector<int> Workspace::SelectedLabels() const { return SelectedOfKind(*this, ObjectKind::Label); }
+
+std::vector<int> Workspace::SelectedLines() const { return SelectedOfKind(*this, ObjectKind::Line); }
 
 void Workspace::ShowFormatLabels() {
   if (frmEditMemo) frmEditMemo->Execute();
@@ -119,4 +134,57 @@ void Workspace::ReplacePictureFromFile(int pictureIndex) {
 std::optional<int> Workspace::InsertPictureFromFile() {
   if (!services.dialogs || !model) return std::nullopt;
   return ::InsertPictureFromFile(*services.dialogs, *model, frmMain);
+}
+
+TToolMode Workspace::PageTool() const { return frmMain ? frmMain->ToolMode : TToolMode::Normal; }
+
+void Workspace::PageToolDone() {
+  if (frmMain) frmMain->ToolDone();
+}
+
+QSize Workspace::PagePixelSize() const {
+  return frmMain ? QSize(frmMain->PagePixelWidth, frmMain->PagePixelHeight) : QSize();
+}
+
+QPoint Workspace::PageScrollMaximum() const {
+  return frmMain ? QPoint(frmMain->sbrHoriz->maximum(), frmMain->sbrVert->maximum()) : QPoint();
+}
+
+void Workspace::ScrollPageStep(int horz, int vert) {
+  if (!frmMain) return;
+  // Vertical first, as the scroll bars move their children.
+  if (vert) frmMain->sbrVert->setValue(frmMain->sbrVert->value() + vert);
+  if (horz) frmMain->sbrHoriz->setValue(frmMain->sbrHoriz->value() + horz);
+}
+
+void Workspace::FocusTopPanel() {
+  if (frmMain && frmMain->pnlTop) frmMain->pnlTop->setFocus();
+}
+
+bool Workspace::PageHasSelection() const { return frmClock && !frmClock->SelectionList.empty(); }
+
+void Workspace::DeletePageSelection() {
+  if (frmClock) frmClock->mniDeleteClick();
+}
+
+void Workspace::UndeletePageObjects() {
+  if (frmClock) frmClock->mniUndeleteClick();
+}
+
+void Workspace::SelectAllPageObjects() {
+  if (frmClock) frmClock->mniSelectAllClick();
+}
+
+void Workspace::HidePageHandles() {
+  if (frmClock) frmClock->HideHandles();
+}
+
+Workspace::EditMenuEnabled Workspace::PageEditMenu() const {
+  if (!frmClock) return {};
+  const EditMenuState s = frmClock->EditMenu();
+  return {s.Undelete, s.Delete, s.SelectAll};
+}
+
+void Workspace::SetPageCursor(int cursorId) {
+  if (frmClock) frmClock->SetToolCursor(cursorId);
 }

@@ -7,9 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "core/GdiTypes.h"
+#include "objects/ToolMode.h"
+
 class QDialog;
 class QPoint;
 class QRect;
+class QSize;
 class QWidget;
 
 class TfrmMain;
@@ -116,4 +120,30 @@ struct Workspace {
   // Insert Picture (after the tool has gone back to Select): the new
   // picture's index, or nothing when cancelled or unreadable.
   std::optional<int> InsertPictureFromFile();
+  // --- the page's tools and objects ---
+  TToolMode PageTool() const;
+  // The page's cursor for the tool chosen (a cursor id).
+  void SetPageCursor(int cursorId);
+  // The label or line tool has made its object: back to the select tool.
+  void PageToolDone();
+  // The page's pixel size at the zoom (PagePixelWidth, PagePixelHeight) and
+  // the scroll bars' maxima.
+  QSize PagePixelSize() const;
+  QPoint PageScrollMaximum() const;
+  // One pixel of edge scrolling of the view: -1 towards the origin, +1 away.
+  void ScrollPageStep(int horz, int vert);
+  // Moves the keyboard focus to the main window's top panel.
+  void FocusTopPanel();
+  // The page's object commands, for the Edit menu and the Delete keys.
+  bool PageHasSelection() const;
+  void DeletePageSelection();
+  void UndeletePageObjects();
+  void SelectAllPageObjects();
+  void HidePageHandles();
+  struct EditMenuEnabled {
+    bool Undelete = true;
+    bool Delete = true;
+    bool SelectAll = true;
+  };
+  EditMenuEnabled PageEditMenu() const;
 };

@@ -6,12 +6,15 @@
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "document/Document.h"
 #include "objects/ObjectStyles.h"
+#include "objects/LineGeometry.h"
+#include "objects/ObjectCommands.h"
 #include "table/TableText.h"
 
 // The three text columns of a table row, as the grid numbers them.
@@ -62,18 +65,54 @@ class DocumentModel : public QObject {
 
   // --- the page's objects ---
   // Picture insertion: the record goes after the other pictures;
-  // pictureInserted(index), Modified. Returns the index.
+  // objectAdded(its component), Modified. Returns the index.
   int InsertPicture(const PictureRecord& picture);
   // A picture's Properties: its image replaced, its box back to the new
-  // image's natural size at the zoom, its place kept; pictureChanged(index),
+  // image's natural size at the zoom, its place kept; objectEdited(component),
   // Modified. False, with nothing changed, for an index not in the document.
   bool ReplacePictureImage(int index, const PictureData& picture, TSize naturalSize);
   // The label dialogs' OK for the listed labels (indexes into Labels), their
-  // font size taken to the zoom: labelsChanged(indexes), Modified.
+  // font size taken to the zoom: objectEdited for each, Modified.
   void SetLabelStyle(const std::vector<int>& labels, const LabelStyle& style, int pixelsPerInch);
   // The line dialogs' OK for the listed lines (indexes into Lines):
-  // linesChanged(indexes), Modified.
+  // objectEdited for each, Modified.
   void SetLineStyle(const std::vector<int>& lines, const LineStyle& style);
+  // --- the objects on the page, named by component index (PageObjects.h);
+  // positions are page pixels at the zoom in force ---
+  // The end of a press on objects: each moves to its new place (a click
+  // moves it nowhere); objectEdited for each, Modified.
+  struct ObjectMove {
+    int Component;
+    int Left;
+    int Top;
+  };
+  void MoveObjects(std::span<const ObjectMove> moves);
+  // A grab handle's release: objectEdited, Modified (a resized object is a
+  // change that closing must not drop).
+  void ResizeObject(int component, int left, int top, int width, int height);
+  // A line-end handle's release: box, slant, ends and Tag of the line;
+  // objectEdited, Modified.
+  void SetLineShape(int component, const LineShape& line);
+  // Tag and Visible of objects (band selection, deselection): objectEdited
+  // for each; Modified unchanged.
+  void MarkObjects(std::span<const ObjectState> marks);
+  // Delete, Undelete, Select All: marks, frees (objectsChanged when any goes,
+  // else objectEdited for each mark) and Modified as the outcome says.
+  void ApplyObjectCommand(const CommandOutcome& outcome);
+  // Typing into a label: its lines (Windows-1252); objectEdited, Modified.
+  void SetLabelText(int component, const std::vector<std::string>& lines);
+  // A label's mode flag (move mode or text editing), kept with the label;
+  // objectEdited.
+  void SetLabelCursor(int component, int cursor);
+  // A label or line made on the page; objectAdded with its component index.
+  // Labels go after the other labels, so every later index moves up by one.
+  // Modified unchanged (choosing the tool marked the document).
+  int AddLabel(const LabelRecord& label);
+  int AddLine(const LineRecord& line);
+  // A zoom command: every object rescaled, then the zoom in force;
+  // pageZoomed(new, old percent), objectsChanged, zoomChanged. Modified
+  // unchanged.
+  void ZoomTo(float zoom, int pixelsPerInch);
 
   // --- the document's state ---
   void SetModified(bool modified);
@@ -89,11 +128,12 @@ class DocumentModel : public QObject {
   void cellChanged(int row, EventField field);
   // The labels, pictures or lines were replaced as a whole.
   void objectsChanged();
-  void pictureInserted(int index);
-  void pictureChanged(int index);
-  // The listed labels or lines have a new look.
-  void labelsChanged(const std::vector<int>& indexes);
-  void linesChanged(const std::vector<int>& indexes);
+  // One object's values changed (position, size, marks, text, mode).
+  void objectEdited(int component);
+  // A new object at this component index; those from it on moved up by one.
+  void objectAdded(int component);
+  // A zoom command rescaled the page from oldPercent to newPercent.
+  void pageZoomed(int newPercent, int oldPercent);
   void modifiedChanged(bool modified);
   void fileNameChanged(const QString& path);
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/CursorIds.h"
 #include "core/GdiTypes.h"
+#include "objects/LineTypes.h"
 
 // Enumerations in the ordinal order of the names their records use.
 enum class TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
@@ -31,18 +33,6 @@ enum class TImeMode : std::uint8_t {
 enum class TBorderStyle : std::uint8_t { bsNone, bsSingle };
 enum class TDragMode : std::uint8_t { dmManual, dmAutomatic };
 enum class TFontPitch : std::uint8_t { fpDefault, fpVariable, fpFixed };
-enum class TSlantType : std::uint8_t { slLeftToRight, slRightToLeft, slVertical, slHorizontal };
-enum class TLineType : std::uint8_t {
-  ltCustom,
-  ltHorizontal,
-  ltVertical,
-  ltTop,
-  ltBottom,
-  ltLeft,
-  ltRight,
-  ltUpDiagonal,
-  ltDownDiagonal
-};
 // All sixteen modes a record can name; the canvas's TPenMode holds only the
 // four the program draws with.
 enum class TStreamPenMode : std::uint8_t {
@@ -71,11 +61,6 @@ enum FontStyleBits : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, f
 // 0x80000000 plus the system colour index.
 constexpr TColor clWindow = 0x80000005;
 constexpr TColor clWindowText = 0x80000008;
-
-constexpr std::int32_t crDefault = 0;
-constexpr std::int32_t crIBeam = -4;
-constexpr std::int32_t crDrag = -12;
-constexpr std::int32_t crHandMove = 7;  // the program's own cursor for objects in move mode
 
 constexpr std::uint8_t DEFAULT_CHARSET = 1;
 

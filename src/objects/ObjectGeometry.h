@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/CursorIds.h"
 #include "core/GdiTypes.h"
 
 // An object's Left, Top, Width and Height in page-window pixels, as its record
@@ -30,17 +31,6 @@ constexpr int kTagPlain = 0;
 constexpr int kTagMultiSelected = 1;
 constexpr int kTagDeleted = 3;
 constexpr int kTagNewPicture = 100;
-
-// Cursor ids: the page tools, the label modes and the handles.
-constexpr int crDefault = 0;
-constexpr int crIBeam = -4;
-constexpr int crSizeNESW = -6;
-constexpr int crSizeNS = -7;
-constexpr int crSizeNWSE = -8;
-constexpr int crSizeWE = -9;
-constexpr int crPencil = 5;
-constexpr int crText = 6;
-constexpr int crHandMove = 7;
 
 // One object on the page as the page logic sees it. Index is its component
 // index, by which the selection list and the handles name it. From and To are

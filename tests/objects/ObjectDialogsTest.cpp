@@ -188,7 +188,9 @@ TEST(LabelDialogs, PropertiesShowsTheSizeAtHundredPercentAndHoldsItAtTheZoom) {
   EXPECT_FALSE(w.model.Modified());
 
   std::vector<int> announced;
-  QObject::connect(&w.model, &DocumentModel::labelsChanged, [&](const std::vector<int>& i) { announced = i; });
+  // Labels come first among the page's components: a label's component is
+  // its index.
+  QObject::connect(&w.model, &DocumentModel::objectEdited, [&](int component) { announced.push_back(component); });
   w.dialogs.FontAnswers = {Font("Arial", 14, clBlack)};
   w.WhenShown([d](QDialog*) {
     Click(d->btnFont);

@@ -58,7 +58,7 @@ TEST(InsertPicture, TakesTheNaturalSizeTimesTheZoomAtFiftyFifty) {
     const QString path = p.Bitmap("pic.bmp", c.W, c.H);
     p.dialogs.PictureNames = {path};
     int inserted = -1;
-    QObject::connect(&p.model, &DocumentModel::pictureInserted, [&](int i) { inserted = i; });
+    QObject::connect(&p.model, &DocumentModel::objectAdded, [&](int i) { inserted = i; });
 
     QTest::mouseClick(p.main->btnBitmap, Qt::LeftButton);
 
@@ -135,7 +135,7 @@ TEST(PictureProperties, RestoresTheNaturalSizeOfTheNewImageAndKeepsThePlace) {
   EXPECT_EQ(p.model.Doc().Pictures[0], before);
 
   int changed = -1;
-  QObject::connect(&p.model, &DocumentModel::pictureChanged, [&](int i) { changed = i; });
+  QObject::connect(&p.model, &DocumentModel::objectEdited, [&](int i) { changed = i; });
   const QString second = p.Bitmap("second.bmp", 101, 33);
   p.dialogs.PictureNames = {second};
   p.ws.ReplacePictureFromFile(0);

@@ -142,7 +142,9 @@ TEST_F(GridWindow, StoredBlanksComeBackIntoTheMaskInPlace) {
   QTest::keyClick(Editor(), Qt::Key_Delete);
   QTest::keyClick(Editor(), Qt::Key_Backspace);
   EXPECT_EQ(Editor()->displayText(), "__:__");
-  EXPECT_FALSE(model.Modified());
+  EXPECT_EQ(Table().Row(1).Event.str(), "");
+  // The Delete key also runs the page's Delete, which marks the document.
+  EXPECT_TRUE(model.Modified());
 }
 
 // Characters that count as numbers but are no digits 0-9: a key of its own
@@ -327,7 +329,8 @@ TEST_F(GridWindow, TableCommandsWaitWhileABlockIsDragged) {
   EXPECT_EQ(Table().Row(180).Event.str(), "row 180");
   EXPECT_EQ(clipboard.Text(), "not table rows\r\n");
   EXPECT_TRUE(dialogs.Messages.empty());
-  EXPECT_FALSE(model.Modified());
+  // Only the page's Delete, which every Delete key runs, marks the document.
+  EXPECT_TRUE(model.Modified());
 
   // Released, the block is there for the commands.
   QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, bottom);

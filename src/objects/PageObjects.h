@@ -1,0 +1,55 @@
+#pragma once
+// The document's labels, pictures and lines as the page sees them: one
+// component index per object (labels first, then pictures, then lines, each
+// kind in its record order, as a loaded document creates them), the records
+// turned into the page logic's PageObject, ObjectState and LineShape and
+// back, the records a new label or line starts from, and a zoom command's
+// rescaling of every record.
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "document/Document.h"
+#include "objects/ObjectStyles.h"
+#include "objects/LineGeometry.h"
+#include "objects/ObjectCommands.h"
+#include "objects/ObjectGeometry.h"
+
+struct ObjectRef {
+  ObjectKind Kind = ObjectKind::Label;
+  int Index = 0;  // into the document's vector of that kind
+  friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
+};
+
+int ObjectCount(const Document& doc);
+std::optional<ObjectRef> RefOf(const Document& doc, int component);
+int ComponentOf(const Document& doc, ObjectRef ref);
+
+// Bounds, Tag and Visible of any object, by component index; nothing for an
+// index that names no object.
+std::optional<TBounds> BoundsOf(const Document& doc, int component);
+std::optional<int> TagOf(const Document& doc, int component);
+
+LineShape LineShapeOf(const LineRecord& r);
+// Box, slant, kind, end points and Tag into the record; pen and brush are
+// the record's own.
+void StoreLineShape(LineRecord& r, const LineShape& line);
+
+// Every object in component order, with positions in page-window pixels:
+// the record's page position minus the scroll positions.
+std::vector<PageObject> PageObjectsOf(const Document& doc, int sx, int sy);
+std::vector<ObjectState> ObjectStatesOf(const Document& doc);
+
+// A new label as the label tool and a table-text drop make it: the defaults'
+// look with the font size Round(size x zoom), move mode, not wrapped, flat,
+// with its popup menu.
+LabelRecord NewLabelRecord(const TBounds& box, const LabelStyle& defaults, float zoomFactor, int pixelsPerInch);
+// A new line from its fitted shape, in move mode, with its popup menu.
+LineRecord NewLineRecord(const LineShape& line);
+
+
+// A zoom command on the document's objects: every record rescaled from the
+// zoom in force to newZoom (bounds through MulDiv by the percentages, label
+// fonts through their size in points, line ends through Round of the zoom
+// quotient), then newZoom put in force.
+void ZoomDocument(Document& doc, float newZoom, int pixelsPerInch);

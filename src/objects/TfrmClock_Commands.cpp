@@ -1,0 +1,29 @@
+// Delete, Undelete, Select All and the Edit menu's enabling on the page.
+#include "document/DocumentModel.h"
+#include "objects/TfrmClock.h"
+#include "platform/Dialogs.h"
+
+void TfrmClock::RunCommand(const CommandOutcome& outcome) {
+  if (outcome.HideHandles) HideHandles();
+  SelectionList = outcome.SelectionList;
+  if (ws_.model) ws_.model->ApplyObjectCommand(outcome);
+  if (outcome.ShowNothingToSelect && ws_.services.dialogs)
+    ws_.services.dialogs->MessageBox(this, QString::fromLatin1(kNothingToSelectMessage), QStringLiteral("Sektorix"),
+                                     MsgIcon::Warning, MsgButtons::Ok);
+}
+
+void TfrmClock::mniDeleteClick() {
+  HideHandles();
+  RunCommand(DeleteSelection(ObjectStatesOf(Doc()), SelectionList));
+}
+
+void TfrmClock::DeletePopupTarget() {
+  RunCommand(DeleteTarget(ObjectStatesOf(Doc()), SelectionList, PopupTarget));
+  PopupTarget = -1;
+}
+
+void TfrmClock::mniUndeleteClick() { RunCommand(Undelete(ObjectStatesOf(Doc()), SelectionList)); }
+
+void TfrmClock::mniSelectAllClick() { RunCommand(SelectAll(ObjectStatesOf(Doc()), SelectionList)); }
+
+EditMenuState TfrmClock::EditMenu() const { return EditMenuEnabling(ObjectStatesOf(Doc()), SelectionList); }

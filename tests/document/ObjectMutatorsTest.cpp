@@ -1,0 +1,121 @@
+// DocumentModel's object mutators: each changes the records it names,
+// announces them, and marks the document where the command does.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <functional>
+#include <ostream>
+
+#include "document/DocumentModel.h"
+#include "objects/PageObjects.h"
+
+namespace {
+
+// Two labels, a picture and a line: components 0 to 3.
+Document FourObjects() {
+  Document d;
+  d.Labels.resize(2);
+  d.Labels[0].Left = 10, d.Labels[0].Width = 100, d.Labels[0].Height = 40, d.Labels[0].Font.Height = -16;
+  d.Labels[1].Left = 200, d.Labels[1].Tag = kTagDeleted, d.Labels[1].Visible = false;
+  d.Pictures.resize(1);
+  d.Pictures[0].Left = 300, d.Pictures[0].Width = 50;
+  d.Lines.resize(1);
+  d.Lines[0].Left = 400, d.Lines[0].FromX = 35, d.Lines[0].ToX = 37;
+  return d;
+}
+
+struct Case {
+  const char* Name;
+  std::function<void(DocumentModel&)> Run;
+  int Edited;    // objectEdited signals
+  int Added;     // objectAdded signals
+  int Replaced;  // objectsChanged signals
+  bool Marks;
+  std::function<void(const Document&)> Check;
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.Name; }
+};
+
+const Case kCases[] = {
+    {"MoveObjects",
+     [](DocumentModel& m) {
+       const DocumentModel::ObjectMove moves[] = {{0, 5, 6}, {3, 7, 8}};
+       m.MoveObjects(moves);
+     },
+     2, 0, 0, true,
+     [](const Document& d) {
+       EXPECT_EQ(d.Labels[0].Left, 5);
+       EXPECT_EQ(d.Lines[0].Top, 8);
+     }},
+    {"ResizeObject", [](DocumentModel& m) { m.ResizeObject(2, 1, 2, 122, 61); }, 1, 0, 0, true,
+     [](const Document& d) {
+       EXPECT_EQ(BoundsOf(d, 2), (TBounds{1, 2, 122, 61}));
+     }},
+    {"MarkObjects",
+     [](DocumentModel& m) {
+       const ObjectState marks[] = {{0, ObjectKind::Label, kTagMultiSelected, true}};
+       m.MarkObjects(marks);
+     },
+     1, 0, 0, false, [](const Document& d) { EXPECT_EQ(d.Labels[0].Tag, kTagMultiSelected); }},
+    {"Delete frees the reserve",
+     [](DocumentModel& m) { m.ApplyObjectCommand(DeleteSelection(ObjectStatesOf(m.Doc()), std::vector<int>{2})); }, 0,
+     0, 1, true,
+     [](const Document& d) {
+       ASSERT_EQ(d.Labels.size(), 1u);
+       EXPECT_FALSE(d.Pictures[0].Visible);
+       EXPECT_EQ(d.Pictures[0].Tag, kTagDeleted);
+     }},
+    {"Undelete", [](DocumentModel& m) { m.ApplyObjectCommand(Undelete(ObjectStatesOf(m.Doc()), {})); }, 1, 0, 0, true,
+     [](const Document& d) { EXPECT_TRUE(d.Labels[1].Visible); }},
+    {"SetLabelText",
+     [](DocumentModel& m) {
+       m.SetLabelText(0, {"a", "b"});
+     },
+     1, 0, 0, true,
+     [](const Document& d) {
+       EXPECT_EQ(d.Labels[0].Lines, (std::vector<std::string>{"a", "b"}));
+     }},
+    {"SetLabelText with the same text", [](DocumentModel& m) { m.SetLabelText(0, {}); }, 0, 0, 0, false, {}},
+    {"SetLabelCursor", [](DocumentModel& m) { m.SetLabelCursor(0, crIBeam); }, 1, 0, 0, false,
+     [](const Document& d) { EXPECT_EQ(d.Labels[0].Cursor, crIBeam); }},
+    {"AddLabel goes after the labels", [](DocumentModel& m) { EXPECT_EQ(m.AddLabel(LabelRecord{}), 2); }, 0, 1, 0,
+     false,
+     [](const Document& d) {
+       EXPECT_EQ(RefOf(d, 3), (ObjectRef{ObjectKind::Picture, 0}));
+     }},
+    {"AddLine goes last", [](DocumentModel& m) { EXPECT_EQ(m.AddLine(LineRecord{}), 4); }, 0, 1, 0, false, {}},
+    {"ZoomTo", [](DocumentModel& m) { m.ZoomTo(0.5f, 96); }, 0, 0, 1, false,
+     [](const Document& d) {
+       EXPECT_EQ(d.ZoomFactor, 0.5f);
+       EXPECT_EQ(d.Labels[0].Left, 5);
+       EXPECT_EQ(d.Labels[0].Width, 50);
+       EXPECT_EQ(d.Labels[0].Font.Height, -8);
+       EXPECT_EQ(d.Lines[0].FromX, 18);
+       EXPECT_EQ(d.Lines[0].ToX, 18);
+     }},
+    {"a component that names nothing", [](DocumentModel& m) { m.ResizeObject(9, 1, 1, 1, 1); }, 0, 0, 0, false, {}},
+};
+
+class ObjectMutators : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ObjectMutators, ChangeAnnounceAndMark) {
+  const Case& c = GetParam();
+  DocumentModel m;
+  m.ReplaceDocument(FourObjects());
+  QSignalSpy edited(&m, &DocumentModel::objectEdited), added(&m, &DocumentModel::objectAdded),
+      replaced(&m, &DocumentModel::objectsChanged);
+  c.Run(m);
+  EXPECT_EQ(edited.count(), c.Edited);
+  EXPECT_EQ(added.count(), c.Added);
+  EXPECT_EQ(replaced.count(), c.Replaced);
+  EXPECT_EQ(m.Modified(), c.Marks);
+  if (c.Check) c.Check(m.Doc());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ObjectMutators, ::testing::ValuesIn(kCases), [](const auto& info) {
+  std::string n = info.param.Name;
+  for (char& ch : n)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+});
+
+}  // namespace
