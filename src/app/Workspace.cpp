@@ -133,7 +133,10 @@ void Workspace::ReplacePictureFromFile(int pictureIndex) {
 
 std::optional<int> Workspace::InsertPictureFromFile() {
   if (!services.dialogs || !model) return std::nullopt;
-  return ::InsertPictureFromFile(*services.dialogs, *model, frmMain);
+  const std::optional<int> index = ::InsertPictureFromFile(*services.dialogs, *model, frmMain, PageScrollPosition());
+  // The new picture shows its handles, as a picture does once chosen.
+  if (index && frmClock) frmClock->ShowHandles(ComponentOf(model->Doc(), {ObjectKind::Picture, *index}));
+  return index;
 }
 
 TToolMode Workspace::PageTool() const { return frmMain ? frmMain->ToolMode : TToolMode::Normal; }

@@ -37,11 +37,15 @@ std::optional<ChosenPicture> ChoosePicture(Dialogs& dialogs, QWidget* parent) {
   return chosen;
 }
 
-std::optional<int> InsertPictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent) {
+std::optional<int> InsertPictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent, QPoint scroll) {
   model.SetModified(true);
   std::optional<ChosenPicture> chosen = ChoosePicture(dialogs, parent);
   if (!chosen) return std::nullopt;
-  return model.InsertPicture(NewPictureRecord(std::move(chosen->Data), chosen->NaturalSize, model.Doc().ZoomFactor));
+  PictureRecord picture = NewPictureRecord(std::move(chosen->Data), chosen->NaturalSize, model.Doc().ZoomFactor);
+  // Records hold page positions; the view may be scrolled.
+  picture.Left += scroll.x();
+  picture.Top += scroll.y();
+  return model.InsertPicture(picture);
 }
 
 bool ReplacePictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent, int index) {

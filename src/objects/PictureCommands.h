@@ -1,4 +1,5 @@
 #pragma once
+#include <QPoint>
 // Pictures from files: Insert Picture and a picture's Properties. Both run
 // the picture-open dialog (a fresh, empty file name each time) and read the
 // chosen file by its extension; a file that cannot be read shows the
@@ -31,7 +32,10 @@ std::optional<ChosenPicture> ChoosePicture(Dialogs& dialogs, QWidget* parent);
 // as changed even when the user cancels; the new picture goes to (50, 50) of
 // the visible page at its natural size times the zoom. Its index in the
 // document's pictures, or nothing.
-std::optional<int> InsertPictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent);
+// `scroll` is the page view's scroll position: the picture comes 50 pixels
+// from the top left corner of the part of the page on view.
+std::optional<int> InsertPictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent,
+                                         QPoint scroll = {});
 
 // Properties of picture `index`: its image replaced and its box back to the
 // new image's natural size at the zoom, its place kept. False when cancelled,

@@ -167,6 +167,12 @@ TEST(InsertPicture, AJpegTypedByNameKeepsItsClassAndBytes) {
   EXPECT_EQ(QByteArray::fromStdString(r.Picture.Data), p.FileBytes(path));
   EXPECT_EQ(r.Width, 64);
   EXPECT_EQ(r.Height, 48);
+
+  // Inserted while the page is scrolled: 50 pixels into the part on view.
+  p.dialogs.PictureNames = {path};
+  ASSERT_EQ(InsertPictureFromFile(p.dialogs, p.model, p.main.get(), QPoint(30, 200)), 1);
+  EXPECT_EQ(p.model.Doc().Pictures[1].Left, 80);
+  EXPECT_EQ(p.model.Doc().Pictures[1].Top, 250);
 }
 
 // The platform's picture-open dialog previews the file selected in it.
