@@ -38,9 +38,8 @@ TfrmClock::TfrmClock(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) 
     m->addSeparator();
     propsItem = m->addAction(QStringLiteral("Properties"));
     propsItem->setObjectName(QString::fromLatin1(props));
-    // The properties dialogs are not in the program yet.
-    propsItem->setEnabled(false);
     connect(deleteItem, &QAction::triggered, this, &TfrmClock::DeletePopupTarget);
+    connect(propsItem, &QAction::triggered, this, &TfrmClock::EditPopupTarget);
     return m;
   };
   pumLabel = menu("pumLabel", "Delete1", Delete1, "Edit1", Edit1);

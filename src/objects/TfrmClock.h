@@ -81,6 +81,9 @@ class TfrmClock : public QWidget {
   void mniSelectAllClick();
   // Delete from the popup menu of the target object.
   void DeletePopupTarget();
+  // A popup menu's Properties: the label or line dialog for its object, or a
+  // new image for a picture (which then shows its handles).
+  void EditPopupTarget();
   EditMenuState EditMenu() const;
 
   // --- what the tests and the benchmark look at ---

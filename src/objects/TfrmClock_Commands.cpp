@@ -1,5 +1,6 @@
 // Delete, Undelete, Select All and the Edit menu's enabling on the page.
 #include "document/DocumentModel.h"
+#include "objects/PageObjects.h"
 #include "objects/TfrmClock.h"
 #include "platform/Dialogs.h"
 
@@ -20,6 +21,21 @@ void TfrmClock::mniDeleteClick() {
 void TfrmClock::DeletePopupTarget() {
   RunCommand(DeleteTarget(ObjectStatesOf(Doc()), SelectionList, PopupTarget));
   PopupTarget = -1;
+}
+
+void TfrmClock::EditPopupTarget() {
+  const int target = PopupTarget;
+  PopupTarget = -1;
+  const std::optional<ObjectRef> ref = RefOf(Doc(), target);
+  if (!ref) return;
+  switch (ref->Kind) {
+    case ObjectKind::Label: ws_.EditLabelProperties(ref->Index); break;
+    case ObjectKind::Line: ws_.EditLineProperties(ref->Index); break;
+    case ObjectKind::Picture:
+      ws_.ReplacePictureFromFile(ref->Index);
+      ShowHandles(target);
+      break;
+  }
 }
 
 void TfrmClock::mniUndeleteClick() { RunCommand(Undelete(ObjectStatesOf(Doc()), SelectionList)); }
