@@ -43,6 +43,7 @@ Document FullPage() {
     PictureRecord p;
     p.Left = (i * 41) % 720, p.Top = (i * 59) % 980, p.Width = 50 + i % 30, p.Height = 40 + i % 20;
     p.Picture = {ImageClass::Bitmap, BitmapFile(i)};
+    p.Stretch = true;
     p.Tag = kTagMultiSelected;
     doc.Pictures.push_back(p);
   }

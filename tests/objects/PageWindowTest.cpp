@@ -3,6 +3,7 @@
 // object commands, each checked in the records the document would save.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QMenu>
 #include <QScrollBar>
@@ -33,6 +34,7 @@ PictureRecord Picture(int left, int top, int width, int height, int tag = kTagPl
   PictureRecord r;
   r.Left = left, r.Top = top, r.Width = width, r.Height = height, r.Tag = tag;
   r.Cursor = crHandMove;
+  r.Stretch = true;
   return r;
 }
 
@@ -518,6 +520,38 @@ TEST_F(PageWindow, ABandAtTheEdgeScrollsThePageOnePixelAMove) {
   // The band kept its page point: the label inside it is selected.
   EXPECT_EQ(page->SelectionList, (std::vector<int>{0}));
   EXPECT_EQ(Doc().Labels[0].Top, 300);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageWindow, PicturesPaintTheirPayloadStretchedOrAtItsOwnSize) {
+  QImage red(4, 4, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  buffer.open(QIODevice::WriteOnly);
+  red.save(&buffer, "BMP");
+  Document doc;
+  doc.Pictures = {Picture(100, 100, 50, 50), Picture(200, 100, 50, 50), Picture(300, 100, 50, 50)};
+  for (PictureRecord& p : doc.Pictures) p.Picture = {ImageClass::Bitmap, bmp.toStdString()};
+  doc.Pictures[1].Stretch = false;
+  doc.Pictures[2].Picture = {ImageClass::Metafile, "not drawn"};
+  Load(doc);
+  const QImage shown = page->grab().toImage();
+  struct Case {
+    QPoint At;
+    QColor Expected;
+  };
+  const Case cases[] = {
+      {{140, 140}, Qt::red},    // stretched to the box
+      {{202, 102}, Qt::red},    // at its own size in the corner
+      {{240, 140}, Qt::white},  // ... and nothing beyond it
+      {{300, 120}, Qt::black},  // a metafile: a plain frame
+      {{320, 120}, Qt::white},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shown.pixelColor(c.At), c.Expected) << c.At.x() << "," << c.At.y();
 }
 
 }  // namespace
