@@ -555,3 +555,55 @@ TEST_F(PageWindow, PicturesPaintTheirPayloadStretchedOrAtItsOwnSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PageWindow, ADoubleClickedLabelTakesTheMouseForItsText) {
+  Document doc;
+  doc.Labels = {Label(50, 50, 200, 40)};
+  doc.Labels[0].Lines = {"some words"};
+  Load(doc);
+  TClockMemo* memo = page->Memo(0);
+  QWidget* text = memo->viewport();
+  QTest::mouseDClick(text, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_TRUE(memo->TextEditing());
+  EXPECT_EQ(Doc().Labels[0].Cursor, crIBeam);  // kept with the label
+
+  // A drag inside selects text and moves nothing.
+  QTest::mousePress(text, Qt::LeftButton, {}, QPoint(3, 10));
+  QTest::mouseMove(text, QPoint(60, 12));
+  QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(60, 12));
+  EXPECT_FALSE(memo->textCursor().selectedText().isEmpty());
+  EXPECT_EQ(QPoint(Doc().Labels[0].Left, Doc().Labels[0].Top), QPoint(50, 50));
+
+  // A press on the empty page ends text editing.
+  DragOnPage({{600, 600}});
+  EXPECT_FALSE(memo->TextEditing());
+  EXPECT_EQ(Doc().Labels[0].Cursor, crHandMove);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageWindow, ALabelToolBandSelectsWhatItHoldsAndMakesTheLabel) {
+  Document doc;
+  doc.Labels = {Label(500, 500, 100, 40)};
+  doc.Pictures = {Picture(100, 100, 50, 50)};
+  Load(doc);
+  ws.frmMain->btnLabel->click();
+  DragOnPage({{90, 90}, {200, 200}});
+  // The new label goes after the other labels, so the picture is now 2.
+  ASSERT_EQ(Doc().Labels.size(), 2u);
+  EXPECT_EQ(page->SelectionList, (std::vector<int>{2}));
+  EXPECT_EQ(TagOf(Doc(), 2), kTagMultiSelected);
+  EXPECT_EQ(BoundsOf(Doc(), 1), (TBounds{90, 90, 110, 110}));
+  EXPECT_EQ(page->HandleOwner(), 1);
+  EXPECT_EQ(page->Handles[hdNW]->Tag, 1);
+  // The picture added later lies at the top of the page's stack.
+  PictureRecord added = Picture(120, 120, 20, 20);
+  const int c = model.AddPicture(added);
+  EXPECT_EQ(page->ObjectAt({130, 130}), c);
+}
+
+}  // namespace
