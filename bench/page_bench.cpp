@@ -2,7 +2,8 @@
 // the clock face, 150 pictures, 150 lines and 200 labels, every object
 // selected, moved one pixel per frame. "Frame" paints what one mouse move
 // asks for (the outlines' old and new places, as the window would); "whole
-// page" paints the entire page window each time, the worst a frame can be.
+// page" paints the entire page window each time, the worst a frame can be;
+// "press and release" is a click that starts and ends a move of all 500.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -43,6 +44,7 @@ Document FullPage() {
     PictureRecord p;
     p.Left = (i * 41) % 720, p.Top = (i * 59) % 980, p.Width = 50 + i % 30, p.Height = 40 + i % 20;
     p.Picture = {ImageClass::Bitmap, BitmapFile(i)};
+    p.Stretch = true;
     p.Tag = kTagMultiSelected;
     doc.Pictures.push_back(p);
   }
@@ -92,6 +94,19 @@ void MoveDrag(benchmark::State& state, bool wholePage) {
   state.counters["objects"] = 500;
 }
 
+// The press that starts a move (it takes the still of the page) and the
+// release that moves all 500 objects, without moving the mouse between.
+void BM_PressAndRelease(benchmark::State& state) {
+  Page p;
+  TfrmClock* page = p.page();
+  const QPoint at = page->mapToGlobal(QPoint(page->Memo(0)->x() + 5, page->Memo(0)->y() + 5));
+  for (auto _ : state) {
+    page->ObjectMouseDown(0, Qt::LeftButton, Qt::LeftButton, at);
+    page->ObjectMouseUp(0, Qt::LeftButton, at);
+    QApplication::processEvents();
+  }
+}
+
 void BM_MoveDragFrame(benchmark::State& state) { MoveDrag(state, false); }
 void BM_MoveDragWholePage(benchmark::State& state) { MoveDrag(state, true); }
 
@@ -99,3 +114,4 @@ void BM_MoveDragWholePage(benchmark::State& state) { MoveDrag(state, true); }
 
 BENCHMARK(BM_MoveDragFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveDragWholePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressAndRelease)->Unit(benchmark::kMillisecond);

@@ -198,6 +198,21 @@ int DocumentModel::AddLine(const LineRecord& line) {
   return component;
 }
 
+int DocumentModel::AddPicture(const PictureRecord& picture) {
+  doc_.Pictures.push_back(picture);
+  const int component = static_cast<int>(doc_.Labels.size() + doc_.Pictures.size()) - 1;
+  emit objectAdded(component);
+  return component;
+}
+
+void DocumentModel::ReplacePicture(int component, const PictureRecord& picture) {
+  const auto ref = RefOf(doc_, component);
+  if (!ref || ref->Kind != ObjectKind::Picture) return;
+  doc_.Pictures[static_cast<size_t>(ref->Index)] = picture;
+  emit pictureReplaced(component);
+  emit objectEdited(component);
+}
+
 void DocumentModel::ZoomTo(float zoom, int pixelsPerInch) {
   const int oldPercent = ZoomPercent(doc_.ZoomFactor);
   ZoomDocument(doc_, zoom, pixelsPerInch);

@@ -109,6 +109,10 @@ class DocumentModel : public QObject {
   // Modified unchanged (choosing the tool marked the document).
   int AddLabel(const LabelRecord& label);
   int AddLine(const LineRecord& line);
+  int AddPicture(const PictureRecord& picture);
+  // A picture's record as a whole (a new image, a new box): pictureReplaced
+  // and objectEdited. Modified unchanged (the picture commands mark it).
+  void ReplacePicture(int component, const PictureRecord& picture);
   // A zoom command: every object rescaled, then the zoom in force;
   // pageZoomed(new, old percent), objectsChanged, zoomChanged. Modified
   // unchanged.
@@ -132,6 +136,8 @@ class DocumentModel : public QObject {
   void objectEdited(int component);
   // A new object at this component index; those from it on moved up by one.
   void objectAdded(int component);
+  // A picture holds a new image.
+  void pictureReplaced(int component);
   // A zoom command rescaled the page from oldPercent to newPercent.
   void pageZoomed(int newPercent, int oldPercent);
   void modifiedChanged(bool modified);

@@ -60,8 +60,8 @@ QRect Q(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 // Where the shapes lie, with room for pens and rounding.
 QRegion Footprint(const DragView& v) {
-  QRegion region;
-  auto add = [&](QRect r, int pad) { region += r.normalized().adjusted(-pad, -pad, pad, pad); };
+  QList<QRect> rects;
+  auto add = [&](QRect r, int pad) { rects.push_back(r.normalized().adjusted(-pad, -pad, pad, pad)); };
   if (v.Band) add(Q(*v.Band), 2);
   if (v.ResizeRect) add(Q(*v.ResizeRect), 2);
   for (const MoveOutline& o : v.Outlines) {
@@ -71,6 +71,14 @@ QRegion Footprint(const DragView& v) {
       add(Q(o.Rect), 2);
   }
   if (v.Line) add(QRect(QPoint(v.Line->A.x, v.Line->A.y), QPoint(v.Line->B.x, v.Line->B.y)), v.Line->Width / 2 + 3);
+  QRegion region;
+  if (rects.size() > 32) {
+    QRect box;
+    for (const QRect& r : rects) box |= r;
+    region = box;
+  } else {
+    for (const QRect& r : rects) region += r;
+  }
   return region;
 }
 
@@ -90,7 +98,10 @@ PageOverlay::PageOverlay(QWidget* parent) : QWidget(parent) {
 }
 
 void PageOverlay::Show(const DragView& v) {
-  const QRegion dirty = Footprint(view_) + Footprint(v);
+  QRegion dirty = Footprint(view_) + Footprint(v);
+  // Clipping to hundreds of small rectangles costs more than painting their
+  // bounding box again.
+  if (dirty.rectCount() > 32) dirty = dirty.boundingRect();
   view_ = v;
   if (!dirty.isEmpty()) update(dirty);
 }

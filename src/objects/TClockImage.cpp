@@ -32,17 +32,24 @@ void TClockImage::Paint(QPainter& p, const PictureRecord& r, QPoint offset, cons
   const std::int64_t w = r.Width, h = r.Height;
   if (w <= 0 || h <= 0) return;
   const TRect v{view.left(), view.top(), view.right() + 1, view.bottom() + 1};
-  // Only the part of the box in view is drawn, from the matching part of
-  // the image, so a box of any size costs no more than the window.
-  const std::int64_t vl = std::max<std::int64_t>(l, v.left), vt = std::max<std::int64_t>(t, v.top);
-  const std::int64_t vr = std::min<std::int64_t>(l + w, v.right), vb = std::min<std::int64_t>(t + h, v.bottom);
-  if (vl < vr && vt < vb) {
-    const QRect target(static_cast<int>(vl), static_cast<int>(vt), static_cast<int>(vr - vl),
-                       static_cast<int>(vb - vt));
-    if (!image_.isNull()) {
-      const double sx = double(image_.width()) / double(w), sy = double(image_.height()) / double(h);
-      const QRectF source((vl - l) * sx, (vt - t) * sy, (vr - vl) * sx, (vb - vt) * sy);
-      p.drawImage(QRectF(target), image_, source);
+  if (!image_.isNull()) {
+    // Where the image goes: the whole box when stretched, else its own size
+    // at the box's corner or centre, cut to the box.
+    std::int64_t il = l, it = t, iw = w, ih = h;
+    if (!r.Stretch) {
+      iw = image_.width(), ih = image_.height();
+      if (r.Center) il = l + (w - iw) / 2, it = t + (h - ih) / 2;
+    }
+    // Only the part in view (and in the box) is drawn, from the matching
+    // part of the image, so a box of any size costs no more than the window.
+    const std::int64_t vl = std::max({il, l, std::int64_t{v.left}}), vt = std::max({it, t, std::int64_t{v.top}});
+    const std::int64_t vr = std::min({il + iw, l + w, std::int64_t{v.right}});
+    const std::int64_t vb = std::min({it + ih, t + h, std::int64_t{v.bottom}});
+    if (vl < vr && vt < vb) {
+      const QRectF target(double(vl), double(vt), double(vr - vl), double(vb - vt));
+      const double sx = double(image_.width()) / double(iw), sy = double(image_.height()) / double(ih);
+      const QRectF source((vl - il) * sx, (vt - it) * sy, (vr - vl) * sx, (vb - vt) * sy);
+      p.drawImage(target, image_, source);
     }
   }
   const TRect box = ClampRectForDrawing({l, t, l + w, t + h}, v);

@@ -93,6 +93,8 @@ void TClockMemo::ShowRecord(const LabelRecord& r, QPoint offset) {
   pal.setColor(QPalette::WindowText, Qt::black);  // the frame
   setPalette(pal);
   setFrameStyle(r.BorderStyle == TBorderStyle::bsSingle ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+  setReadOnly(r.ReadOnly);
+  setTabChangesFocus(!r.WantTabs);
   const QPlainTextEdit::LineWrapMode wrap = r.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
   if (lineWrapMode() != wrap) setLineWrapMode(wrap);
   const Qt::Alignment align = r.Alignment == TAlignment::taCenter         ? Qt::AlignHCenter

@@ -119,6 +119,12 @@ TfrmClock::TfrmClock(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) 
     connect(ws_.model, &DocumentModel::objectsChanged, this, &TfrmClock::RebuildObjects);
     connect(ws_.model, &DocumentModel::objectEdited, this, &TfrmClock::ObjectEdited);
     connect(ws_.model, &DocumentModel::objectAdded, this, &TfrmClock::ObjectAdded);
+    connect(ws_.model, &DocumentModel::pictureReplaced, this, [this](int component) {
+      const auto ref = RefOf(Doc(), component);
+      if (ref && ref->Kind == ObjectKind::Picture)
+        images_[static_cast<size_t>(ref->Index)] =
+            std::make_unique<TClockImage>(Doc().Pictures[static_cast<size_t>(ref->Index)]);
+    });
   }
   RebuildObjects();
 }

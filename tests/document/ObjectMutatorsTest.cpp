@@ -82,6 +82,18 @@ const Case kCases[] = {
      [](const Document& d) {
        EXPECT_EQ(RefOf(d, 3), (ObjectRef{ObjectKind::Picture, 0}));
      }},
+    {"AddPicture goes after the pictures", [](DocumentModel& m) { EXPECT_EQ(m.AddPicture(PictureRecord{}), 3); }, 0, 1,
+     0, false,
+     [](const Document& d) {
+       EXPECT_EQ(RefOf(d, 4), (ObjectRef{ObjectKind::Line, 0}));
+     }},
+    {"ReplacePicture",
+     [](DocumentModel& m) {
+       PictureRecord p;
+       p.Width = 7;
+       m.ReplacePicture(2, p);
+     },
+     1, 0, 0, false, [](const Document& d) { EXPECT_EQ(d.Pictures[0].Width, 7); }},
     {"AddLine goes last", [](DocumentModel& m) { EXPECT_EQ(m.AddLine(LineRecord{}), 4); }, 0, 1, 0, false, {}},
     {"ZoomTo", [](DocumentModel& m) { m.ZoomTo(0.5f, 96); }, 0, 0, 1, false,
      [](const Document& d) {

@@ -3,6 +3,7 @@
 // object commands, each checked in the records the document would save.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QMenu>
 #include <QScrollBar>
@@ -33,6 +34,7 @@ PictureRecord Picture(int left, int top, int width, int height, int tag = kTagPl
   PictureRecord r;
   r.Left = left, r.Top = top, r.Width = width, r.Height = height, r.Tag = tag;
   r.Cursor = crHandMove;
+  r.Stretch = true;
   return r;
 }
 
@@ -518,6 +520,90 @@ TEST_F(PageWindow, ABandAtTheEdgeScrollsThePageOnePixelAMove) {
   // The band kept its page point: the label inside it is selected.
   EXPECT_EQ(page->SelectionList, (std::vector<int>{0}));
   EXPECT_EQ(Doc().Labels[0].Top, 300);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageWindow, PicturesPaintTheirPayloadStretchedOrAtItsOwnSize) {
+  QImage red(4, 4, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  buffer.open(QIODevice::WriteOnly);
+  red.save(&buffer, "BMP");
+  Document doc;
+  doc.Pictures = {Picture(100, 100, 50, 50), Picture(200, 100, 50, 50), Picture(300, 100, 50, 50)};
+  for (PictureRecord& p : doc.Pictures) p.Picture = {ImageClass::Bitmap, bmp.toStdString()};
+  doc.Pictures[1].Stretch = false;
+  doc.Pictures[2].Picture = {ImageClass::Metafile, "not drawn"};
+  Load(doc);
+  const QImage shown = page->grab().toImage();
+  struct Case {
+    QPoint At;
+    QColor Expected;
+  };
+  const Case cases[] = {
+      {{140, 140}, Qt::red},    // stretched to the box
+      {{202, 102}, Qt::red},    // at its own size in the corner
+      {{240, 140}, Qt::white},  // ... and nothing beyond it
+      {{300, 120}, Qt::black},  // a metafile: a plain frame
+      {{320, 120}, Qt::white},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shown.pixelColor(c.At), c.Expected) << c.At.x() << "," << c.At.y();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageWindow, ADoubleClickedLabelTakesTheMouseForItsText) {
+  Document doc;
+  doc.Labels = {Label(50, 50, 200, 40)};
+  doc.Labels[0].Lines = {"some words"};
+  Load(doc);
+  TClockMemo* memo = page->Memo(0);
+  QWidget* text = memo->viewport();
+  QTest::mouseDClick(text, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_TRUE(memo->TextEditing());
+  EXPECT_EQ(Doc().Labels[0].Cursor, crIBeam);  // kept with the label
+
+  // A drag inside selects text and moves nothing.
+  QTest::mousePress(text, Qt::LeftButton, {}, QPoint(3, 10));
+  QTest::mouseMove(text, QPoint(60, 12));
+  QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(60, 12));
+  EXPECT_FALSE(memo->textCursor().selectedText().isEmpty());
+  EXPECT_EQ(QPoint(Doc().Labels[0].Left, Doc().Labels[0].Top), QPoint(50, 50));
+
+  // A press on the empty page ends text editing.
+  DragOnPage({{600, 600}});
+  EXPECT_FALSE(memo->TextEditing());
+  EXPECT_EQ(Doc().Labels[0].Cursor, crHandMove);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageWindow, ALabelToolBandSelectsWhatItHoldsAndMakesTheLabel) {
+  Document doc;
+  doc.Labels = {Label(500, 500, 100, 40)};
+  doc.Pictures = {Picture(100, 100, 50, 50)};
+  Load(doc);
+  ws.frmMain->btnLabel->click();
+  DragOnPage({{90, 90}, {200, 200}});
+  // The new label goes after the other labels, so the picture is now 2.
+  ASSERT_EQ(Doc().Labels.size(), 2u);
+  EXPECT_EQ(page->SelectionList, (std::vector<int>{2}));
+  EXPECT_EQ(TagOf(Doc(), 2), kTagMultiSelected);
+  EXPECT_EQ(BoundsOf(Doc(), 1), (TBounds{90, 90, 110, 110}));
+  EXPECT_EQ(page->HandleOwner(), 1);
+  EXPECT_EQ(page->Handles[hdNW]->Tag, 1);
+  // The picture added later lies at the top of the page's stack.
+  PictureRecord added = Picture(120, 120, 20, 20);
+  const int c = model.AddPicture(added);
+  EXPECT_EQ(page->ObjectAt({130, 130}), c);
 }
 
 }  // namespace
