@@ -198,21 +198,6 @@ int DocumentModel::AddLine(const LineRecord& line) {
   return component;
 }
 
-int DocumentModel::AddPicture(const PictureRecord& picture) {
-  doc_.Pictures.push_back(picture);
-  const int component = static_cast<int>(doc_.Labels.size() + doc_.Pictures.size()) - 1;
-  emit objectAdded(component);
-  return component;
-}
-
-void DocumentModel::ReplacePicture(int component, const PictureRecord& picture) {
-  const auto ref = RefOf(doc_, component);
-  if (!ref || ref->Kind != ObjectKind::Picture) return;
-  doc_.Pictures[static_cast<size_t>(ref->Index)] = picture;
-  emit pictureReplaced(component);
-  emit objectEdited(component);
-}
-
 void DocumentModel::ZoomTo(float zoom, int pixelsPerInch) {
   const int oldPercent = ZoomPercent(doc_.ZoomFactor);
   ZoomDocument(doc_, zoom, pixelsPerInch);
@@ -245,7 +230,9 @@ bool DocumentModel::ReplacePictureImage(int index, const PictureData& picture, T
   if (index < 0 || static_cast<size_t>(index) >= doc_.Pictures.size()) return false;
   ::ReplacePictureImage(doc_.Pictures[static_cast<size_t>(index)], picture, naturalSize, doc_.ZoomFactor);
   SetModified(true);
-  emit objectEdited(ComponentOf(doc_, {ObjectKind::Picture, index}));
+  const int component = ComponentOf(doc_, {ObjectKind::Picture, index});
+  emit pictureReplaced(component);
+  emit objectEdited(component);
   return true;
 }
 

@@ -68,8 +68,8 @@ class DocumentModel : public QObject {
   // objectAdded(its component), Modified. Returns the index.
   int InsertPicture(const PictureRecord& picture);
   // A picture's Properties: its image replaced, its box back to the new
-  // image's natural size at the zoom, its place kept; objectEdited(component),
-  // Modified. False, with nothing changed, for an index not in the document.
+  // image's natural size at the zoom, its place kept; pictureReplaced and
+  // objectEdited(component), Modified. False, with nothing changed, for an index not in the document.
   bool ReplacePictureImage(int index, const PictureData& picture, TSize naturalSize);
   // The label dialogs' OK for the listed labels (indexes into Labels), their
   // font size taken to the zoom: objectEdited for each, Modified.
@@ -109,10 +109,6 @@ class DocumentModel : public QObject {
   // Modified unchanged (choosing the tool marked the document).
   int AddLabel(const LabelRecord& label);
   int AddLine(const LineRecord& line);
-  int AddPicture(const PictureRecord& picture);
-  // A picture's record as a whole (a new image, a new box): pictureReplaced
-  // and objectEdited. Modified unchanged (the picture commands mark it).
-  void ReplacePicture(int component, const PictureRecord& picture);
   // A zoom command: every object rescaled, then the zoom in force;
   // pageZoomed(new, old percent), objectsChanged, zoomChanged. Modified
   // unchanged.

@@ -264,6 +264,10 @@ QPainterPath QtCanvas::FigurePath(const FillFigure& f) {
       path.closeSubpath();
       break;
     }
+    case FillFigure::Ring:
+      path.addEllipse(oval);
+      if (f.innerA > 0 && f.innerB > 0) path.addEllipse(QPointF(f.cx, f.cy), f.innerA, f.innerB);
+      break;
     case FillFigure::Capsule: break;
   }
   return path;

@@ -82,18 +82,24 @@ const Case kCases[] = {
      [](const Document& d) {
        EXPECT_EQ(RefOf(d, 3), (ObjectRef{ObjectKind::Picture, 0}));
      }},
-    {"AddPicture goes after the pictures", [](DocumentModel& m) { EXPECT_EQ(m.AddPicture(PictureRecord{}), 3); }, 0, 1,
-     0, false,
+    {"InsertPicture goes after the pictures", [](DocumentModel& m) { EXPECT_EQ(m.InsertPicture(PictureRecord{}), 1); },
+     0, 1, 0, true,
      [](const Document& d) {
        EXPECT_EQ(RefOf(d, 4), (ObjectRef{ObjectKind::Line, 0}));
      }},
-    {"ReplacePicture",
+    {"ReplacePictureImage",
      [](DocumentModel& m) {
-       PictureRecord p;
-       p.Width = 7;
-       m.ReplacePicture(2, p);
+       QSignalSpy replaced(&m, &DocumentModel::pictureReplaced);
+       EXPECT_TRUE(m.ReplacePictureImage(0, {ImageClass::Icon, "icon"}, {7, 9}));
+       EXPECT_FALSE(m.ReplacePictureImage(1, {ImageClass::Icon, "icon"}, {7, 9}));
+       ASSERT_EQ(replaced.count(), 1);
+       EXPECT_EQ(replaced[0][0].toInt(), 2);
      },
-     1, 0, 0, false, [](const Document& d) { EXPECT_EQ(d.Pictures[0].Width, 7); }},
+     1, 0, 0, true,
+     [](const Document& d) {
+       EXPECT_EQ(d.Pictures[0].Picture.Class, ImageClass::Icon);
+       EXPECT_EQ(d.Pictures[0].Width, 7);
+     }},
     {"AddLine goes last", [](DocumentModel& m) { EXPECT_EQ(m.AddLine(LineRecord{}), 4); }, 0, 1, 0, false, {}},
     {"ZoomTo", [](DocumentModel& m) { m.ZoomTo(0.5f, 96); }, 0, 0, 1, false,
      [](const Document& d) {

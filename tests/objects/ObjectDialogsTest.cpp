@@ -370,3 +370,36 @@ TEST(QtFontDialog, OffersScalableFacesWithEffectsAndTheColourList) {
   EXPECT_EQ(chosen->Color, clRed);
   EXPECT_EQ(chosen->Font.pointSize(), 12);
 }
+
+TEST(PopupProperties, OpensTheDialogOfTheObjectUnderThePopup) {
+  ObjectDialogs w;
+  w.CreatePageAndTableWindows();
+  Document doc;
+  doc.Labels.resize(1);
+  doc.Pictures.resize(1);
+  doc.Lines.resize(2);
+  w.model.ReplaceDocument(doc);
+  TfrmClock* page = w.ws.frmClock;
+
+  struct Step {
+    int Component;
+    QAction* Item;
+    QDialog* Expected;  // nullptr: the picture-open dialog
+  };
+  for (const Step& step : {Step{0, page->Edit1, w.ws.frmEditThisMemo}, Step{3, page->Properties1, w.ws.frmEditThisLine},
+                           Step{1, page->File1, nullptr}}) {
+    SCOPED_TRACE(step.Component);
+    w.dialogs.ModalsRun.clear();
+    w.dialogs.PictureDialogsShown.clear();
+    w.dialogs.PictureNames = {std::nullopt};
+    page->PopupTarget = step.Component;
+    step.Item->trigger();
+    if (step.Expected) {
+      EXPECT_EQ(w.dialogs.ModalsRun, std::vector<QDialog*>{step.Expected});
+    } else {
+      EXPECT_TRUE(w.dialogs.ModalsRun.empty());
+      EXPECT_EQ(w.dialogs.PictureDialogsShown.size(), 1u);
+    }
+    EXPECT_EQ(page->PopupTarget, -1);
+  }
+}

@@ -391,7 +391,6 @@ TEST_F(PageWindow, APopupDeleteRemovesItsTargetAndClearsTheMarks) {
   EXPECT_EQ(TagOf(Doc(), 0), kTagPlain);
   EXPECT_EQ(TagOf(Doc(), 2), kTagPlain);
   EXPECT_TRUE(page->SelectionList.empty());
-  EXPECT_FALSE(page->Properties1->isEnabled());
 }
 
 TEST_F(PageWindow, SelectAllAndTheEditMenu) {
@@ -602,8 +601,8 @@ TEST_F(PageWindow, ALabelToolBandSelectsWhatItHoldsAndMakesTheLabel) {
   EXPECT_EQ(page->Handles[hdNW]->Tag, 1);
   // The picture added later lies at the top of the page's stack.
   PictureRecord added = Picture(120, 120, 20, 20);
-  const int c = model.AddPicture(added);
-  EXPECT_EQ(page->ObjectAt({130, 130}), c);
+  const int index = model.InsertPicture(added);
+  EXPECT_EQ(page->ObjectAt({130, 130}), ComponentOf(Doc(), {ObjectKind::Picture, index}));
 }
 
 }  // namespace
