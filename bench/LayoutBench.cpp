@@ -30,4 +30,3 @@ static void BM_RulerImage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RulerImage(r, RulerStyle{}));
 }
 BENCHMARK(BM_RulerImage)->Arg(1920)->Arg(19008);
-

@@ -87,4 +87,3 @@ void BM_RepaintTableWindowAllRows(benchmark::State& state) {
 BENCHMARK(BM_RepaintTableWindowAllRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

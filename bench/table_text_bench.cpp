@@ -116,4 +116,3 @@ void BM_TableFileText(benchmark::State& state) {
 BENCHMARK(BM_TableFileText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

@@ -5,7 +5,7 @@
 #include "core/PreferenceStore.h"
 
 struct PageSettings {
-  float Width = 8.5f;   // inches
+  float Width = 8.5f;  // inches
   float Height = 11.0f;
   std::int32_t Orientation = 0;  // 0 portrait, 1 landscape
   friend bool operator==(const PageSettings&, const PageSettings&) = default;

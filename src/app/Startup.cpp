@@ -42,7 +42,8 @@ int RunHeadless(const CommandLine& cl, char* programName) {
   // platform; its start-up chatter is no business of the command's stderr.
   const bool picture = cl.Action == CommandAction::Export &&
                        IsPictureExport(QString::fromLocal8Bit(cl.Export.value_or(std::string()).c_str()));
-  if (picture) qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (picture)
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
       if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     });
   std::unique_ptr<QCoreApplication> app =

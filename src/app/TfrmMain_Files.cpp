@@ -27,8 +27,8 @@ void TfrmMain::FileNew() {
 
 void TfrmMain::FileOpen() {
   if (!ws_.model || !ws_.services.dialogs) return;
-  const std::optional<QString> chosen = ws_.services.dialogs->OpenFileName(
-      this, DocumentDialog(QStringLiteral("Open"), ws_.model->DocumentFileName()));
+  const std::optional<QString> chosen =
+      ws_.services.dialogs->OpenFileName(this, DocumentDialog(QStringLiteral("Open"), ws_.model->DocumentFileName()));
   if (!chosen || !SaveQuestion()) return;
   OpenFile(*chosen);
 }
@@ -64,9 +64,9 @@ bool TfrmMain::SaveLoop(bool addExtension) {
     o.InitialPath = f;
     // Saving under the document's own name never asks.
     if (QFileInfo::exists(f) && f != ws_.model->DocumentFileName()) {
-      const MsgResult answer = dialogs.MessageBox(
-          this, QStringLiteral("Do you want to replace the existing ") + f + QStringLiteral("?"),
-          QStringLiteral("Sektorix"), MsgIcon::Warning, MsgButtons::YesNoCancel, MsgResult::No);
+      const MsgResult answer =
+          dialogs.MessageBox(this, QStringLiteral("Do you want to replace the existing ") + f + QStringLiteral("?"),
+                             QStringLiteral("Sektorix"), MsgIcon::Warning, MsgButtons::YesNoCancel, MsgResult::No);
       if (answer == MsgResult::No) continue;
       if (answer != MsgResult::Yes) return false;
     }

@@ -32,7 +32,8 @@ std::optional<std::int32_t> CenteredOffset(int ppi, float inches, float zoom, st
   return Round32((side - static_cast<long double>(width)) * 0.5L);
 }
 
-ClockPlacement PlaceClockFace(const ClockFaceControl& current, const ClockSettings& s, const ClockPlacementContext& ctx) {
+ClockPlacement PlaceClockFace(const ClockFaceControl& current, const ClockSettings& s,
+                              const ClockPlacementContext& ctx) {
   ClockPlacement out{current, false};
   ClockFaceControl& c = out.Control;
 

@@ -43,4 +43,5 @@ struct ClockPlacement {
 // result does not fit 32 bits.
 std::optional<std::int32_t> CenteredOffset(int ppi, float inches, float zoom, std::int64_t width);
 
-ClockPlacement PlaceClockFace(const ClockFaceControl& current, const ClockSettings& s, const ClockPlacementContext& ctx);
+ClockPlacement PlaceClockFace(const ClockFaceControl& current, const ClockSettings& s,
+                              const ClockPlacementContext& ctx);

@@ -3,8 +3,8 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include "clock/ClockSettings.h"
 
@@ -44,9 +44,7 @@ TColorComboBox::TColorComboBox(ColorList list, QWidget* parent) : QComboBox(pare
   connect(this, &QComboBox::activated, this, [this](int) { emit ColorChanged(Color()); });
 }
 
-int TColorComboBox::ChoiceIndex() const {
-  return currentIndex() < 0 ? -1 : currentData(kChoiceRole).toInt();
-}
+int TColorComboBox::ChoiceIndex() const { return currentIndex() < 0 ? -1 : currentData(kChoiceRole).toInt(); }
 
 void TColorComboBox::SetChoiceIndex(int index) { setCurrentIndex(findData(index, kChoiceRole)); }
 
@@ -65,8 +63,7 @@ bool TColorComboBox::SetColor(TColor color) {
   return false;
 }
 
-void TColorComboBox::DrawItem(QPainter& p, const QRect& item, int choiceIndex, const QPalette& palette,
-                              bool selected) {
+void TColorComboBox::DrawItem(QPainter& p, const QRect& item, int choiceIndex, const QPalette& palette, bool selected) {
   p.save();
   p.fillRect(item, palette.color(selected ? QPalette::Highlight : QPalette::Base));
   const auto color = ClockColorOf(choiceIndex);

@@ -34,8 +34,7 @@ class TColorComboBox : public QComboBox {
   bool SetColor(TColor color);
 
   // Draws one entry the way the list and the closed box show it.
-  static void DrawItem(QPainter& painter, const QRect& item, int choiceIndex, const QPalette& palette,
-                       bool selected);
+  static void DrawItem(QPainter& painter, const QRect& item, int choiceIndex, const QPalette& palette, bool selected);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

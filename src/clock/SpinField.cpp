@@ -29,9 +29,7 @@ void TSpinField::Commit() {
   typed_ = false;
 }
 
-void TSpinField::Show() {
-  lineEdit()->setText(QString::fromStdString(SpinText(value_, range_)));
-}
+void TSpinField::Show() { lineEdit()->setText(QString::fromStdString(SpinText(value_, range_))); }
 
 void TSpinField::stepBy(int steps) {
   Commit();

@@ -253,8 +253,7 @@ void TfrmSetClock::Execute() {
 }
 
 void TfrmSetClock::SettleFields() {
-  for (TSpinField* f : {spnDiameter, spnLeft, spnTop, spnClockLineWidth, spnTickLength, spnSecondaryTick})
-    f->Settle();
+  for (TSpinField* f : {spnDiameter, spnLeft, spnTop, spnClockLineWidth, spnTickLength, spnSecondaryTick}) f->Settle();
 }
 
 void TfrmSetClock::ApplyClockSettings() {

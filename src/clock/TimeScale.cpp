@@ -74,17 +74,28 @@ long double ClockAngle(std::int32_t clockUnits) {
   std::int32_t u = WrapClockUnits(clockUnits);
   long double degrees = static_cast<long double>(u) * (1.0L / 60.0L) * 6.0L;
   long double c;
-  if (u >= 0) c = 90.0L;
-  else if (u <= -54) c = 89.0L;
-  else if (u <= -48) c = 89.1L;
-  else if (u <= -42) c = 89.2L;
-  else if (u <= -36) c = 89.3L;
-  else if (u <= -30) c = 89.4L;
-  else if (u <= -24) c = 89.5L;
-  else if (u <= -18) c = 89.6L;
-  else if (u <= -12) c = 89.7L;
-  else if (u <= -6) c = 89.8L;
-  else c = 89.9L;
+  if (u >= 0)
+    c = 90.0L;
+  else if (u <= -54)
+    c = 89.0L;
+  else if (u <= -48)
+    c = 89.1L;
+  else if (u <= -42)
+    c = 89.2L;
+  else if (u <= -36)
+    c = 89.3L;
+  else if (u <= -30)
+    c = 89.4L;
+  else if (u <= -24)
+    c = 89.5L;
+  else if (u <= -18)
+    c = 89.6L;
+  else if (u <= -12)
+    c = 89.7L;
+  else if (u <= -6)
+    c = 89.8L;
+  else
+    c = 89.9L;
   return (degrees - c) * 0.0175L;
 }
 

@@ -10,10 +10,10 @@ enum class CanvasOp { Rectangle, FillRect, FrameRect, Ellipse, Pie, Line, TextOu
 
 struct CanvasCall {
   CanvasOp Op;
-  TRect Box;         // shapes, clip of TextRect, target of StretchDraw
-  TPoint P1, P2;     // Pie radials; Line from and to; text and Draw position in P1
-  std::string Text;  // TextOut, TextRect
-  TSize PictureSize; // Draw, StretchDraw
+  TRect Box;          // shapes, clip of TextRect, target of StretchDraw
+  TPoint P1, P2;      // Pie radials; Line from and to; text and Draw position in P1
+  std::string Text;   // TextOut, TextRect
+  TSize PictureSize;  // Draw, StretchDraw
   TPen Pen;
   TBrush Brush;
   TFont Font;

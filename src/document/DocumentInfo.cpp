@@ -26,7 +26,9 @@ std::string DocumentInfoText(const Document& doc) {
   char zoom[32];
   std::snprintf(zoom, sizeof zoom, "%g%%", std::round(static_cast<double>(doc.ZoomFactor) * 1000) / 10);
   std::string out;
-  const auto line = [&out](const char* name, const std::string& value) { out += std::string(name) + ": " + value + "\n"; };
+  const auto line = [&out](const char* name, const std::string& value) {
+    out += std::string(name) + ": " + value + "\n";
+  };
   line("Zoom", zoom);
   line("Page", Inches(doc.Page.Width) + " x " + Inches(doc.Page.Height) + " in, " +
                    (doc.Page.Orientation == 1 ? "landscape" : "portrait"));

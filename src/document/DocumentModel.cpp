@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "objects/PictureSizing.h"
 #include "objects/PageObjects.h"
+#include "objects/PictureSizing.h"
 #include "objects/ZoomArithmetic.h"
 #include "table/CellText.h"
 #include "table/TimeText.h"
@@ -240,12 +240,14 @@ void DocumentModel::SetLabelStyle(const std::vector<int>& labels, const LabelSty
   ApplyLabelStyle(doc_.Labels, labels, style, doc_.ZoomFactor, pixelsPerInch);
   SetModified(true);
   for (int i : labels)
-    if (i >= 0 && static_cast<size_t>(i) < doc_.Labels.size()) emit objectEdited(ComponentOf(doc_, {ObjectKind::Label, i}));
+    if (i >= 0 && static_cast<size_t>(i) < doc_.Labels.size())
+      emit objectEdited(ComponentOf(doc_, {ObjectKind::Label, i}));
 }
 
 void DocumentModel::SetLineStyle(const std::vector<int>& lines, const LineStyle& style) {
   ApplyLineStyle(doc_.Lines, lines, style);
   SetModified(true);
   for (int i : lines)
-    if (i >= 0 && static_cast<size_t>(i) < doc_.Lines.size()) emit objectEdited(ComponentOf(doc_, {ObjectKind::Line, i}));
+    if (i >= 0 && static_cast<size_t>(i) < doc_.Lines.size())
+      emit objectEdited(ComponentOf(doc_, {ObjectKind::Line, i}));
 }

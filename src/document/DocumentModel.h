@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "document/Document.h"
-#include "objects/ObjectStyles.h"
 #include "objects/LineGeometry.h"
 #include "objects/ObjectCommands.h"
+#include "objects/ObjectStyles.h"
 #include "table/TableText.h"
 
 // The three text columns of a table row, as the grid numbers them.

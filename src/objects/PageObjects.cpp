@@ -97,7 +97,8 @@ std::vector<PageObject> PageObjectsOf(const Document& doc, int sx, int sy) {
     b.Top = Saturate32(std::int64_t{b.Top} - sy);
     return b;
   };
-  for (const LabelRecord& r : doc.Labels) out.push_back({index++, ObjectKind::Label, view(Box(r)), r.Tag, r.Visible, {}, {}});
+  for (const LabelRecord& r : doc.Labels)
+    out.push_back({index++, ObjectKind::Label, view(Box(r)), r.Tag, r.Visible, {}, {}});
   for (const PictureRecord& r : doc.Pictures)
     out.push_back({index++, ObjectKind::Picture, view(Box(r)), r.Tag, r.Visible, {}, {}});
   for (const LineRecord& r : doc.Lines)

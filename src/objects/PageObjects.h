@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "document/Document.h"
-#include "objects/ObjectStyles.h"
 #include "objects/LineGeometry.h"
 #include "objects/ObjectCommands.h"
 #include "objects/ObjectGeometry.h"
+#include "objects/ObjectStyles.h"
 
 struct ObjectRef {
   ObjectKind Kind = ObjectKind::Label;
@@ -46,7 +46,6 @@ std::vector<ObjectState> ObjectStatesOf(const Document& doc);
 LabelRecord NewLabelRecord(const TBounds& box, const LabelStyle& defaults, float zoomFactor, int pixelsPerInch);
 // A new line from its fitted shape, in move mode, with its popup menu.
 LineRecord NewLineRecord(const LineShape& line);
-
 
 // A zoom command on the document's objects: every record rescaled from the
 // zoom in force to newZoom (bounds through MulDiv by the percentages, label

@@ -34,8 +34,7 @@ std::optional<ChosenPicture> ChoosePicture(Dialogs& dialogs, QWidget* parent);
 // document's pictures, or nothing.
 // `scroll` is the page view's scroll position: the picture comes 50 pixels
 // from the top left corner of the part of the page on view.
-std::optional<int> InsertPictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent,
-                                         QPoint scroll = {});
+std::optional<int> InsertPictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent, QPoint scroll = {});
 
 // Properties of picture `index`: its image replaced and its box back to the
 // new image's natural size at the zoom, its place kept. False when cancelled,

@@ -256,7 +256,8 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
 
 void TfrmClock::MakeLabel(const TBounds& viewBox) {
   ws_.PageToolDone();
-  const LabelRecord r = NewLabelRecord(ToPage(viewBox, scroll_), ws_.LabelDefaults(), Doc().ZoomFactor, ws_.PixelsPerInch());
+  const LabelRecord r =
+      NewLabelRecord(ToPage(viewBox, scroll_), ws_.LabelDefaults(), Doc().ZoomFactor, ws_.PixelsPerInch());
   const int c = ws_.model->AddLabel(r);
   ShowHandles(c);
   if (TClockMemo* memo = Memo(c)) memo->setFocus(Qt::OtherFocusReason);

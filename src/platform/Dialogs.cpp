@@ -19,7 +19,7 @@ MsgResult QtDialogs::MessageBox(QWidget* parent, const QString& text, const QStr
   KeepAboveFloatingWindows(&box);
   box.setWindowTitle(caption);
   box.setText(text);
-  box.setIcon(icon == MsgIcon::Error ? QMessageBox::Critical
+  box.setIcon(icon == MsgIcon::Error     ? QMessageBox::Critical
               : icon == MsgIcon::Warning ? QMessageBox::Warning
                                          : QMessageBox::Information);
   if (buttons == MsgButtons::YesNoCancel) {

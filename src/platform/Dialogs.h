@@ -66,8 +66,8 @@ class Dialogs {
 
 class QtDialogs : public Dialogs {
  public:
-  MsgResult MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
-                       MsgButtons buttons, MsgResult defaultButton = MsgResult::Yes) override;
+  MsgResult MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons,
+                       MsgResult defaultButton = MsgResult::Yes) override;
   std::optional<QString> OpenFileName(QWidget* parent, const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(QWidget* parent, const FileDialogOptions& options) override;
   std::optional<QString> OpenPictureFileName(QWidget* parent, const FileDialogOptions& options) override;

@@ -7,8 +7,8 @@ class HelpViewer {
  public:
   virtual ~HelpViewer() = default;
   virtual void ShowContents() = 0;
-  virtual void ShowTopic(const QString& key) = 0;    // "FORMAT_CLOCK"
-  virtual void ShowContext(int helpContext) = 0;     // 203
+  virtual void ShowTopic(const QString& key) = 0;  // "FORMAT_CLOCK"
+  virtual void ShowContext(int helpContext) = 0;   // 203
 };
 
 // Remembers what was asked for; for tests.

@@ -197,8 +197,10 @@ void QtCanvas::Shape(const FillFigure& figure, const FillFigure* outlineFigure, 
   if (QImage* image = DirectImage()) {
     if (!pen || !UsesRasterOp()) {
       if (brush) FillDirect(*image, figure, BrushInk(Pen.Mode));
-      if (pen && outlineFigure) FillDirect(*image, *outlineFigure, penInk);
-      else if (pen) painter_->strokePath(outline, OutlinePen());
+      if (pen && outlineFigure)
+        FillDirect(*image, *outlineFigure, penInk);
+      else if (pen)
+        painter_->strokePath(outline, OutlinePen());
       return;
     }
     // Paint the figure alone into a mask and combine each of its pixels once,
@@ -356,8 +358,10 @@ void QtCanvas::FrameRect(const TRect& r) {
 
 void QtCanvas::Line(TPoint from, TPoint to) {
   if (!PenVisible() || from == to) return;
-  if (PenPixels() > 1) ThickLine(from, to);
-  else PixelLine(from, to);
+  if (PenPixels() > 1)
+    ThickLine(from, to);
+  else
+    PixelLine(from, to);
 }
 
 void QtCanvas::ThickLine(TPoint from, TPoint to) {
@@ -414,8 +418,10 @@ static bool ClipFarLine(TPoint& from, TPoint& to, const QRect& device) {
       continue;
     }
     const double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
   }
   if (t0 > t1) return false;
   const TPoint a{static_cast<int>(std::lround(x0 + t0 * dx)), static_cast<int>(std::lround(y0 + t0 * dy))};
@@ -504,8 +510,10 @@ const QFont& QtCanvas::CurrentFont() {
   f.setStrikeOut(Font.StrikeOut);
   // A negative height is the character (em) height, as it is for the
   // system's fonts; a positive one the whole cell.
-  if (Font.Height < 0) f.setPixelSize(-Font.Height);
-  else if (Font.Height > 0) f.setPixelSize(PixelSizeForCellHeight(f, Font.Height));
+  if (Font.Height < 0)
+    f.setPixelSize(-Font.Height);
+  else if (Font.Height > 0)
+    f.setPixelSize(PixelSizeForCellHeight(f, Font.Height));
   font_ = f;
   fontFor_ = Font;
   fontValid_ = true;

@@ -149,9 +149,7 @@ inline int CeilInt(double v) {
 
 // First pixel whose centre is at or right of the edge x, kept near the image
 // so that far-off figures convert safely.
-int FirstPixelFrom(double x, double lowest, double highest) {
-  return CeilInt(std::clamp(x - 0.5, lowest, highest));
-}
+int FirstPixelFrom(double x, double lowest, double highest) { return CeilInt(std::clamp(x - 0.5, lowest, highest)); }
 
 }  // namespace
 
@@ -347,8 +345,9 @@ void FillPixels(QImage& image, QPoint shift, const FillFigure& figure, const Pix
 
 bool SameFigure(const FillFigure& a, const FillFigure& b) {
   return a.kind == b.kind && a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom &&
-         a.cx == b.cx && a.cy == b.cy && a.a == b.a && a.b == b.b && a.innerA == b.innerA && a.innerB == b.innerB && a.d1x == b.d1x && a.d1y == b.d1y &&
-         a.d2x == b.d2x && a.d2y == b.d2y && a.ax == b.ax && a.ay == b.ay && a.bx == b.bx && a.by == b.by && a.r == b.r;
+         a.cx == b.cx && a.cy == b.cy && a.a == b.a && a.b == b.b && a.innerA == b.innerA && a.innerB == b.innerB &&
+         a.d1x == b.d1x && a.d1y == b.d1y && a.d2x == b.d2x && a.d2y == b.d2y && a.ax == b.ax && a.ay == b.ay &&
+         a.bx == b.bx && a.by == b.by && a.r == b.r;
 }
 
 void OvalRows::Prepare(const TRect& b) {

@@ -32,8 +32,7 @@ FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes, InPla
     reason = !f.errorString().isEmpty() && f.errorString() != QStringLiteral("Unknown error") ? f.errorString()
              : cause != 0 ? QString::fromLocal8Bit(std::strerror(cause))
                           : QStringLiteral("Unknown error");
-  }
-  else
+  } else
     reason = SyncError(f.handle());
   if (!reason.isEmpty()) {
     f.cancelWriting();

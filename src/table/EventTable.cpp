@@ -4,11 +4,21 @@
 #include "core/Rounding.h"
 
 const std::array<EventColor, 16> EventColors = {{
-    {"Black", "Black  ", 0x000000},   {"Maroon", "Maroon ", 0x000080}, {"Green", "Green  ", 0x008000},
-    {"Olive", "Olive  ", 0x008080},   {"Navy", "Navy   ", 0x800000},   {"Purple", "Purple ", 0x800080},
-    {"Teal", "Teal   ", 0x808000},    {"Gray", "Gray   ", 0x808080},   {"Silver", "Silver ", 0xC0C0C0},
-    {"Red", "Red    ", 0x0000FF},     {"Lime", "Lime   ", 0x00FF00},   {"Yellow", "Yellow ", 0x00FFFF},
-    {"Blue", "Blue   ", 0xFF0000},    {"Fuchsia", "Fuchsia", 0xFF00FF}, {"Aqua", "Aqua   ", 0xFFFF00},
+    {"Black", "Black  ", 0x000000},
+    {"Maroon", "Maroon ", 0x000080},
+    {"Green", "Green  ", 0x008000},
+    {"Olive", "Olive  ", 0x008080},
+    {"Navy", "Navy   ", 0x800000},
+    {"Purple", "Purple ", 0x800080},
+    {"Teal", "Teal   ", 0x808000},
+    {"Gray", "Gray   ", 0x808080},
+    {"Silver", "Silver ", 0xC0C0C0},
+    {"Red", "Red    ", 0x0000FF},
+    {"Lime", "Lime   ", 0x00FF00},
+    {"Yellow", "Yellow ", 0x00FFFF},
+    {"Blue", "Blue   ", 0xFF0000},
+    {"Fuchsia", "Fuchsia", 0xFF00FF},
+    {"Aqua", "Aqua   ", 0xFFFF00},
     {"White", "White  ", 0xFFFFFF},
 }};
 
@@ -42,8 +52,10 @@ void EventTable::CopyRow(int from, int to) { Row(to) = Row(from); }
 void EventTable::DeleteRows(int top, int bottom) {
   const int count = bottom - top + 1;
   for (int j = top; j <= kEventRowCount; ++j) {
-    if (j + count <= kEventRowCount) CopyRow(j + count, j);
-    else ClearRow(j);
+    if (j + count <= kEventRowCount)
+      CopyRow(j + count, j);
+    else
+      ClearRow(j);
   }
 }
 

@@ -133,7 +133,7 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
 
   RowBlockDrag blockDrag_;
   bool edgeGoesOn_ = false;  // the top-row handler's verdict on the next edge step
-  QRect confinement_;  // in grid client coordinates
+  QRect confinement_;        // in grid client coordinates
   GridCellRef mouseDownCell_;
   GridCellRef pressedCell_;
   GridCellRef lastMoveCell_;

@@ -69,10 +69,10 @@ TEST(CommandLine, ExportAndInfoTakeTheirFileNamesAndRefuseHalfCommands) {
     std::vector<std::string> Args;
     const char* Names;
   };
-  for (const Refused& r : {Refused{{"--import-table", "in.txt"}, "--export"}, Refused{{"--export"}, "--export"},
-                           Refused{{"--export", "out.txt", "--import-table"}, "--import-table"},
-                           Refused{{"--info"}, "DOCUMENT"},
-                           Refused{{"--info", "week.sek", "--export", "out.txt"}, "--info"}}) {
+  for (const Refused& r :
+       {Refused{{"--import-table", "in.txt"}, "--export"}, Refused{{"--export"}, "--export"},
+        Refused{{"--export", "out.txt", "--import-table"}, "--import-table"}, Refused{{"--info"}, "DOCUMENT"},
+        Refused{{"--info", "week.sek", "--export", "out.txt"}, "--info"}}) {
     cl = ParseCommandLine(r.Args);
     EXPECT_EQ(cl.Action, CommandAction::UsageError) << r.Args[0];
     EXPECT_NE(cl.Error.find(r.Names), std::string::npos) << cl.Error;
@@ -90,12 +90,12 @@ TEST(CommandLine, ExportTakesADocumentAndAScale) {
   EXPECT_EQ(cl.Scale, 250);
   EXPECT_EQ(ParseCommandLine({"--export", "a.bmp", "--scale", "0"}).Scale, 0);
 
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--export", "a.bmp", "--scale"},
-           {"--export", "a.bmp", "--scale", "-5"},
-           {"--export", "a.bmp", "--scale", "12x"},
-           {"--export", "a.bmp", "--scale", "10000"},
-           {"--scale", "50"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--export", "a.bmp", "--scale"},
+                                             {"--export", "a.bmp", "--scale", "-5"},
+                                             {"--export", "a.bmp", "--scale", "12x"},
+                                             {"--export", "a.bmp", "--scale", "10000"},
+                                             {"--scale", "50"}}) {
     cl = ParseCommandLine(args);
     EXPECT_EQ(cl.Action, CommandAction::UsageError) << args.back();
     EXPECT_NE(cl.Error.find("--scale"), std::string::npos) << cl.Error;

@@ -101,8 +101,8 @@ TEST_F(DocumentCommands, SaveAsAddsTheExtensionOnlyToNamesWithoutAnyDot) {
     const char* written;
   } cases[] = {
       {"week", "week.sek"},
-      {"week.", "week."},                    // a name ending in a dot is used as it is
-      {"v1.0/week", "v1.0/week"},            // the dot of the folder counts
+      {"week.", "week."},          // a name ending in a dot is used as it is
+      {"v1.0/week", "v1.0/week"},  // the dot of the folder counts
       {"plan.txt", "plan.txt"},
   };
   for (const auto& c : cases) {

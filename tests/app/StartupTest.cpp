@@ -9,13 +9,13 @@
 #include "app/Startup.h"
 #include "app/TAboutBox.h"
 #include "app/TSplash.h"
-#include "objects/TfrmEditLine.h"
-#include "objects/TfrmEditMemo.h"
 #include "app/TfrmMain.h"
 #include "clock/TfrmSetClock.h"
 #include "clock/TfrmSetPage.h"
 #include "document/DocumentModel.h"
 #include "objects/TfrmClock.h"
+#include "objects/TfrmEditLine.h"
+#include "objects/TfrmEditMemo.h"
 #include "table/TfrmEditColor.h"
 #include "table/TfrmGrid.h"
 
@@ -57,7 +57,7 @@ TEST(Splash, IsABlackBorderlessWindowOnTopThatHidesItselfOnce) {
   EXPECT_EQ(splash.Timer->interval(), 3000);
   EXPECT_TRUE(splash.Timer->isSingleShot());
   EXPECT_EQ(splash.Timer->timerType(), Qt::PreciseTimer);  // never early
-  EXPECT_TRUE(splash.Timer->isActive());  // it starts with the window
+  EXPECT_TRUE(splash.Timer->isActive());                   // it starts with the window
 
   splash.show();
   const QImage picture = splash.grab().toImage();

@@ -21,12 +21,12 @@ TEST(ClockDefaults, ReadAndWrittenInTheirOwnOrders) {
   MemoryPreferenceStore st;
   ReadClockDefaults(st);
   EXPECT_EQ(st.ReadOrder, (std::vector<std::string>{"spnTop", "spnLeft", "Center", "Custom", "TickLength",
-                                                     "SecondaryTick", "Diameter", "ClockColor", "PieDivider",
-                                                     "ClockLineWidth", "MinSec", "HourMin", "24Hour"}));
+                                                    "SecondaryTick", "Diameter", "ClockColor", "PieDivider",
+                                                    "ClockLineWidth", "MinSec", "HourMin", "24Hour"}));
   WriteClockDefaults(st, ClockSettings{});
   EXPECT_EQ(st.WriteOrder, (std::vector<std::string>{"Center", "Custom", "spnTop", "spnLeft", "TickLength",
-                                                      "SecondaryTick", "Diameter", "ClockColor", "PieDivider",
-                                                      "ClockLineWidth", "MinSec", "HourMin", "24Hour"}));
+                                                     "SecondaryTick", "Diameter", "ClockColor", "PieDivider",
+                                                     "ClockLineWidth", "MinSec", "HourMin", "24Hour"}));
 }
 
 TEST(ClockDefaults, RoundTripAndMistypedValuesFallBackOneByOne) {

@@ -54,9 +54,7 @@ inline void ClickTab(QTabWidget* notebook, int index) {
 
 // Clicks a radio button on its indicator: its text may not reach the middle
 // of the widget, and a click beside the text does nothing.
-inline void ClickRadio(QWidget* radio) {
-  QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
-}
+inline void ClickRadio(QWidget* radio) { QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2)); }
 
 inline void PressF1In(TSpinField* f) {
   f->setFocus();

@@ -12,12 +12,11 @@ TEST(SpinValue, TextReadsAsANumberOrTheMinimum) {
     SpinRange range;
     Extended want;  // typed text reads in extended precision
   } cases[] = {
-      {"8.27", kInches, 8.27L},       {"  4 ", kInches, 4},       {"+2.5", kInches, 2.5},
-      {"3,5", kInches, 3.5},         {"150", kInches, 150},       {"-7", kTicks, -7},
-      {"3e9", kTicks, 3e9},          {"3000000000", kTicks, 3e9}, {"abc", kInches, 0.1},
-      {"", kInches, 0.1},            {"4x", kInches, 0.1},        {"-", kTicks, 0},
-      {"inf", kTicks, 0},            {"nan", kInches, 0.1},       {"1e99999", kTicks, 0},
-      {"1.2.3", kInches, 0.1},       {"0x10", kTicks, 0},
+      {"8.27", kInches, 8.27L}, {"  4 ", kInches, 4},  {"+2.5", kInches, 2.5}, {"3,5", kInches, 3.5},
+      {"150", kInches, 150},    {"-7", kTicks, -7},    {"3e9", kTicks, 3e9},   {"3000000000", kTicks, 3e9},
+      {"abc", kInches, 0.1},    {"", kInches, 0.1},    {"4x", kInches, 0.1},   {"-", kTicks, 0},
+      {"inf", kTicks, 0},       {"nan", kInches, 0.1}, {"1e99999", kTicks, 0}, {"1.2.3", kInches, 0.1},
+      {"0x10", kTicks, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(SpinValueOfText(c.text, c.range), c.want) << c.text;
 }

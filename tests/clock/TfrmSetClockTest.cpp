@@ -12,12 +12,12 @@
 
 namespace {
 
-const std::vector<std::string> kReadOrder = {"spnTop",     "spnLeft",    "Center",         "Custom",  "TickLength",
-                                             "SecondaryTick", "Diameter", "ClockColor",    "PieDivider",
-                                             "ClockLineWidth", "MinSec",  "HourMin",       "24Hour"};
-const std::vector<std::string> kWriteOrder = {"Center",     "Custom",     "spnTop",         "spnLeft", "TickLength",
-                                              "SecondaryTick", "Diameter", "ClockColor",    "PieDivider",
-                                              "ClockLineWidth", "MinSec",  "HourMin",       "24Hour"};
+const std::vector<std::string> kReadOrder = {"spnTop",        "spnLeft",  "Center",     "Custom",     "TickLength",
+                                             "SecondaryTick", "Diameter", "ClockColor", "PieDivider", "ClockLineWidth",
+                                             "MinSec",        "HourMin",  "24Hour"};
+const std::vector<std::string> kWriteOrder = {"Center",        "Custom",   "spnTop",     "spnLeft",    "TickLength",
+                                              "SecondaryTick", "Diameter", "ClockColor", "PieDivider", "ClockLineWidth",
+                                              "MinSec",        "HourMin",  "24Hour"};
 
 struct ClockDialogTest : ::testing::Test {
   DialogFixture f;

@@ -5,29 +5,59 @@
 #include <cmath>
 
 TEST(ParseClockTime, ReadsNormalisedAndBlankLedTimes) {
-  struct Case { const char* text; std::optional<int> want; } cases[] = {
-      {"12:30", 750}, {" 5:07", 307}, {"50: 0", 3000}, {"99:99", 6039}, {"00:00", 0}, {"7:5", 425},
-      {"", std::nullopt}, {"1230", std::nullopt}, {"12 :30", std::nullopt}, {"12:3 ", std::nullopt},
-      {"  :  ", std::nullopt}, {"ab:cd", std::nullopt}, {"-1:00", std::nullopt}, {"+1:00", std::nullopt},
-      {"1:2:3", std::nullopt}, {"1234567890:00", std::nullopt}, {"999999999:00", std::nullopt}};
+  struct Case {
+    const char* text;
+    std::optional<int> want;
+  } cases[] = {{"12:30", 750},
+               {" 5:07", 307},
+               {"50: 0", 3000},
+               {"99:99", 6039},
+               {"00:00", 0},
+               {"7:5", 425},
+               {"", std::nullopt},
+               {"1230", std::nullopt},
+               {"12 :30", std::nullopt},
+               {"12:3 ", std::nullopt},
+               {"  :  ", std::nullopt},
+               {"ab:cd", std::nullopt},
+               {"-1:00", std::nullopt},
+               {"+1:00", std::nullopt},
+               {"1:2:3", std::nullopt},
+               {"1234567890:00", std::nullopt},
+               {"999999999:00", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(ParseClockTime(c.text), c.want) << '"' << c.text << '"';
 }
 
 TEST(ClockUnits, TruncateAndWrapPerScale) {
-  struct Case { const char* text; TimeScale scale; int want; } cases[] = {
-      {"00:00", tsMinSec, 0},   {"60:00", tsMinSec, 0},    {"12:00", tsHourMin, 0}, {"24:00", ts24Hour, 0},
-      {"55:00", tsMinSec, 3300}, {"55:01", tsMinSec, -299}, {"99:99", tsMinSec, 2439},
-      {"11:59", tsHourMin, -5}, {"00:01", ts24Hour, 2},     {"00:02", ts24Hour, 5},  {"00:03", ts24Hour, 7}};
+  struct Case {
+    const char* text;
+    TimeScale scale;
+    int want;
+  } cases[] = {{"00:00", tsMinSec, 0},    {"60:00", tsMinSec, 0},    {"12:00", tsHourMin, 0},
+               {"24:00", ts24Hour, 0},    {"55:00", tsMinSec, 3300}, {"55:01", tsMinSec, -299},
+               {"99:99", tsMinSec, 2439}, {"11:59", tsHourMin, -5},  {"00:01", ts24Hour, 2},
+               {"00:02", ts24Hour, 5},    {"00:03", ts24Hour, 7}};
   for (const auto& c : cases)
     EXPECT_EQ(ClockUnitsOfText(c.text, ScaleMultiplierOf(c.scale)), c.want) << c.text << " scale " << c.scale;
 }
 
 TEST(ClockAngle, UsesTheDialFactorAndSteppedCorrection) {
-  struct Case { int u; long double theta; } cases[] = {
-      {0, -1.575L}, {900, 0.0L}, {1800, 1.575L}, {3300, 4.2L}, {3301, -2.08075L}, {-1, -1.575L},
-      {-54, (-5.4L - 89) * 0.0175L}, {-53, (-5.3L - 89.1L) * 0.0175L}, {-6, (-0.6L - 89.8L) * 0.0175L},
-      {-5, (-0.5L - 89.9L) * 0.0175L}, {3600, -1.575L}};
-  for (const auto& c : cases) EXPECT_NEAR(static_cast<double>(ClockAngle(c.u)), static_cast<double>(c.theta), 1e-12) << c.u;
+  struct Case {
+    int u;
+    long double theta;
+  } cases[] = {{0, -1.575L},
+               {900, 0.0L},
+               {1800, 1.575L},
+               {3300, 4.2L},
+               {3301, -2.08075L},
+               {-1, -1.575L},
+               {-54, (-5.4L - 89) * 0.0175L},
+               {-53, (-5.3L - 89.1L) * 0.0175L},
+               {-6, (-0.6L - 89.8L) * 0.0175L},
+               {-5, (-0.5L - 89.9L) * 0.0175L},
+               {3600, -1.575L}};
+  for (const auto& c : cases)
+    EXPECT_NEAR(static_cast<double>(ClockAngle(c.u)), static_cast<double>(c.theta), 1e-12) << c.u;
 }
 
 TEST(ClockAngle, HugeUnitsWrapWithoutLooping) {

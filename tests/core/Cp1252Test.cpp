@@ -9,8 +9,8 @@ TEST(Cp1252, EveryByteSurvivesTheRoundTrip) {
 }
 
 TEST(Cp1252, MapsTheSpecialRangeAndReplacesWhatItCannotHold) {
-  EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");        // euro sign
-  EXPECT_EQ(Utf8ToCp1252("caf\xC3\xA9"), "caf\xE9");      // é is one byte
-  EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");            // not in the code page
-  EXPECT_EQ(Utf8ToCp1252("a\xFF\xC3"), "a??");             // broken sequences, one '?' per bad byte
+  EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");    // euro sign
+  EXPECT_EQ(Utf8ToCp1252("caf\xC3\xA9"), "caf\xE9");  // é is one byte
+  EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");       // not in the code page
+  EXPECT_EQ(Utf8ToCp1252("a\xFF\xC3"), "a??");        // broken sequences, one '?' per bad byte
 }

@@ -64,11 +64,36 @@ TEST(QtCanvasShapes, BoxesExcludeTheirRightAndBottomEdges) {
     void (*draw)(Canvas&);
     TRect withPen, withoutPen;
   } cases[] = {
-      {"Rectangle", [](Canvas& c) { c.Rectangle({0, 0, 10, 10}); }, {0, 0, 10, 10}, {0, 0, 9, 9}},
-      {"Ellipse", [](Canvas& c) { c.Ellipse({0, 0, 10, 10}); }, {0, 0, 10, 10}, {1, 1, 9, 9}},
-      {"Pie", [](Canvas& c) { c.Pie({0, 0, 10, 10}, {5, 0}, {5, 0}); }, {0, 0, 10, 10}, {1, 1, 9, 9}},
-      {"FillRect", [](Canvas& c) { c.FillRect({0, 0, 10, 10}); }, {0, 0, 10, 10}, {0, 0, 10, 10}},
-      {"FrameRect", [](Canvas& c) { c.FrameRect({0, 0, 10, 10}); }, {0, 0, 10, 10}, {0, 0, 10, 10}},
+      {"Rectangle",
+       [](Canvas& c) {
+         c.Rectangle({0, 0, 10, 10});
+       },
+       {0, 0, 10, 10},
+       {0, 0, 9, 9}},
+      {"Ellipse",
+       [](Canvas& c) {
+         c.Ellipse({0, 0, 10, 10});
+       },
+       {0, 0, 10, 10},
+       {1, 1, 9, 9}},
+      {"Pie",
+       [](Canvas& c) {
+         c.Pie({0, 0, 10, 10}, {5, 0}, {5, 0});
+       },
+       {0, 0, 10, 10},
+       {1, 1, 9, 9}},
+      {"FillRect",
+       [](Canvas& c) {
+         c.FillRect({0, 0, 10, 10});
+       },
+       {0, 0, 10, 10},
+       {0, 0, 10, 10}},
+      {"FrameRect",
+       [](Canvas& c) {
+         c.FrameRect({0, 0, 10, 10});
+       },
+       {0, 0, 10, 10},
+       {0, 0, 10, 10}},
   };
   for (const auto& k : cases) {
     for (TPenStyle style : {psSolid, psClear}) {
@@ -214,16 +239,13 @@ TEST(QtCanvasPie, ClockCallSweepsClockwiseOnScreenFromStartToStop) {
     TPoint start, stop;
     Quadrants expected;
   } cases[] = {
-      {top, right, {true, false, false, false}},
-      {right, bottom, {false, true, false, false}},
-      {top, bottom, {true, true, false, false}},
-      {bottom, top, {false, false, true, true}},
-      {right, top, {false, true, true, true}},
-      {left, right, {true, false, false, true}},
+      {top, right, {true, false, false, false}}, {right, bottom, {false, true, false, false}},
+      {top, bottom, {true, true, false, false}}, {bottom, top, {false, false, true, true}},
+      {right, top, {false, true, true, true}},   {left, right, {true, false, false, true}},
   };
   for (const auto& k : cases)
-    EXPECT_EQ(PieQuadrants(k.stop, k.start), k.expected) << k.start.x << "," << k.start.y << " to " << k.stop.x << ","
-                                                         << k.stop.y;
+    EXPECT_EQ(PieQuadrants(k.stop, k.start), k.expected)
+        << k.start.x << "," << k.start.y << " to " << k.stop.x << "," << k.stop.y;
 }
 
 TEST(QtCanvasPie, RadialsThroughTheSamePixelFillTheWholeDisc) {
@@ -315,9 +337,15 @@ TEST(QtCanvasBrush, OriginShiftsThePattern) {
 TEST(QtCanvasPenMode, NotTwiceRestoresTheImage) {
   const QImage original = Busy(40, 40);
   void (*draws[])(Canvas&) = {
-      [](Canvas& c) { c.Rectangle({3, 3, 30, 25}); },
-      [](Canvas& c) { c.Ellipse({5, 2, 38, 36}); },
-      [](Canvas& c) { c.Pie({0, 0, 40, 40}, {39, 20}, {20, 0}); },
+      [](Canvas& c) {
+        c.Rectangle({3, 3, 30, 25});
+      },
+      [](Canvas& c) {
+        c.Ellipse({5, 2, 38, 36});
+      },
+      [](Canvas& c) {
+        c.Pie({0, 0, 40, 40}, {39, 20}, {20, 0});
+      },
       [](Canvas& c) {
         c.MoveTo(0, 0);
         c.LineTo(39, 27);
@@ -523,7 +551,10 @@ TEST(QtCanvasLines, WideLineIsTheRoundEndedBandAroundTheSegment) {
   const struct {
     TPoint from, to;
     int width;
-  } cases[] = {{{5, 5}, {40, 30}, 2}, {{40, 5}, {8, 35}, 3}, {{5, 20}, {44, 22}, 4}, {{20, 3}, {22, 44}, 6},
+  } cases[] = {{{5, 5}, {40, 30}, 2},
+               {{40, 5}, {8, 35}, 3},
+               {{5, 20}, {44, 22}, 4},
+               {{20, 3}, {22, 44}, 6},
                {{10, 10}, {11, 12}, 5}};
   for (const auto& k : cases) {
     QImage img = Blank(50, 50);

@@ -19,8 +19,8 @@ class ScriptedDialogs : public Dialogs {
     MsgButtons Buttons;
     MsgResult Default;
   };
-  std::vector<Message> Messages;          // every message box shown
-  std::deque<MsgResult> Answers;          // answers to YesNoCancel boxes; Cancel when empty
+  std::vector<Message> Messages;                 // every message box shown
+  std::deque<MsgResult> Answers;                 // answers to YesNoCancel boxes; Cancel when empty
   std::deque<std::optional<QString>> OpenNames;  // nullopt = the user cancelled
   std::deque<std::optional<QString>> SaveNames;
   std::vector<FileDialogOptions> FileDialogsShown;
@@ -39,8 +39,8 @@ class ScriptedDialogs : public Dialogs {
   std::function<bool(QPrinter&)> OnPrint;
   int PrintDialogsShown = 0;
 
-  MsgResult MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
-                       MsgButtons buttons, MsgResult defaultButton = MsgResult::Yes) override;
+  MsgResult MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons,
+                       MsgResult defaultButton = MsgResult::Yes) override;
   std::optional<QString> OpenFileName(QWidget* parent, const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(QWidget* parent, const FileDialogOptions& options) override;
   std::optional<QString> OpenPictureFileName(QWidget* parent, const FileDialogOptions& options) override;

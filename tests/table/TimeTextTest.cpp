@@ -9,12 +9,24 @@ TEST(NormalizeTableTime, TypedAndImportedForms) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"12:30", "12:30"},  {"99:99", "99:99"}, {" 5: 7", " 5: 7"},
+      {"12:30", "12:30"},
+      {"99:99", "99:99"},
+      {" 5: 7", " 5: 7"},
       {"7 :  ", "70: 0"},  // a single digit typed into an empty cell
-      {"07:0 ", "07:00"},  {"12:3", "12:30"},  // cut short by a line end
-      {"1", "10: 0"},      {"  :  ", ""},      {" 0: 0", ""},
-      {"", ""},            {"x5:y6", " 5: 6"}, {"12;30", "12:30"},  // position 3 is always the separator
-      {"12:30:45", "12:30"}, {"  :3 ", " 0:30"}, {"\xE9\x01:\xFF", ""}, {"1\x01:\x7F" "3", "10: 3"},
+      {"07:0 ", "07:00"},
+      {"12:3", "12:30"},  // cut short by a line end
+      {"1", "10: 0"},
+      {"  :  ", ""},
+      {" 0: 0", ""},
+      {"", ""},
+      {"x5:y6", " 5: 6"},
+      {"12;30", "12:30"},  // position 3 is always the separator
+      {"12:30:45", "12:30"},
+      {"  :3 ", " 0:30"},
+      {"\xE9\x01:\xFF", ""},
+      {"1\x01:\x7F"
+       "3",
+       "10: 3"},
   };
   for (const auto& c : cases) EXPECT_EQ(NormalizeTableTime(c.in), c.out) << '"' << c.in << '"';
 }

@@ -203,8 +203,10 @@ QPainterPath Polygon(std::initializer_list<QPointF> points, bool closed = true) 
   QPainterPath path;
   bool first = true;
   for (const QPointF& pt : points) {
-    if (first) path.moveTo(pt);
-    else path.lineTo(pt);
+    if (first)
+      path.moveTo(pt);
+    else
+      path.lineTo(pt);
     first = false;
   }
   if (closed) path.closeSubpath();
