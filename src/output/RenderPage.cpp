@@ -8,7 +8,7 @@
 #include "core/Cp1252.h"
 #include "core/Rounding.h"
 #include "document/DocumentClock.h"
-#include "output/LineSegment.h"
+#include "objects/PageObjects.h"
 
 namespace {
 
@@ -106,8 +106,7 @@ void DrawPicture(const PictureRecord& p, std::size_t index, Canvas& canvas, cons
 void DrawLine(const LineRecord& r, Canvas& canvas, const PageMap& map, float zoom) {
   // The kind decides the segment (a horizontal line runs through the middle
   // of its box, and so on); the custom kind keeps its end points.
-  const LineSegment seg = PaintedLineSegment(static_cast<std::uint8_t>(r.Line), r.Width, r.Height, {r.FromX, r.FromY},
-                                             {r.ToX, r.ToY}, r.Pen.Width, zoom);
+  const PaintedLine seg = PaintLine(LineShapeOf(r), zoom);
   const long double L = r.Left, T = r.Top;
   canvas.Pen = {ResolveColor(r.Pen.Color), std::max(0, map.Length(r.Pen.Width)), psSolid, pmCopy};
   canvas.MoveTo(map.Point(L + seg.From.x, T + seg.From.y));
