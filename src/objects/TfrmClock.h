@@ -82,7 +82,7 @@ class TfrmClock : public QWidget {
   // Delete from the popup menu of the target object.
   void DeletePopupTarget();
   // A popup menu's Properties: the label or line dialog for its object, or a
-  // new image for a picture (which then shows its handles).
+  // new image for a picture.
   void EditPopupTarget();
   EditMenuState EditMenu() const;
 

@@ -32,8 +32,9 @@ void TfrmClock::EditPopupTarget() {
     case ObjectKind::Label: ws_.EditLabelProperties(ref->Index); break;
     case ObjectKind::Line: ws_.EditLineProperties(ref->Index); break;
     case ObjectKind::Picture:
+      // The box takes the new image's size; handles already on it follow.
       ws_.ReplacePictureFromFile(ref->Index);
-      ShowHandles(target);
+      if (HandleOwner() == target) ShowHandles(target);
       break;
   }
 }
