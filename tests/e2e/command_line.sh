@@ -5,17 +5,7 @@
 #   command_line.sh SEKTORIX
 set -uo pipefail
 sektorix=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-
-run() {  # run EXPECTED_STATUS ARGS...: output in $work/out and $work/err
-  local want=$1; shift
-  timeout 20 "$sektorix" "$@" >"$work/out" 2>"$work/err"
-  local got=$?
-  [ "$got" -eq "$want" ] || fail "sektorix $* exited $got, not $want: $(cat "$work/err")"
-}
+source "$(dirname "$0")/headless_lib.sh"
 
 run 0 --help
 grep -q '^Usage: sektorix \[--no-splash\] \[DOCUMENT\]' "$work/out" || fail "--help printed: $(cat "$work/out")"

@@ -4,19 +4,7 @@
 #   headless_table.sh SEKTORIX
 set -uo pipefail
 sektorix=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-# The user's stored defaults stay out of it: a config folder of our own.
-export XDG_CONFIG_HOME=$work/config
-
-run() {  # run EXPECTED_STATUS ARGS...: output in $work/out and $work/err
-  local want=$1; shift
-  timeout 20 "$sektorix" "$@" >"$work/out" 2>"$work/err"
-  local got=$?
-  [ "$got" -eq "$want" ] || fail "sektorix $* exited $got, not $want: $(cat "$work/err")"
-}
+source "$(dirname "$0")/headless_lib.sh"
 
 # A fresh document exports an empty file.
 run 0 --export "$work/fresh.txt"
