@@ -69,10 +69,12 @@ stacking_order() {
   done
 }
 
-# The program without its splash, in its own X server, once the main window
-# and the table window are both on screen.
+# The program without its splash, in its own X server (under openbox with
+# --window-manager), once the main window and the table window are both on
+# screen.
 start_with_both_windows() {
   start_xvfb
+  [ "${1:-}" = --window-manager ] && start_window_manager
   start_program --no-splash
   wait_for 200 visible '^Sektorix$' || fail "no main window: $(cat "$work/app.log")"
   wait_for 100 visible '^SektorixTable$' || fail "no table window"

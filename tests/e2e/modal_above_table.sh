@@ -8,11 +8,7 @@ sektorix=$1
 work=$(mktemp -d)
 source "$(dirname "$0")/e2e_lib.sh"
 
-start_xvfb
-start_window_manager
-start_program --no-splash
-wait_for 200 visible '^Sektorix$' || fail "no main window: $(cat "$work/app.log")"
-wait_for 100 visible '^SektorixTable$' || fail "no table window"
+start_with_both_windows --window-manager
 main=$(visible '^Sektorix$' | head -n1)
 table=$(visible '^SektorixTable$' | head -n1)
 

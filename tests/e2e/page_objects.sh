@@ -81,11 +81,7 @@ save_as() {
   wait_for 100 visible "^Sektorix - $1\$" || fail "the title does not name $1"
 }
 
-start_xvfb
-start_window_manager
-start_program --no-splash
-wait_for 200 visible '^Sektorix$' || fail "no main window: $(cat "$work/app.log")"
-wait_for 100 visible '^SektorixTable$' || fail "no table window"
+start_with_both_windows --window-manager
 place_windows
 shot 0-start
 
