@@ -1,16 +1,20 @@
 // Decoding a 4000 x 3000 photo-sized JPEG and a 24-bit bitmap of the same
 // size through PictureCodec, against libjpeg decoding the same JPEG to plain
-// RGB rows (what the djpeg command does before writing its output).
+// RGB rows and against the djpeg command on the same file; and a Letter page
+// of 100 pictures painted as the page window paints them.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include <jpeglib.h>
 
+#include "objects/TClockImage.h"
 #include "platform/PictureCodec.h"
 
 namespace {
@@ -87,5 +91,47 @@ void BM_PictureCodecBmp24(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PictureCodecBmp24)->Unit(benchmark::kMillisecond);
+
+// The command a user would time: it decodes the file and writes PPM bytes,
+// here to /dev/null.
+void BM_DjpegCommand(benchmark::State& state) {
+  Encoded("JPG");
+  if (std::system("command -v djpeg >/dev/null") != 0) {
+    state.SkipWithError("djpeg is not installed (tools/setup.sh installs it)");
+    return;
+  }
+  for (auto _ : state)
+    if (std::system("djpeg -outfile /dev/null /tmp/sektorix-bench.jpg") != 0) state.SkipWithError("djpeg failed");
+}
+BENCHMARK(BM_DjpegCommand)->Unit(benchmark::kMillisecond);
+
+// 100 photos of 640 x 480, each stretched into a box of about 150 x 110, in
+// a ten by ten grid over an 816 x 1056 page.
+void BM_PaintHundredPictures(benchmark::State& state) {
+  QImage photo = Photo().scaled(640, 480);
+  QByteArray jpeg;
+  QBuffer b(&jpeg);
+  b.open(QIODevice::WriteOnly);
+  photo.save(&b, "JPG", 85);
+  std::vector<PictureRecord> records;
+  std::vector<std::unique_ptr<TClockImage>> images;
+  for (int i = 0; i < 100; ++i) {
+    PictureRecord r;
+    r.Left = (i % 10) * 80, r.Top = (i / 10) * 104, r.Width = 150, r.Height = 110;
+    r.Stretch = true;
+    r.Picture = {ImageClass::Jpeg, jpeg.toStdString()};
+    records.push_back(r);
+    images.push_back(std::make_unique<TClockImage>(r));
+  }
+  QImage page(816, 1056, QImage::Format_RGB32);
+  for (auto _ : state) {
+    page.fill(Qt::white);
+    QPainter p(&page);
+    for (size_t i = 0; i < records.size(); ++i) images[i]->Paint(p, records[i], {0, 0}, page.rect());
+    p.end();
+    benchmark::DoNotOptimize(page.constBits());
+  }
+}
+BENCHMARK(BM_PaintHundredPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
