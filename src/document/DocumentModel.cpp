@@ -22,12 +22,15 @@ void DocumentModel::TakeStartupClock(const ClockSettings& clock) {
 
 void DocumentModel::ReplaceDocument(const Document& doc) {
   doc_ = doc;
+  replacing_ = true;
   emit zoomChanged();
   emit pageChanged();
   emit clockChanged();
   emit rowsChanged(1, kEventRowCount);
   emit objectsChanged();
+  replacing_ = false;
   SetModified(false);
+  emit documentReplaced();
 }
 
 void DocumentModel::ClearDocument() {

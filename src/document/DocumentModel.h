@@ -34,9 +34,14 @@ class DocumentModel : public QObject {
   // marked modified ---
   void TakeStartupPage(const PageSettings& page);
   void TakeStartupClock(const ClockSettings& clock);
-  // A whole document in place of the open one (a new document at start-up,
-  // the headless commands); rows, settings and zoom, unmodified.
+  // A whole document in place of the open one (Open, a new document at
+  // start-up, the headless commands): zoomChanged, pageChanged, clockChanged,
+  // rowsChanged(1, 180) and objectsChanged while Replacing() holds, then
+  // documentReplaced; unmodified.
   void ReplaceDocument(const Document& doc);
+  // True while ReplaceDocument announces its parts: a view that would redraw
+  // for several of them waits for documentReplaced and redraws once.
+  bool Replacing() const { return replacing_; }
   // New: the rows and the objects go, the page and clock settings and the
   // zoom stay; rowsChanged(1, 180), objectsChanged, unmodified.
   void ClearDocument();
@@ -138,9 +143,12 @@ class DocumentModel : public QObject {
   void pageZoomed(int newPercent, int oldPercent);
   void modifiedChanged(bool modified);
   void fileNameChanged(const QString& path);
+  // ReplaceDocument has announced every part of the new document.
+  void documentReplaced();
 
  private:
   Document doc_;
+  bool replacing_ = false;
   bool modified_ = false;
   QString fileName_;
 };

@@ -114,8 +114,9 @@ TfrmClock::TfrmClock(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) 
     connect(ws_.model, &DocumentModel::clockChanged, this, &TfrmClock::DocumentClockChanged);
     connect(ws_.model, &DocumentModel::pageChanged, this, &TfrmClock::DocumentPageChanged);
     connect(ws_.model, &DocumentModel::pageZoomed, this, &TfrmClock::DocumentZoomed);
-    connect(ws_.model, &DocumentModel::zoomChanged, this, &TfrmClock::DrawClock);
-    connect(ws_.model, &DocumentModel::rowsChanged, this, &TfrmClock::DrawClock);
+    connect(ws_.model, &DocumentModel::zoomChanged, this, &TfrmClock::RedrawClock);
+    connect(ws_.model, &DocumentModel::rowsChanged, this, &TfrmClock::RedrawClock);
+    connect(ws_.model, &DocumentModel::documentReplaced, this, &TfrmClock::DrawClock);
     connect(ws_.model, &DocumentModel::objectsChanged, this, &TfrmClock::RebuildObjects);
     connect(ws_.model, &DocumentModel::objectEdited, this, &TfrmClock::ObjectEdited);
     connect(ws_.model, &DocumentModel::objectAdded, this, &TfrmClock::ObjectAdded);
@@ -135,7 +136,12 @@ void TfrmClock::DocumentClockChanged() {
   const QPoint scroll = ws_.PageScrollPosition();
   PlaceClockFace(scroll.x(), scroll.y());
   update();
-  DrawClock();
+  RedrawClock();
+}
+
+void TfrmClock::RedrawClock() {
+  // A whole new document is drawn once, when all of it is in place.
+  if (!ws_.model || !ws_.model->Replacing()) DrawClock();
 }
 
 void TfrmClock::DocumentPageChanged() {
@@ -168,6 +174,7 @@ void TfrmClock::DrawClock() {
 
   // Settings that cannot be placed keep the picture the clock has; the
   // totals still follow the rows.
+  if (placeable) ++clockRenders_;
   ws_.ShowTimeTotals(placeable ? shpClock->DrawFace(in, table) : ComputeTimeTotals(table, in.ScaleMultiplier));
 }
 

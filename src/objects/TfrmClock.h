@@ -87,6 +87,8 @@ class TfrmClock : public QWidget {
   EditMenuState EditMenu() const;
 
   // --- what the tests and the benchmark look at ---
+  // How many times the clock face has been painted anew.
+  int ClockRenders() const { return clockRenders_; }
   TClockMemo* Memo(int labelIndex) const;
   PageOverlay* Overlay() const { return overlay_; }
   PageSurface* Surface() const { return surface_; }
@@ -115,6 +117,8 @@ class TfrmClock : public QWidget {
 
  private:
   void DocumentClockChanged();
+  // DrawClock, unless the model is in the middle of replacing the document.
+  void RedrawClock();
   void DocumentPageChanged();
   void DocumentZoomed(int newPercent, int oldPercent);
   void RebuildObjects();
@@ -148,7 +152,8 @@ class TfrmClock : public QWidget {
   std::vector<ObjectRef> stack_;                      // pictures and lines, bottom to top
   PageDrag drag_;
   int handleOwner_ = -1;
-  QPoint scroll_;         // the page point at the window's origin
+  QPoint scroll_;  // the page point at the window's origin
+  int clockRenders_ = 0;
   int pressTarget_ = -2;  // the object a held press belongs to; -1 the page, -2 none
   QPoint lastScreen_;
   int toolCursor_ = crDefault;

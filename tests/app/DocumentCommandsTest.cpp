@@ -15,6 +15,7 @@
 #include "clock/TfrmSetClock.h"
 #include "document/DocumentCodec.h"
 #include "document/DocumentModel.h"
+#include "objects/TfrmClock.h"
 #include "platform/HelpViewer.h"
 #include "platform/RecentFiles.h"
 #include "table/TableText.h"
@@ -204,7 +205,9 @@ TEST_F(DocumentCommands, OpenAsksFirstAndLoadsTheChosenFile) {
 
   dialogs.OpenNames = {doc};
   dialogs.Answers = {MsgResult::No};
+  const int renders = ws.frmClock->ClockRenders();
   Main().FileOpen();
+  EXPECT_EQ(ws.frmClock->ClockRenders() - renders, 1);
   EXPECT_EQ(model.Doc().Table.Row(5).Event.str(), "row 5");
   EXPECT_EQ(model.Doc().Page.Width, 5);
   EXPECT_FALSE(model.Modified());
