@@ -3,6 +3,7 @@
 // one clock render; then the document encoded and written safely.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -53,8 +54,13 @@ struct Program {
 
 void BM_OpenFile(benchmark::State& state) {
   Program p;
-  for (auto _ : state)
+  for (auto _ : state) {
     if (!p.ws.frmMain->OpenFile(p.path)) state.SkipWithError("the document did not open");
+    // What the open leaves for the event loop (the labels of the document
+    // before going, layouts of the new ones) is part of what the user waits
+    // for.
+    QCoreApplication::sendPostedEvents();
+  }
   if (p.dialogs.Errors) state.SkipWithError("an error box came up");
 }
 BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond);

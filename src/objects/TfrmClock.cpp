@@ -257,6 +257,9 @@ void TfrmClock::CreateMemo(int labelIndex) {
   BindMemo(memo);
   memos_.insert(memos_.begin() + labelIndex, memo);
   memo->ShowRecord(Doc().Labels[static_cast<size_t>(labelIndex)], scroll_);
+}
+
+void TfrmClock::RaiseMarks() {
   // Labels lie below the handles and the overlay.
   for (THandlePanel* h : Handles) h->raise();
   overlay_->raise();
@@ -281,6 +284,7 @@ void TfrmClock::RebuildObjects() {
   stack_.clear();
   const Document& doc = Doc();
   for (size_t i = 0; i < doc.Labels.size(); ++i) CreateMemo(static_cast<int>(i));
+  RaiseMarks();
   for (size_t i = 0; i < doc.Pictures.size(); ++i) {
     images_.push_back(std::make_unique<TClockImage>(doc.Pictures[i]));
     stack_.push_back({ObjectKind::Picture, static_cast<int>(i)});
@@ -306,7 +310,10 @@ void TfrmClock::ObjectAdded(int component) {
   for (ObjectRef& r : stack_)
     if (r.Kind == ref->Kind && r.Index >= ref->Index) ++r.Index;
   switch (ref->Kind) {
-    case ObjectKind::Label: CreateMemo(ref->Index); break;
+    case ObjectKind::Label:
+      CreateMemo(ref->Index);
+      RaiseMarks();
+      break;
     case ObjectKind::Picture:
       images_.insert(images_.begin() + ref->Index,
                      std::make_unique<TClockImage>(doc.Pictures[static_cast<size_t>(ref->Index)]));

@@ -125,6 +125,7 @@ class TfrmClock : public QWidget {
   void ObjectEdited(int component);
   void ObjectAdded(int component);
   void CreateMemo(int labelIndex);
+  void RaiseMarks();
   void BindMemo(TClockMemo* memo);
   int MemoComponent(const TClockMemo* memo) const;
   void PaintSurface(QPainter& p, const QRect& rect);

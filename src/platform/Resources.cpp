@@ -5,12 +5,16 @@
 QPixmap ToolbarBitmap(const QString& name) { return QPixmap(QStringLiteral(":/toolbar/%1.png").arg(name)); }
 
 // Hot spots match the art drawn by tools/resgen: the pencil's tip, the middle
-// of the I-beam, the centre of the move cross.
+// of the I-beam, the centre of the move cross. Each is made once: every label
+// on a page takes one.
 QCursor CustomCursor(int number) {
+  static const QCursor pencil(QPixmap(QStringLiteral(":/cursors/Pencil.png")), 1, 29);
+  static const QCursor text(QPixmap(QStringLiteral(":/cursors/Text.png")), 15, 15);
+  static const QCursor handMove(QPixmap(QStringLiteral(":/cursors/HandMove.png")), 15, 15);
   switch (number) {
-    case 5: return QCursor(QPixmap(QStringLiteral(":/cursors/Pencil.png")), 1, 29);
-    case 6: return QCursor(QPixmap(QStringLiteral(":/cursors/Text.png")), 15, 15);
-    case 7: return QCursor(QPixmap(QStringLiteral(":/cursors/HandMove.png")), 15, 15);
+    case 5: return pencil;
+    case 6: return text;
+    case 7: return handMove;
     default: return QCursor();
   }
 }
