@@ -92,14 +92,20 @@ QWidget* QtHelpViewer::Window() const { return window_.data(); }
 QString QtHelpViewer::CurrentPage() const { return window_ ? window_->Page() : QString(); }
 
 void QtHelpViewer::Show(const QString& page) {
-  if (!window_) window_ = new HelpWindow(file_);
+  // The table window floats above the main window; help must not sink
+  // below it, so it lives in the same layer.
+  constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::WindowStaysOnTopHint;
+  if (!window_) {
+    window_ = new HelpWindow(file_);
+    window_->setWindowFlags(kFlags);
+  }
   // A modal dialog blocks every window but its own; asked for help from
   // inside one, the help window becomes the dialog's own so it can be used.
   QWidget* owner = QApplication::activeModalWidget();
   if (owner == window_) owner = window_->parentWidget();
   if (window_->parentWidget() != owner) {
     const QRect geometry = window_->geometry();
-    window_->setParent(owner, Qt::Window);
+    window_->setParent(owner, kFlags);
     window_->setGeometry(geometry);
   }
   window_->Open(page);

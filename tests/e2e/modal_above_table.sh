@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Under a window manager the table window stays above the main window, and a
 # modal dialog opened from the main window comes up above the table window
-# (not hidden behind it, blocking the main window without a word).
+# (not hidden behind it, blocking the main window without a word); so does
+# the help window.
 #   modal_above_table.sh SEKTORIX
 set -uo pipefail
 sektorix=$1
@@ -40,5 +41,19 @@ wait_for 50 above "$dialog" "$table" || fail "Format Page opened behind the tabl
 xdotool windowactivate --sync "$dialog" 2>/dev/null
 xdotool key --clearmodifiers Escape
 wait_for 50 bash -c "! xdotool search --onlyvisible --name '^Format Page$'" || fail "Format Page did not close"
+
+for attempt in 1 2 3; do
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool key --clearmodifiers alt+h
+  sleep 0.3
+  xdotool key --clearmodifiers c
+  wait_for 50 visible '^Sektorix Help$' && break
+done
+help=$(visible '^Sektorix Help$' | head -n1)
+[ -n "$help" ] || fail "Help > Contents did not open the help window"
+wait_for 50 above "$help" "$table" || fail "the help window opened behind the table window: $(stacking_order)"
+wmctrl -F -c 'Sektorix Help'
+wait_for 50 bash -c "! xdotool search --onlyvisible --name '^Sektorix Help$'" || fail "the help window did not close"
+
 exit_from_file_menu
-echo "PASS: table window above the main window, Format Page above the table window"
+echo "PASS: table window above the main window, Format Page and help above the table window"
