@@ -67,12 +67,10 @@ void DrawClockWedges(Canvas& canvas, const EventTable& table, float scaleMultipl
 
     // From the radial through PE counter-clockwise to PS: on screen the
     // clockwise sweep from Start to Stop.
-    canvas.Brush = {row.Background.Color, bsSolid};
     canvas.Pen.Style = psClear;
     canvas.Pen.Width = 1;
-    canvas.Pie(wedgeBox, PE, PS);
     canvas.Brush = {row.Foreground.Color, WedgePatternStyle(row.Foreground.Style)};
-    canvas.Pie(wedgeBox, PE, PS);
+    canvas.PieOverBackground(wedgeBox, PE, PS, row.Background.Color);
 
     if (dividerColor == clNone) {
       canvas.Pen.Color = row.Foreground.Color;
