@@ -396,22 +396,28 @@ void QtCanvas::ThickLine(TPoint from, TPoint to) {
 }
 
 namespace {
-// Bresenham from the first point; the last point is not visited.
+// Bresenham from the first point; the last point is not visited. Every
+// step moves along the longer axis (the error never holds it back) and, when
+// the error says so, along the other: one choice a pixel instead of two.
 template <class Plot>
 void EachLinePixel(TPoint from, TPoint to, Plot&& plot) {
   const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
   const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
-  const int steps = std::max(dx, dy);
   int x = from.x, y = from.y, err = dx - dy;
-  for (int i = 0; i < steps; ++i) {
-    plot(x, y);
-    const int e2 = 2 * err;
-    if (e2 > -dy) {
-      err -= dy;
+  if (dx >= dy) {
+    for (int i = 0; i < dx; ++i) {
+      plot(x, y);
+      const bool stepY = 2 * err < dx;
+      err += (stepY ? dx : 0) - dy;
       x += sx;
+      y += stepY ? sy : 0;
     }
-    if (e2 < dx) {
-      err += dx;
+  } else {
+    for (int i = 0; i < dy; ++i) {
+      plot(x, y);
+      const bool stepX = 2 * err > -dy;
+      err += dx - (stepX ? dy : 0);
+      x += stepX ? sx : 0;
       y += sy;
     }
   }
