@@ -29,10 +29,33 @@ TPoint ToPoint(CirclePoint p) { return {p.x, p.y}; }
 
 void DrawTicks(Canvas& canvas, const std::vector<long double>& angles, int r1, int r2, int cx, int cy) {
   for (long double theta : angles) {
-    canvas.MoveTo(ToPoint(PointOnCircle(theta, r1, cx, cy)));
-    canvas.LineTo(ToPoint(PointOnCircle(theta, r2, cx, cy)));
+    const CircleDirection direction(theta);
+    canvas.MoveTo(ToPoint(direction.At(r1, cx, cy)));
+    canvas.LineTo(ToPoint(direction.At(r2, cx, cy)));
   }
 }
+
+// The wedge ends on the rim. A row usually starts where the one before it
+// stops, and the extended-precision sine and cosine cost more than drawing
+// a thin wedge: the last point is kept.
+class RimPoints {
+ public:
+  RimPoints(int radius, int cx, int cy) : radius_(radius), cx_(cx), cy_(cy) {}
+  TPoint At(std::int32_t clockUnits) {
+    if (!known_ || clockUnits != units_) {
+      point_ = ToPoint(PointOnCircle(ClockAngle(clockUnits), radius_, cx_, cy_));
+      units_ = clockUnits;
+      known_ = true;
+    }
+    return point_;
+  }
+
+ private:
+  int radius_, cx_, cy_;
+  bool known_ = false;
+  std::int32_t units_ = 0;
+  TPoint point_{};
+};
 
 }  // namespace
 
@@ -58,21 +81,20 @@ ClockFaceGeometry ClockGeometry(const ClockFaceInputs& in) {
 
 void DrawClockWedges(Canvas& canvas, const EventTable& table, float scaleMultiplier, const TRect& wedgeBox, int cx,
                      int cy, int radius, TColor dividerColor, int dividerWidth) {
+  RimPoints rim(radius, cx, cy);
   for (int n = 1; n <= kEventRowCount; ++n) {
     const EventRow& row = table.Row(n);
     const auto span = RowClockSpan(row, scaleMultiplier);
     if (!span) continue;
-    const TPoint PS = ToPoint(PointOnCircle(ClockAngle(span->Start), radius, cx, cy));
-    const TPoint PE = ToPoint(PointOnCircle(ClockAngle(span->Stop), radius, cx, cy));
+    const TPoint PS = rim.At(span->Start);
+    const TPoint PE = rim.At(span->Stop);
 
     // From the radial through PE counter-clockwise to PS: on screen the
     // clockwise sweep from Start to Stop.
-    canvas.Brush = {row.Background.Color, bsSolid};
     canvas.Pen.Style = psClear;
     canvas.Pen.Width = 1;
-    canvas.Pie(wedgeBox, PE, PS);
     canvas.Brush = {row.Foreground.Color, WedgePatternStyle(row.Foreground.Style)};
-    canvas.Pie(wedgeBox, PE, PS);
+    canvas.PieOverBackground(wedgeBox, PE, PS, row.Background.Color);
 
     if (dividerColor == clNone) {
       canvas.Pen.Color = row.Foreground.Color;

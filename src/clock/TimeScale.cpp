@@ -128,6 +128,8 @@ std::vector<long double> SecondaryTickAngles() {
   return out;
 }
 
-CirclePoint PointOnCircle(long double theta, int r, int cx, int cy) {
-  return {Round(std::cos(theta) * r) + cx, Round(std::sin(theta) * r) + cy};
-}
+CirclePoint PointOnCircle(long double theta, int r, int cx, int cy) { return CircleDirection(theta).At(r, cx, cy); }
+
+CircleDirection::CircleDirection(long double theta) : cos(std::cos(theta)), sin(std::sin(theta)) {}
+
+CirclePoint CircleDirection::At(int r, int cx, int cy) const { return {Round(cos * r) + cx, Round(sin * r) + cy}; }

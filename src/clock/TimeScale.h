@@ -53,3 +53,11 @@ struct CirclePoint {
   friend bool operator==(const CirclePoint&, const CirclePoint&) = default;
 };
 CirclePoint PointOnCircle(long double theta, int r, int cx, int cy);
+
+// The cosine and sine of one angle, worked out once for its points at
+// several radii: the same points as PointOnCircle.
+struct CircleDirection {
+  long double cos, sin;
+  explicit CircleDirection(long double theta);
+  CirclePoint At(int r, int cx, int cy) const;
+};

@@ -38,6 +38,15 @@ class Canvas {
   virtual void FrameRect(const TRect& r) = 0;  // one-pixel frame in the brush colour
   virtual void Ellipse(const TRect& box) = 0;
   virtual void Pie(const TRect& box, TPoint p1, TPoint p2) = 0;
+  // The pie filled solid in the background colour and then again with the
+  // brush, as two Pie calls; a canvas may paint both in one go.
+  virtual void PieOverBackground(const TRect& box, TPoint p1, TPoint p2, TColor background) {
+    const TBrush brush = Brush;
+    Brush = {background, bsSolid};
+    Pie(box, p1, p2);
+    Brush = brush;
+    Pie(box, p1, p2);
+  }
 
   void MoveTo(TPoint p) { PenPos = p; }
   void MoveTo(int x, int y) { MoveTo(TPoint{x, y}); }

@@ -28,6 +28,9 @@ void OffsetCanvas::FillRect(const TRect& r) { Target().FillRect(Moved(r)); }
 void OffsetCanvas::FrameRect(const TRect& r) { Target().FrameRect(Moved(r)); }
 void OffsetCanvas::Ellipse(const TRect& box) { Target().Ellipse(Moved(box)); }
 void OffsetCanvas::Pie(const TRect& box, TPoint p1, TPoint p2) { Target().Pie(Moved(box), Moved(p1), Moved(p2)); }
+void OffsetCanvas::PieOverBackground(const TRect& box, TPoint p1, TPoint p2, TColor background) {
+  Target().PieOverBackground(Moved(box), Moved(p1), Moved(p2), background);
+}
 void OffsetCanvas::TextOut(int x, int y, std::string_view text) { Target().TextOut(X(x), Y(y), text); }
 void OffsetCanvas::TextRect(const TRect& clip, int x, int y, std::string_view text) {
   Target().TextRect(Moved(clip), X(x), Y(y), text);

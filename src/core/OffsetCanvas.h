@@ -14,6 +14,7 @@ class OffsetCanvas : public Canvas {
   void FrameRect(const TRect& r) override;
   void Ellipse(const TRect& box) override;
   void Pie(const TRect& box, TPoint p1, TPoint p2) override;
+  void PieOverBackground(const TRect& box, TPoint p1, TPoint p2, TColor background) override;
   void TextOut(int x, int y, std::string_view text) override;
   void TextRect(const TRect& clip, int x, int y, std::string_view text) override;
   TSize TextExtent(std::string_view text) override;

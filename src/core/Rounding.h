@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstdint>
 
-// Nearest integer, ties to the even one (2.5 -> 2, 3.5 -> 4).
-inline int Round(long double x) { return static_cast<int>(std::nearbyintl(x)); }
-inline std::int64_t Round64(long double x) { return static_cast<std::int64_t>(std::nearbyintl(x)); }
+// Nearest integer, ties to the even one (2.5 -> 2, 3.5 -> 4). rintl rounds
+// exactly as nearbyintl does; it also raises the inexact flag, which nothing
+// reads, and saves the library call that keeps the flags, many times the
+// cost of the rounding.
+inline int Round(long double x) { return static_cast<int>(std::rintl(x)); }
+inline std::int64_t Round64(long double x) { return static_cast<std::int64_t>(std::rintl(x)); }
 
 // Drops the fraction (toward zero).
 inline int Trunc(long double x) { return static_cast<int>(x); }

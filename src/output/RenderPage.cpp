@@ -44,8 +44,9 @@ void ResetState(Canvas& c) {
 
 void DrawTicks(Canvas& canvas, const std::vector<long double>& angles, int r1, int r2, int cx, int cy) {
   for (long double theta : angles) {
-    const CirclePoint a = PointOnCircle(theta, r1, cx, cy);
-    const CirclePoint b = PointOnCircle(theta, r2, cx, cy);
+    const CircleDirection direction(theta);
+    const CirclePoint a = direction.At(r1, cx, cy);
+    const CirclePoint b = direction.At(r2, cx, cy);
     canvas.MoveTo(a.x, a.y);
     canvas.LineTo(b.x, b.y);
   }

@@ -117,12 +117,12 @@ void QtCanvas::Init() {
 bool QtCanvas::PenVisible() const { return Pen.Style != psClear && Pen.Color != clNone; }
 // A style code beyond the known ones (only a damaged document holds one)
 // paints nothing, as bsClear.
-bool QtCanvas::BrushVisible() const {
-  return (Brush.Style == bsSolid || HatchRows(Brush.Style)) && Brush.Color != clNone;
+bool QtCanvas::BrushVisible(const TBrush& brush) {
+  return (brush.Style == bsSolid || HatchRows(brush.Style)) && brush.Color != clNone;
 }
 
-PixelInk QtCanvas::BrushInk(TPenMode mode) const {
-  return {ToRgb(Brush.Color), Brush.Style == bsSolid ? nullptr : HatchRows(Brush.Style), BrushOrigin.x, BrushOrigin.y,
+PixelInk QtCanvas::BrushInk(const TBrush& brush, TPenMode mode) const {
+  return {ToRgb(brush.Color), brush.Style == bsSolid ? nullptr : HatchRows(brush.Style), BrushOrigin.x, BrushOrigin.y,
           mode};
 }
 
@@ -231,22 +231,23 @@ void QtCanvas::Shape(const FillFigure& figure, const FillFigure* outlineFigure, 
   });
 }
 
-void QtCanvas::FillDirect(QImage& image, const FillFigure& figure, const PixelInk& ink) {
-  // The clock paints each wedge twice, background then pattern, and draws
-  // the line between two neighbouring wedges once for each: the repeats
+const std::vector<PixelSpan>& QtCanvas::SpansOf(const QImage& image, const FillFigure& figure) {
+  // The clock draws the line between two neighbouring wedges once for each,
+  // and a wedge outlined or filled twice repeats its figure: the repeats
   // reuse the spans already found.
   for (SpanCacheEntry& e : spanCache_)
-    if (e.valid && e.clip == image.rect() && SameFigure(e.figure, figure)) {
-      PaintSpans(image, {0, 0}, e.spans, ink);
-      return;
-    }
+    if (e.valid && e.clip == image.rect() && SameFigure(e.figure, figure)) return e.spans;
   SpanCacheEntry& e = spanCache_[nextSpanEntry_];
   nextSpanEntry_ = (nextSpanEntry_ + 1) % spanCache_.size();
   FigureSpans(figure, image.rect(), e.spans);
   e.figure = figure;
   e.clip = image.rect();
   e.valid = true;
-  PaintSpans(image, {0, 0}, e.spans, ink);
+  return e.spans;
+}
+
+void QtCanvas::FillDirect(QImage& image, const FillFigure& figure, const PixelInk& ink) {
+  PaintSpans(image, {0, 0}, SpansOf(image, figure), ink);
 }
 
 QPainterPath QtCanvas::FigurePath(const FillFigure& f) {
@@ -308,9 +309,7 @@ void QtCanvas::Ellipse(const TRect& box) {
   Shape(OvalFigure(r), band ? &outline : nullptr, outlinePath_, Inflated(r, PenPixels()));
 }
 
-void QtCanvas::Pie(const TRect& box, TPoint p1, TPoint p2) {
-  const TRect r = Normalised(box);
-  if (IsEmpty(r)) return;
+FillFigure QtCanvas::PieFigure(const TRect& r, TPoint p1, TPoint p2) {
   // The radials leave the box centre through the centres of the two pixels.
   FillFigure figure = WedgeFigure(r, p1, p2);
   // A huge box (far beyond any picture) is not worth a table of rows.
@@ -318,6 +317,13 @@ void QtCanvas::Pie(const TRect& box, TPoint p1, TPoint p2) {
     ovalRows_.Prepare(r);
     ovalRows_.Attach(figure);
   }
+  return figure;
+}
+
+void QtCanvas::Pie(const TRect& box, TPoint p1, TPoint p2) {
+  const TRect r = Normalised(box);
+  if (IsEmpty(r)) return;
+  const FillFigure figure = PieFigure(r, p1, p2);
   outlinePath_.clear();
   if (PenVisible()) {
     if (figure.kind == FillFigure::Wedge) {
@@ -334,6 +340,20 @@ void QtCanvas::Pie(const TRect& box, TPoint p1, TPoint p2) {
     }
   }
   Shape(figure, nullptr, outlinePath_, Inflated(r, PenPixels()));
+}
+
+void QtCanvas::PieOverBackground(const TRect& box, TPoint p1, TPoint p2, TColor background) {
+  const TBrush under{background, bsSolid};
+  QImage* image = DirectImage();
+  const TRect r = Normalised(box);
+  // One pass over the spans serves two fills on direct pixels; an outline
+  // or a missing fill takes the two pies.
+  if (!image || PenVisible() || !BrushVisible(under) || !BrushVisible() || IsEmpty(r)) {
+    Canvas::PieOverBackground(box, p1, p2, background);
+    return;
+  }
+  PaintSpansOverBackground(*image, {0, 0}, SpansOf(*image, PieFigure(r, p1, p2)), BrushInk(under, Pen.Mode),
+                           BrushInk(Pen.Mode));
 }
 
 void QtCanvas::FillRect(const TRect& r) {
@@ -376,22 +396,28 @@ void QtCanvas::ThickLine(TPoint from, TPoint to) {
 }
 
 namespace {
-// Bresenham from the first point; the last point is not visited.
+// Bresenham from the first point; the last point is not visited. Every
+// step moves along the longer axis (the error never holds it back) and, when
+// the error says so, along the other: one choice a pixel instead of two.
 template <class Plot>
 void EachLinePixel(TPoint from, TPoint to, Plot&& plot) {
   const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
   const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
-  const int steps = std::max(dx, dy);
   int x = from.x, y = from.y, err = dx - dy;
-  for (int i = 0; i < steps; ++i) {
-    plot(x, y);
-    const int e2 = 2 * err;
-    if (e2 > -dy) {
-      err -= dy;
+  if (dx >= dy) {
+    for (int i = 0; i < dx; ++i) {
+      plot(x, y);
+      const bool stepY = 2 * err < dx;
+      err += (stepY ? dx : 0) - dy;
       x += sx;
+      y += stepY ? sy : 0;
     }
-    if (e2 < dx) {
-      err += dx;
+  } else {
+    for (int i = 0; i < dy; ++i) {
+      plot(x, y);
+      const bool stepX = 2 * err > -dy;
+      err += dx - (stepX ? dy : 0);
+      x += stepX ? sx : 0;
       y += sy;
     }
   }

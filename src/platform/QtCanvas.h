@@ -61,6 +61,7 @@ class QtCanvas : public Canvas {
   void FrameRect(const TRect& r) override;
   void Ellipse(const TRect& box) override;
   void Pie(const TRect& box, TPoint p1, TPoint p2) override;
+  void PieOverBackground(const TRect& box, TPoint p1, TPoint p2, TColor background) override;
   void TextOut(int x, int y, std::string_view text) override;
   void TextRect(const TRect& clip, int x, int y, std::string_view text) override;
   TSize TextExtent(std::string_view text) override;
@@ -84,7 +85,8 @@ class QtCanvas : public Canvas {
 
   void Init();
   bool PenVisible() const;
-  bool BrushVisible() const;
+  static bool BrushVisible(const TBrush& brush);
+  bool BrushVisible() const { return BrushVisible(Brush); }
   int PenPixels() const { return Pen.Width > 1 ? Pen.Width : 1; }
   QBrush FillBrush();
   QPen OutlinePen() const;
@@ -92,13 +94,18 @@ class QtCanvas : public Canvas {
   QImage* DirectImage() const;
   bool UsesRasterOp() const { return Pen.Mode != pmCopy; }
 
-  PixelInk BrushInk(TPenMode mode) const;
+  PixelInk BrushInk(const TBrush& brush, TPenMode mode) const;
+  PixelInk BrushInk(TPenMode mode) const { return BrushInk(Brush, mode); }
   // Fill and outline of a closed shape; the outline path runs through pixel
   // centres.
   // outlineFigure, when given, stands for the outline on QImages.
   void Shape(const FillFigure& figure, const FillFigure* outlineFigure, const QPainterPath& outline,
              const QRect& bounds);
   static QPainterPath FigurePath(const FillFigure& figure);
+  // The wedge of a normalised box, with the rows of its oval shared by
+  // every pie on the box.
+  FillFigure PieFigure(const TRect& r, TPoint p1, TPoint p2);
+  const std::vector<PixelSpan>& SpansOf(const QImage& image, const FillFigure& figure);
   void FillDirect(QImage& image, const FillFigure& figure, const PixelInk& ink);
   // Runs draw (which paints in copy mode) under the pen mode.
   template <class F>

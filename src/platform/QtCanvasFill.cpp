@@ -305,35 +305,86 @@ void FigureSpans(const FillFigure& figure, const QRect& clip, std::vector<PixelS
   }
 }
 
+namespace {
+// The pixels of one span on its image row under the ink; color is the ink's
+// opaque colour.
+void PaintSpan(QRgb* line, const PixelSpan& s, const PixelInk& ink, QRgb color) {
+  if (!ink.hatch && ink.mode == pmCopy) {
+    std::fill(line + s.x0, line + s.x1, color);
+    return;
+  }
+  const std::uint8_t bits = ink.hatch ? ink.hatch[(s.y - ink.originY) & 7] : 0xFF;
+  if (bits == 0) return;
+  if (s.x1 - s.x0 < 8) {
+    // A short span (the rows of a thin wedge): look at each pixel.
+    for (int x = s.x0; x < s.x1; ++x)
+      if (bits & (0x80 >> ((x - ink.originX) & 7))) line[x] = CombinePixel(ink.mode, line[x], color);
+    return;
+  }
+  // Visit only the set pixels of the row's pattern: each set bit repeats
+  // every eight pixels.
+  for (int j = 0; j < 8; ++j) {
+    if (!(bits & (0x80 >> j))) continue;
+    int x = s.x0 + ((j + ink.originX - s.x0) & 7);
+    if (ink.mode == pmCopy)
+      for (; x < s.x1; x += 8) line[x] = color;
+    else
+      for (; x < s.x1; x += 8) line[x] = CombinePixel(ink.mode, line[x], color);
+  }
+}
+
+// The 8 x 8 cell of a hatch on a solid background, one colour per pixel,
+// rows and columns counted from the hatch origin.
+struct HatchCell {
+  QRgb pixels[8][8];
+  HatchCell(const PixelInk& background, const PixelInk& hatch) {
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        pixels[y][x] = ((hatch.hatch[y] & (0x80 >> x)) ? hatch.color : background.color) | 0xFF000000u;
+  }
+};
+
+// The image's pixel rows in figure coordinates.
+class ShiftedRows {
+ public:
+  ShiftedRows(QImage& image, QPoint shift) : bits_(image.bits()), stride_(image.bytesPerLine()), shift_(shift) {}
+  QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(bits_ + (y + shift_.y()) * stride_) + shift_.x(); }
+
+ private:
+  uchar* bits_;
+  qsizetype stride_;
+  QPoint shift_;
+};
+}  // namespace
+
 void PaintSpans(QImage& image, QPoint shift, const std::vector<PixelSpan>& spans, const PixelInk& ink) {
-  uchar* const bits0 = image.bits();
-  const qsizetype stride = image.bytesPerLine();
+  const ShiftedRows rows(image, shift);
   const QRgb color = ink.color | 0xFF000000u;
-  const int sx = shift.x(), sy = shift.y();
+  for (const PixelSpan& s : spans) PaintSpan(rows[s.y], s, ink, color);
+}
+
+void PaintSpansOverBackground(QImage& image, QPoint shift, const std::vector<PixelSpan>& spans,
+                              const PixelInk& background, const PixelInk& ink) {
+  const ShiftedRows rows(image, shift);
+  if (background.hatch || background.mode != pmCopy || ink.mode != pmCopy) {
+    // Each span takes both inks before the next: its pixels belong to no
+    // other span, so they end as after two whole passes.
+    const QRgb under = background.color | 0xFF000000u, over = ink.color | 0xFF000000u;
+    for (const PixelSpan& s : spans) {
+      QRgb* line = rows[s.y];
+      PaintSpan(line, s, background, under);
+      PaintSpan(line, s, ink, over);
+    }
+    return;
+  }
+  // Copied over a solid background, a solid ink hides it and a hatch picks
+  // one of two colours: every pixel is written once.
+  if (!ink.hatch) return PaintSpans(image, shift, spans, ink);
+  const HatchCell cell(background, ink);
   for (const PixelSpan& s : spans) {
-    QRgb* line = reinterpret_cast<QRgb*>(bits0 + (s.y + sy) * stride) + sx;
-    if (!ink.hatch && ink.mode == pmCopy) {
-      std::fill(line + s.x0, line + s.x1, color);
-      continue;
-    }
-    const std::uint8_t bits = ink.hatch ? ink.hatch[(s.y - ink.originY) & 7] : 0xFF;
-    if (bits == 0) continue;
-    if (s.x1 - s.x0 < 8) {
-      // A short span (the rows of a thin wedge): look at each pixel.
-      for (int x = s.x0; x < s.x1; ++x)
-        if (bits & (0x80 >> ((x - ink.originX) & 7))) line[x] = CombinePixel(ink.mode, line[x], color);
-      continue;
-    }
-    // Visit only the set pixels of the row's pattern: each set bit repeats
-    // every eight pixels.
-    for (int j = 0; j < 8; ++j) {
-      if (!(bits & (0x80 >> j))) continue;
-      int x = s.x0 + ((j + ink.originX - s.x0) & 7);
-      if (ink.mode == pmCopy)
-        for (; x < s.x1; x += 8) line[x] = color;
-      else
-        for (; x < s.x1; x += 8) line[x] = CombinePixel(ink.mode, line[x], color);
-    }
+    QRgb* line = rows[s.y];
+    const QRgb* colors = cell.pixels[(s.y - ink.originY) & 7];
+    for (int x = s.x0; x < s.x1; ++x) line[x] = colors[(x - ink.originX) & 7];
   }
 }
 

@@ -83,6 +83,9 @@ void FigureSpans(const FillFigure& figure, const QRect& clip, std::vector<PixelS
 // Writes spans into image (RGB32 or ARGB32 formats); shift moves figure
 // coordinates to image coordinates, and the spans must land inside.
 void PaintSpans(QImage& image, QPoint shift, const std::vector<PixelSpan>& spans, const PixelInk& ink);
+// The pixels of PaintSpans with background and then with ink, in one pass.
+void PaintSpansOverBackground(QImage& image, QPoint shift, const std::vector<PixelSpan>& spans,
+                              const PixelInk& background, const PixelInk& ink);
 // Both steps; pixels outside the image are skipped.
 void FillPixels(QImage& image, QPoint shift, const FillFigure& figure, const PixelInk& ink);
 // Same geometry: the spans of one serve the other.

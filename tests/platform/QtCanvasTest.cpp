@@ -547,6 +547,43 @@ TEST(QtCanvasPie, MatchesTheGeometricWedge) {
     }
 }
 
+TEST(QtCanvasPie, OverBackgroundPaintsWhatTheTwoPiesPaint) {
+  // The wedges: thin ones whose rows are a pixel or two wide, a quarter, one
+  // past half a turn and the whole disc; drawn on every pixel colour and, in
+  // the alpha format, on a half-transparent picture.
+  struct Wedge {
+    TPoint p1, p2;
+  } const wedges[] = {
+      {{31, 0}, {29, 0}}, {{60, 33}, {60, 30}}, {{60, 30}, {30, 0}}, {{3, 50}, {55, 50}}, {{9, 9}, {9, 9}}};
+  const TBrushStyle styles[] = {bsSolid,     bsClear,     bsHorizontal, bsVertical,
+                                bsFDiagonal, bsBDiagonal, bsCross,      bsDiagCross};
+  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32})
+    for (TPenMode mode : {pmCopy, pmNot, pmXor, pmNotXor})
+      for (TBrushStyle style : styles)
+        for (TColor background : {RGBColor(200, 0, 100), clNone})
+          for (const Wedge& w : wedges) {
+            QImage original = Busy(61, 61).convertToFormat(format);
+            if (format == QImage::Format_ARGB32) original.fill(qRgba(10, 120, 230, 128));
+            auto drawn = [&](bool onePass) {
+              QImage img = original;
+              QtCanvas c(img);
+              c.Pen = {clBlack, 1, psClear, mode};
+              c.Brush = {RGBColor(10, 200, 30), style};
+              c.BrushOrigin = {3, 5};
+              // The base class paints the two pies.
+              if (onePass)
+                c.PieOverBackground({0, 0, 61, 61}, w.p1, w.p2, background);
+              else
+                c.Canvas::PieOverBackground({0, 0, 61, 61}, w.p1, w.p2, background);
+              c.Painter().end();
+              return img;
+            };
+            EXPECT_EQ(drawn(true), drawn(false))
+                << "format " << format << " mode " << int(mode) << " style " << int(style) << " background "
+                << background << " wedge " << w.p1.x << "," << w.p1.y << " to " << w.p2.x << "," << w.p2.y;
+          }
+}
+
 TEST(QtCanvasLines, WideLineIsTheRoundEndedBandAroundTheSegment) {
   const struct {
     TPoint from, to;
