@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -264,12 +265,14 @@ TEST_F(PageWindow, TheToolsMakeALabelAndALine) {
   TClockMemo* memo = page->Memo(0);
   page->ObjectMouseDown(0, Qt::LeftButton, Qt::LeftButton, Screen({110, 125}));
   page->ObjectMouseUp(0, Qt::LeftButton, Screen({110, 125}));
-  QTest::keyClicks(memo, "Hi");
-  QTest::keyClick(memo, Qt::Key_Return);
-  QTest::keyClicks(memo, "there");
+  QWidget* keys = QApplication::focusWidget();
+  ASSERT_TRUE(keys && memo->isAncestorOf(keys));
+  QTest::keyClicks(keys, "Hi");
+  QTest::keyClick(keys, Qt::Key_Return);
+  QTest::keyClicks(keys, "there");
   EXPECT_EQ(Doc().Labels[0].Lines, (std::vector<std::string>{"Hi", "there"}));
   // The Delete key edits the text; it deletes no object.
-  QTest::keyClick(memo, Qt::Key_Delete);
+  QTest::keyClick(keys, Qt::Key_Delete);
   EXPECT_EQ(Doc().Labels.size(), 1u);
   EXPECT_TRUE(Doc().Labels[0].Visible);
 
@@ -563,16 +566,16 @@ TEST_F(PageWindow, ADoubleClickedLabelTakesTheMouseForItsText) {
   doc.Labels[0].Lines = {"some words"};
   Load(doc);
   TClockMemo* memo = page->Memo(0);
-  QWidget* text = memo->viewport();
-  QTest::mouseDClick(text, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseDClick(memo, Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_TRUE(memo->TextEditing());
   EXPECT_EQ(Doc().Labels[0].Cursor, crIBeam);  // kept with the label
 
   // A drag inside selects text and moves nothing.
+  QWidget* text = memo->Editor()->viewport();
   QTest::mousePress(text, Qt::LeftButton, {}, QPoint(3, 10));
   QTest::mouseMove(text, QPoint(60, 12));
   QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(60, 12));
-  EXPECT_FALSE(memo->textCursor().selectedText().isEmpty());
+  EXPECT_FALSE(memo->Editor()->textCursor().selectedText().isEmpty());
   EXPECT_EQ(QPoint(Doc().Labels[0].Left, Doc().Labels[0].Top), QPoint(50, 50));
 
   // A press on the empty page ends text editing.

@@ -1,0 +1,26 @@
+#pragma once
+// The text editor of a label, made inside it when the user starts working
+// with the label: a frameless-or-boxed multi-line plain text box without
+// scroll bars, context menu or drops, with the label's margin. It paints the
+// selection marks of a multi-selected label over its text and tells the
+// label when it loses the focus.
+#include <QPlainTextEdit>
+#include <functional>
+
+class LabelEditor : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit LabelEditor(QWidget* parent);
+
+  // Whether the four gray corner squares show.
+  void SetMarked(bool marked);
+  // After the editor's own handling of the focus loss.
+  std::function<void(QFocusEvent*)> OnFocusOut;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  bool marked_ = false;
+};
