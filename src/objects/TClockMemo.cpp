@@ -262,15 +262,15 @@ void TClockMemo::wheelEvent(QWheelEvent* event) {
     event->ignore();
     return;
   }
-  // The editor scrolls text that overflows the box and leaves the rest to
-  // the page: the copy goes all the way up, the original stops here.
+  // The editor scrolls text that overflows the box; what it leaves goes on
+  // to the page.
   QPlainTextEdit* editor = Editor();
   QWidget* viewport = editor->viewport();
   QWheelEvent copy(viewport->mapFromGlobal(event->globalPosition()), event->globalPosition(), event->pixelDelta(),
                    event->angleDelta(), event->buttons(), event->modifiers(), event->phase(), event->inverted(),
                    event->source(), event->pointingDevice());
   QCoreApplication::sendEvent(viewport, &copy);
-  event->accept();
+  event->setAccepted(copy.isAccepted());
 }
 
 void TClockMemo::focusInEvent(QFocusEvent* event) {
