@@ -1,9 +1,10 @@
 #pragma once
 // The text editor of a label, made inside it when the user starts working
-// with the label: a frameless-or-boxed multi-line plain text box without
-// scroll bars, context menu or drops, with the label's margin. It paints the
-// selection marks of a multi-selected label over its text and tells the
-// label when it loses the focus.
+// with the label: a multi-line plain text box without scroll bars, context
+// menu or drops, with the label's text margin; the label sets its frame,
+// wrap, alignment and text, and it takes the font and colours from the
+// label. It paints the marks of a multi-selected label over its text and
+// tells the label when it loses the focus.
 #include <QPlainTextEdit>
 #include <functional>
 
