@@ -44,9 +44,9 @@ bool TfrmMain::HasSelectedObjects() const { return ws_.PageHasSelection(); }
 void TfrmMain::DeleteSelectedObjects() { ws_.DeletePageSelection(); }
 
 bool TfrmMain::KeyPreview(QKeyEvent* key) {
-  // Keys typed into a label are the label's text.
-  const QWidget* focus = QApplication::focusWidget();
-  if (focus && focus->inherits("TClockMemo")) return false;
+  // Keys typed into a label are the label's text; the focus is in its editor.
+  for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    if (w->inherits("TClockMemo")) return false;
   if (key->key() == Qt::Key_Delete && HasSelectedObjects()) {
     DeleteSelectedObjects();
     return true;

@@ -270,20 +270,31 @@ void TfrmClock::RebuildObjects() {
   overlay_->Show({});
   overlay_->ClearStill();
   HideHandles();
-  // A label may be in the middle of its own event (a key that opened a
-  // document): it goes once that is over.
-  for (TClockMemo* m : memos_) {
-    m->hide();
+  // The focus leaves the labels first: hidden one after the other, they
+  // would hand it on to each other.
+  if (isAncestorOf(window()->focusWidget())) ws_.FocusTopPanel();
+  const Document& doc = Doc();
+  // The labels there are show the new records, as new, in their order; the
+  // rest go once their own events are over (a key in one may have opened a
+  // document).
+  while (memos_.size() > doc.Labels.size()) {
+    TClockMemo* m = memos_.back();
+    memos_.pop_back();
     m->OnMouseDown = m->OnMouseMove = m->OnMouseUp = nullptr;
     m->OnTextEdited = nullptr;
     m->OnModeChanged = nullptr;
+    m->hide();
     m->deleteLater();
   }
-  memos_.clear();
+  for (size_t i = 0; i < memos_.size(); ++i) {
+    memos_[i]->Reset();
+    if (labelsRestacked_) memos_[i]->raise();
+    memos_[i]->ShowRecord(doc.Labels[i], scroll_);
+  }
+  labelsRestacked_ = false;
   images_.clear();
   stack_.clear();
-  const Document& doc = Doc();
-  for (size_t i = 0; i < doc.Labels.size(); ++i) CreateMemo(static_cast<int>(i));
+  for (size_t i = memos_.size(); i < doc.Labels.size(); ++i) CreateMemo(static_cast<int>(i));
   RaiseMarks();
   for (size_t i = 0; i < doc.Pictures.size(); ++i) {
     images_.push_back(std::make_unique<TClockImage>(doc.Pictures[i]));
@@ -312,6 +323,7 @@ void TfrmClock::ObjectAdded(int component) {
   switch (ref->Kind) {
     case ObjectKind::Label:
       CreateMemo(ref->Index);
+      if (ref->Index + 1 < static_cast<int>(memos_.size())) labelsRestacked_ = true;
       RaiseMarks();
       break;
     case ObjectKind::Picture:
@@ -373,7 +385,10 @@ void TfrmClock::BringToFront(int component) {
   const auto ref = RefOf(doc, component);
   if (!ref) return;
   if (ref->Kind == ObjectKind::Label) {
-    if (TClockMemo* m = Memo(ref->Index)) m->raise();
+    if (TClockMemo* m = Memo(ref->Index)) {
+      m->raise();
+      labelsRestacked_ = true;
+    }
     return;
   }
   auto it = std::find(stack_.begin(), stack_.end(), *ref);

@@ -149,6 +149,7 @@ class TfrmClock : public QWidget {
   PageSurface* surface_ = nullptr;
   PageOverlay* overlay_ = nullptr;
   std::vector<TClockMemo*> memos_;                    // one per label record
+  bool labelsRestacked_ = false;                      // the labels lie out of their order
   std::vector<std::unique_ptr<TClockImage>> images_;  // one per picture record
   std::vector<ObjectRef> stack_;                      // pictures and lines, bottom to top
   PageDrag drag_;

@@ -6,97 +6,20 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
-#include "ScriptedDialogs.h"
+#include "PageWindowFixture.h"
 #include "app/TfrmMain.h"
 #include "document/DocumentCodec.h"
 #include "document/DocumentModel.h"
-#include "objects/PageLayers.h"
-#include "objects/TfrmClock.h"
+
+using namespace page_window;
 
 namespace {
-
-LabelRecord Label(int left, int top, int width, int height, int tag = kTagPlain) {
-  LabelRecord r;
-  r.Left = left, r.Top = top, r.Width = width, r.Height = height, r.Tag = tag;
-  r.Cursor = crHandMove;
-  r.Font.Name = "Arial";
-  r.Font.Height = -16;
-  r.Lines = {"label"};
-  return r;
-}
-
-PictureRecord Picture(int left, int top, int width, int height, int tag = kTagPlain) {
-  PictureRecord r;
-  r.Left = left, r.Top = top, r.Width = width, r.Height = height, r.Tag = tag;
-  r.Cursor = crHandMove;
-  r.Stretch = true;
-  return r;
-}
-
-LineRecord Line(TPoint a, TPoint b, int tag = kTagPlain) {
-  LineShape s;
-  FitLine(s, a, b, 1.0f);
-  s.Tag = tag;
-  return NewLineRecord(s);
-}
-
-class PageWindow : public ::testing::Test {
- protected:
-  ScriptedDialogs dialogs;
-  MemoryPreferenceStore store;
-  DocumentModel model;
-  Workspace ws;
-  TfrmClock* page = nullptr;
-
-  void SetUp() override {
-    ws.model = &model;
-    ws.services.dialogs = &dialogs;
-    ws.services.settings = &store;
-    ws.frmMain = new TfrmMain(ws);
-    ws.frmClock = page = new TfrmClock(ws, ws.frmMain->ClientArea());
-    ws.frmMain->resize(1000, 900);
-    ws.frmMain->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ws.frmMain));
-    ws.frmMain->FormHousekeep();
-  }
-  void TearDown() override { delete ws.frmMain; }
-
-  void Load(const Document& doc) { model.ReplaceDocument(doc); }
-  const Document& Doc() const { return model.Doc(); }
-  QPoint Screen(QPoint windowPoint) const { return page->mapToGlobal(windowPoint); }
-  QPoint HandlePos(THandle h) const { return page->Handles[h]->pos(); }
-
-  // A press at a page-window point, moves through the others, the release
-  // at the last: on whatever lies there, as the mouse would.
-  void DragOnPage(std::initializer_list<QPoint> points) {
-    const QPoint first = *points.begin(), last = *(points.end() - 1);
-    const int hit = page->ObjectAt(first);
-    if (hit >= 0)
-      page->ObjectMouseDown(hit, Qt::LeftButton, Qt::LeftButton, Screen(first));
-    else
-      page->FormMouseDown(Qt::LeftButton, Screen(first));
-    for (QPoint p : points) hit >= 0 ? page->ObjectMouseMove(hit, Screen(p)) : page->FormMouseMove(Screen(p));
-    hit >= 0 ? page->ObjectMouseUp(hit, Qt::LeftButton, Screen(last)) : page->FormMouseUp(Qt::LeftButton, Screen(last));
-  }
-  void PressObject(int component, QPoint from, QPoint to) {
-    page->ObjectMouseDown(component, Qt::LeftButton, Qt::LeftButton, Screen(from));
-    page->ObjectMouseMove(component, Screen(to));
-    page->ObjectMouseUp(component, Qt::LeftButton, Screen(to));
-  }
-  // A grab or line-end handle pressed inside it and dragged by d.
-  void DragHandle(THandle h, QPoint d, QPoint press = {2, 2}) {
-    THandlePanel* panel = page->Handles[h];
-    const QPoint at = panel->mapToGlobal(press);
-    page->HandleMouseDown(panel, Qt::LeftButton, at, press);
-    if (!d.isNull()) page->HandleMouseMove(at + d);
-    page->HandleMouseUp(Qt::LeftButton, at + d);
-  }
-};
 
 TEST_F(PageWindow, HandlesSitAroundTheObjectTheyServe) {
   Document doc;
@@ -264,12 +187,14 @@ TEST_F(PageWindow, TheToolsMakeALabelAndALine) {
   TClockMemo* memo = page->Memo(0);
   page->ObjectMouseDown(0, Qt::LeftButton, Qt::LeftButton, Screen({110, 125}));
   page->ObjectMouseUp(0, Qt::LeftButton, Screen({110, 125}));
-  QTest::keyClicks(memo, "Hi");
-  QTest::keyClick(memo, Qt::Key_Return);
-  QTest::keyClicks(memo, "there");
+  QWidget* keys = QApplication::focusWidget();
+  ASSERT_TRUE(keys && memo->isAncestorOf(keys));
+  QTest::keyClicks(keys, "Hi");
+  QTest::keyClick(keys, Qt::Key_Return);
+  QTest::keyClicks(keys, "there");
   EXPECT_EQ(Doc().Labels[0].Lines, (std::vector<std::string>{"Hi", "there"}));
   // The Delete key edits the text; it deletes no object.
-  QTest::keyClick(memo, Qt::Key_Delete);
+  QTest::keyClick(keys, Qt::Key_Delete);
   EXPECT_EQ(Doc().Labels.size(), 1u);
   EXPECT_TRUE(Doc().Labels[0].Visible);
 
@@ -563,16 +488,16 @@ TEST_F(PageWindow, ADoubleClickedLabelTakesTheMouseForItsText) {
   doc.Labels[0].Lines = {"some words"};
   Load(doc);
   TClockMemo* memo = page->Memo(0);
-  QWidget* text = memo->viewport();
-  QTest::mouseDClick(text, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseDClick(memo, Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_TRUE(memo->TextEditing());
   EXPECT_EQ(Doc().Labels[0].Cursor, crIBeam);  // kept with the label
 
   // A drag inside selects text and moves nothing.
+  QWidget* text = memo->Editor()->viewport();
   QTest::mousePress(text, Qt::LeftButton, {}, QPoint(3, 10));
   QTest::mouseMove(text, QPoint(60, 12));
   QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(60, 12));
-  EXPECT_FALSE(memo->textCursor().selectedText().isEmpty());
+  EXPECT_FALSE(memo->Editor()->textCursor().selectedText().isEmpty());
   EXPECT_EQ(QPoint(Doc().Labels[0].Left, Doc().Labels[0].Top), QPoint(50, 50));
 
   // A press on the empty page ends text editing.

@@ -1,0 +1,27 @@
+#pragma once
+// The text editor of a label, made inside it when the user starts working
+// with the label: a multi-line plain text box without scroll bars, context
+// menu or drops, with the label's text margin; the label sets its frame,
+// wrap, alignment and text, and it takes the font and colours from the
+// label. It paints the marks of a multi-selected label over its text and
+// tells the label when it loses the focus.
+#include <QPlainTextEdit>
+#include <functional>
+
+class LabelEditor : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit LabelEditor(QWidget* parent);
+
+  // Whether the four gray corner squares show.
+  void SetMarked(bool marked);
+  // After the editor's own handling of the focus loss.
+  std::function<void(QFocusEvent*)> OnFocusOut;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  bool marked_ = false;
+};
