@@ -6,24 +6,12 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "FullDial.h"
 #include "clock/ClockRenderer.h"
 #include "clock/TimeScale.h"
 #include "platform/QtCanvas.h"
 
 namespace {
-
-// 180 rows of 20 seconds each: the whole dial, every pattern and colour.
-EventTable FullDial() {
-  EventTable t;
-  for (int n = 1; n <= kEventRowCount; ++n) {
-    EventRow& row = t.Row(n);
-    row.Start = FormatClockTime((n - 1) * 20);
-    row.Stop = FormatClockTime(n * 20);
-    row.Foreground = {EventColors[n % EventColors.size()].Color, EventPatterns[n % EventPatterns.size()].Style};
-    row.Background = {EventColors[(n * 7 + 3) % EventColors.size()].Color, bsSolid};
-  }
-  return t;
-}
 
 ClockFaceInputs Face(int percent) {
   ClockFaceInputs in;
@@ -34,7 +22,7 @@ ClockFaceInputs Face(int percent) {
 }
 
 void BM_DrawClock(benchmark::State& state) {
-  const EventTable table = FullDial();
+  const EventTable table = bench::FullDial();
   const ClockFaceInputs in = Face(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     QImage picture(in.W, in.H, QImage::Format_RGB32);
@@ -48,7 +36,7 @@ void BM_DrawClock(benchmark::State& state) {
 // shows it: the redraw of the part on view that scrolling asks for.
 // range(0): 0 the dial's centre, 1 its top edge, 2 the rim at 45 degrees.
 void BM_DrawHugeClockPart(benchmark::State& state) {
-  const EventTable table = FullDial();
+  const EventTable table = bench::FullDial();
   ClockFaceInputs in = Face(200);
   in.W = in.H = 19181;
   const TRect parts[] = {{9090, 9190, 10090, 9990}, {9090, 0, 10090, 800}, {2400, 2400, 3400, 3200}};

@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include "FullDial.h"
 #include "clock/ClockRenderer.h"
 #include "clock/TimeScale.h"
 #include "document/DocumentFile.h"
@@ -17,18 +18,6 @@
 #include "platform/QtCanvas.h"
 
 namespace {
-
-EventTable FullDial() {
-  EventTable t;
-  for (int n = 1; n <= kEventRowCount; ++n) {
-    EventRow& row = t.Row(n);
-    row.Start = FormatClockTime((n - 1) * 20);
-    row.Stop = FormatClockTime(n * 20);
-    row.Foreground = {EventColors[n % EventColors.size()].Color, EventPatterns[n % EventPatterns.size()].Style};
-    row.Background = {EventColors[(n * 7 + 3) % EventColors.size()].Color, bsSolid};
-  }
-  return t;
-}
 
 const Document& SampleDay() {
   static const Document doc = [] {
@@ -46,7 +35,7 @@ double PeakMiB() {
 }
 
 void BM_DrawClock180Rows(benchmark::State& state) {
-  const EventTable table = FullDial();
+  const EventTable table = bench::FullDial();
   ClockFaceInputs in;
   in.W = in.H = 384;
   in.DividerColor = RGBColor(0, 0, 128);

@@ -39,7 +39,7 @@ std::vector<Probe> ProbesOf(int w, int h, const std::function<std::uint32_t(int,
 
 BmpCase Indexed(const char* name, std::uint32_t headerSize, int bpp, bool topDown, int paletteSize, int w = 11,
                 int h = 5) {
-  DibSpec s;
+  DibLayout s;
   s.HeaderSize = headerSize, s.Width = w, s.Height = topDown ? -h : h, s.BitCount = static_cast<std::uint16_t>(bpp);
   s.Palette = Palette(paletteSize);
   if (headerSize != 12 && paletteSize != (1 << bpp)) s.ColorsUsed = paletteSize;
@@ -53,7 +53,7 @@ BmpCase Indexed(const char* name, std::uint32_t headerSize, int bpp, bool topDow
 }
 
 // Direct colours: raw(x, y) stored, expect(raw) read.
-BmpCase Direct(const char* name, DibSpec s, bool topDown, const std::function<std::uint32_t(int, int)>& raw,
+BmpCase Direct(const char* name, DibLayout s, bool topDown, const std::function<std::uint32_t(int, int)>& raw,
                const std::function<std::uint32_t(std::uint32_t)>& expect) {
   const int w = s.Width, h = s.Height;
   if (topDown) s.Height = -h;
@@ -78,14 +78,14 @@ std::vector<BmpCase> Cases() {
   c.push_back(Indexed("8 bpp short OS/2 2.x header", 16, 8, false, 256));
 
   const auto opaque = [](std::uint32_t v) { return kOpaque | v; };
-  DibSpec s24;
+  DibLayout s24;
   s24.Width = 5, s24.Height = 3, s24.BitCount = 24;
   c.push_back(Direct("24 bpp bottom-up", s24, false, Rgb24, opaque));
   c.push_back(Direct("24 bpp top-down", s24, true, Rgb24, opaque));
-  DibSpec core24 = s24;
+  DibLayout core24 = s24;
   core24.HeaderSize = 12;
   c.push_back(Direct("24 bpp core header", core24, false, Rgb24, opaque));
-  DibSpec s24table = s24;
+  DibLayout s24table = s24;
   s24table.ColorsUsed = 3, s24table.Palette = Palette(3);  // optional table, skipped
   c.push_back(Direct("24 bpp with a colour table", s24table, false, Rgb24, opaque));
 
@@ -93,12 +93,12 @@ std::vector<BmpCase> Cases() {
     return static_cast<std::uint32_t>(x * 7 % 32) << 10 | (y * 9 % 32) << 5 | 31;
   };
   const auto five = [](std::uint32_t v) { return (v * 255 + 15) / 31; };
-  DibSpec s16;
+  DibLayout s16;
   s16.Width = 7, s16.Height = 4, s16.BitCount = 16;
   c.push_back(Direct("16 bpp 5-5-5", s16, false, raw555, [&](std::uint32_t v) {
     return kOpaque | five(v >> 10 & 31) << 16 | five(v >> 5 & 31) << 8 | 255;
   }));
-  DibSpec s565 = s16;
+  DibLayout s565 = s16;
   s565.Compression = 3, s565.Masks = {0xF800, 0x07E0, 0x001F};
   c.push_back(Direct(
       "16 bpp 5-6-5 bit fields after the header", s565, true,
@@ -106,7 +106,7 @@ std::vector<BmpCase> Cases() {
       [&](std::uint32_t v) {
         return kOpaque | five(v >> 11) << 16 | ((v >> 5 & 63) * 255 + 31) / 63 << 8 | five(v & 31);
       }));
-  DibSpec s4444 = s16;
+  DibLayout s4444 = s16;
   s4444.Compression = 6, s4444.Masks = {0x0F00, 0x00F0, 0x000F, 0xF000};
   c.push_back(Direct(
       "16 bpp 4-4-4-4 with alpha bit fields", s4444, false,
@@ -114,22 +114,22 @@ std::vector<BmpCase> Cases() {
       [](std::uint32_t v) { return (v >> 12) * 17 << 24 | (v >> 8 & 15) * 17 << 16 | 0xAA55; }));
 
   const auto bgrx = [](int x, int y) { return 0x7Fu << 24 | Rgb24(x, y); };  // the fourth byte is not alpha
-  DibSpec s32;
+  DibLayout s32;
   s32.Width = 6, s32.Height = 3, s32.BitCount = 32;
   c.push_back(Direct("32 bpp plain rows are opaque", s32, false, bgrx, [](std::uint32_t v) { return kOpaque | v; }));
-  DibSpec v5 = s32;
+  DibLayout v5 = s32;
   v5.HeaderSize = 124, v5.Compression = 3, v5.Masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
   c.push_back(Direct("32 bpp V5 header with alpha", v5, true, bgrx, [](std::uint32_t v) { return v; }));
-  DibSpec v4 = s32;
+  DibLayout v4 = s32;
   v4.HeaderSize = 108, v4.Compression = 3, v4.Masks = {0x000000FF, 0x0000FF00, 0x00FF0000, 0};
   c.push_back(Direct("32 bpp V4 header, red in the low byte", v4, false, bgrx,
                      [](std::uint32_t v) { return kOpaque | (v & 0xFF) << 16 | (v & 0xFF00) | (v >> 16 & 0xFF); }));
-  DibSpec v3 = v4;
+  DibLayout v3 = v4;
   v3.HeaderSize = 56, v3.Masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
   c.push_back(Direct("32 bpp 56-byte header with alpha", v3, false, bgrx, [](std::uint32_t v) { return v; }));
 
   // Index 0 everywhere, then runs, a literal, a delta and end of line / bitmap.
-  DibSpec rle8;
+  DibLayout rle8;
   rle8.Width = 6, rle8.Height = 3, rle8.BitCount = 8, rle8.Compression = 1, rle8.Palette = Palette(8);
   rle8.Pixels = {3, 5,              // bottom row: 5 5 5
                  0, 3, 1, 2, 7, 0,  // then literal 1 2 7 (padded)
@@ -151,14 +151,14 @@ std::vector<BmpCase> Cases() {
                 {2, 0, kOpaque | p8[4]},
                 {3, 0, kOpaque | p8[4]},
                 {4, 0, kOpaque | p8[0]}}});
-  DibSpec clipped = rle8;
+  DibLayout clipped = rle8;
   clipped.Pixels = {255, 3, 0, 0, 2, 6, 0, 1};  // a run longer than the row does not wrap
   c.push_back({"RLE8 run clipped to its row",
                MakeBmp(clipped),
                6,
                3,
                {{5, 2, kOpaque | p8[3]}, {0, 1, kOpaque | p8[6]}, {2, 1, kOpaque | p8[0]}}});
-  DibSpec rle4;
+  DibLayout rle4;
   rle4.Width = 7, rle4.Height = 2, rle4.BitCount = 4, rle4.Compression = 2, rle4.Palette = Palette(16);
   rle4.Pixels = {3, 0x12, 0, 3, 0x9A, 0xB0, 0, 0, 7, 0xF4, 0, 1};  // 1 2 1, literal 9 A B; next row F 4 F 4 F 4 F
   const auto p16 = Palette(16);
@@ -175,7 +175,7 @@ std::vector<BmpCase> Cases() {
                 {0, 0, kOpaque | p16[15]},
                 {5, 0, kOpaque | p16[4]},
                 {6, 0, kOpaque | p16[15]}}});
-  DibSpec rleEnd = rle8;
+  DibLayout rleEnd = rle8;
   rleEnd.Pixels = {2, 6};  // data that stops between commands keeps what it drew
   c.push_back(
       {"RLE8 without an end marker", MakeBmp(rleEnd), 6, 3, {{1, 2, kOpaque | p8[6]}, {2, 2, kOpaque | p8[0]}}});
@@ -196,7 +196,7 @@ TEST(BmpDecoder, DecodesEveryDepthCompressionAndOrientation) {
 
 TEST(BmpDecoder, ColourTableCutShortByThePixelOffsetReadsBlackPastIt) {
   // Header says 256 colours (0), but the pixels start after 4 of them.
-  DibSpec s;
+  DibLayout s;
   s.Width = 8, s.Height = 1, s.BitCount = 8, s.Palette = Palette(4);
   s.Pixels = {0, 1, 2, 3, 4, 5, 200, 255};
   PixelImageResult r = DecodeBmpFile(Span(MakeBmp(s)));
@@ -207,7 +207,7 @@ TEST(BmpDecoder, ColourTableCutShortByThePixelOffsetReadsBlackPastIt) {
 }
 
 TEST(BmpDecoder, PixelOffsetIsHonouredAndMissingLastRowPaddingTolerated) {
-  DibSpec s;
+  DibLayout s;
   s.Width = 3, s.Height = 2, s.BitCount = 24;
   s.Pixels = PackRows(3, 2, 24, false, Rgb24);
   Bytes file = MakeBmp(s);
@@ -224,12 +224,12 @@ TEST(BmpDecoder, PixelOffsetIsHonouredAndMissingLastRowPaddingTolerated) {
 }
 
 TEST(BmpDecoder, RefusesDamagedAndHostileFiles) {
-  DibSpec good;
+  DibLayout good;
   good.Width = 4, good.Height = 4, good.BitCount = 8, good.Palette = Palette(256);
   good.Pixels = Bytes(16, 1);
   const Bytes base = MakeBmp(good);
   const auto with = [&](auto change) {
-    DibSpec s = good;
+    DibLayout s = good;
     change(s);
     return MakeBmp(s);
   };
@@ -238,7 +238,9 @@ TEST(BmpDecoder, RefusesDamagedAndHostileFiles) {
     Set32(b, at, v);
     return b;
   };
-  const auto rle = [&](Bytes data) { return with([&](DibSpec& s) { s.Compression = 1, s.Pixels = std::move(data); }); };
+  const auto rle = [&](Bytes data) {
+    return with([&](DibLayout& s) { s.Compression = 1, s.Pixels = std::move(data); });
+  };
   struct Bad {
     const char* Name;
     Bytes File;
@@ -256,18 +258,18 @@ TEST(BmpDecoder, RefusesDamagedAndHostileFiles) {
       {"header size past the end", patched(14, 4000)},
       {"header size 0", patched(14, 0)},
       {"100 000 x 100 000", patched(18, 100000)},
-      {"huge height", with([](DibSpec& s) { s.Height = 100000000; })},
-      {"most negative height", with([](DibSpec& s) { s.Height = INT32_MIN; })},
-      {"zero width", with([](DibSpec& s) { s.Width = 0; })},
-      {"negative width", with([](DibSpec& s) { s.Width = -4; })},
-      {"zero height", with([](DibSpec& s) { s.Height = 0; })},
-      {"7 bits per pixel", with([](DibSpec& s) { s.BitCount = 7; })},
-      {"RLE8 at 24 bits", with([](DibSpec& s) { s.BitCount = 24, s.Compression = 1, s.Palette.clear(); })},
-      {"JPEG inside a bitmap", with([](DibSpec& s) { s.Compression = 4; })},
-      {"unknown compression", with([](DibSpec& s) { s.Compression = 77; })},
+      {"huge height", with([](DibLayout& s) { s.Height = 100000000; })},
+      {"most negative height", with([](DibLayout& s) { s.Height = INT32_MIN; })},
+      {"zero width", with([](DibLayout& s) { s.Width = 0; })},
+      {"negative width", with([](DibLayout& s) { s.Width = -4; })},
+      {"zero height", with([](DibLayout& s) { s.Height = 0; })},
+      {"7 bits per pixel", with([](DibLayout& s) { s.BitCount = 7; })},
+      {"RLE8 at 24 bits", with([](DibLayout& s) { s.BitCount = 24, s.Compression = 1, s.Palette.clear(); })},
+      {"JPEG inside a bitmap", with([](DibLayout& s) { s.Compression = 4; })},
+      {"unknown compression", with([](DibLayout& s) { s.Compression = 77; })},
       {"colour table past the end",
        [&] {
-         DibSpec s = good;
+         DibLayout s = good;
          s.ColorsUsed = 0x40000000;
          return MakeBmp(s, 0);
        }()},
@@ -277,7 +279,7 @@ TEST(BmpDecoder, RefusesDamagedAndHostileFiles) {
       {"pixel offset inside the header", patched(10, 20)},
       {"bit field masks past the end",
        [&] {
-         DibSpec s = good;
+         DibLayout s = good;
          s.BitCount = 32, s.Compression = 3, s.Palette.clear(), s.Pixels.clear();
          Bytes b = MakeBmp(s);
          return b;
@@ -296,7 +298,7 @@ TEST(BmpDecoder, RefusesDamagedAndHostileFiles) {
 
 TEST(BmpDecoder, PixelCapIsCheckedBeforeDecoding) {
   // A run-length bitmap declares any size in a few bytes.
-  DibSpec s;
+  DibLayout s;
   s.Width = 1000, s.Height = 1000, s.BitCount = 8, s.Compression = 1, s.Palette = Palette(2);
   s.Pixels = {0, 1};
   const Bytes file = MakeBmp(s);

@@ -20,7 +20,7 @@ inline void Set32(Bytes& b, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = v >> (8 * i) & 0xFF;
 }
 
-struct DibSpec {
+struct DibLayout {
   std::uint32_t HeaderSize = 40;  // 12 core, 16..64 OS/2 2.x, 40, 52, 56, 108, 124
   std::int32_t Width = 1;
   std::int32_t Height = 1;  // negative: top-down
@@ -33,7 +33,7 @@ struct DibSpec {
 };
 
 // The bitmap header, masks, colour table and pixels.
-inline Bytes MakeDib(const DibSpec& s) {
+inline Bytes MakeDib(const DibLayout& s) {
   Bytes b;
   Put32(b, s.HeaderSize);
   if (s.HeaderSize == 12) {
@@ -57,7 +57,7 @@ inline Bytes MakeDib(const DibSpec& s) {
 }
 
 // A whole .bmp file; offBits 0 means "right after the colour table".
-inline Bytes MakeBmp(const DibSpec& s, std::optional<std::uint32_t> offBits = std::nullopt) {
+inline Bytes MakeBmp(const DibLayout& s, std::optional<std::uint32_t> offBits = std::nullopt) {
   const Bytes dib = MakeDib(s);
   Bytes b = {'B', 'M'};
   Put32(b, static_cast<std::uint32_t>(14 + dib.size()));
@@ -110,7 +110,7 @@ inline Bytes MakeIco(const std::vector<IcoEntry>& entries) {
 // in the fourth byte) or 24 bits, then the AND mask from masked(x, y).
 inline Bytes MakeIconDib(int w, int h, int bpp, const std::function<std::uint32_t(int, int)>& colour,
                          const std::function<bool(int, int)>& masked) {
-  DibSpec s;
+  DibLayout s;
   s.Width = w, s.Height = 2 * h, s.BitCount = static_cast<std::uint16_t>(bpp);
   s.Pixels = PackRows(w, h, bpp, false, colour);
   const Bytes mask = PackRows(w, h, 1, false, [&](int x, int y) { return masked(x, y) ? 1u : 0u; });

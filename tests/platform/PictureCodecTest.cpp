@@ -16,14 +16,14 @@ namespace {
 
 QByteArray ToQBytes(const Bytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), b.size()); }
 
-struct JpegSpec {
+struct JpegLayout {
   int Width = 64, Height = 48;
   int Components = 3;  // 1 grey, 3 RGB, 4 CMYK (as Adobe's writers store it, inverted)
   bool Progressive = false;
   std::function<std::array<std::uint8_t, 4>(int, int)> Sample;
 };
 
-Bytes EncodeJpeg(const JpegSpec& s) {
+Bytes EncodeJpeg(const JpegLayout& s) {
   jpeg_compress_struct c{};
   jpeg_error_mgr err{};
   c.err = jpeg_std_error(&err);
@@ -54,7 +54,7 @@ Bytes EncodeJpeg(const JpegSpec& s) {
 }
 
 // Left half one colour, right half another.
-Bytes TwoHalves(JpegSpec s, std::array<std::uint8_t, 4> left, std::array<std::uint8_t, 4> right) {
+Bytes TwoHalves(JpegLayout s, std::array<std::uint8_t, 4> left, std::array<std::uint8_t, 4> right) {
   const int half = s.Width / 2;
   s.Sample = [=](int x, int) { return x < half ? left : right; };
   return EncodeJpeg(s);
@@ -69,7 +69,7 @@ void ExpectClose(QRgb actual, QRgb expected) {
 TEST(PictureCodec, JpegDecodesToItsSizeAndColoursAndKeepsItsBytes) {
   struct Case {
     const char* Name;
-    JpegSpec Spec;
+    JpegLayout Layout;
     std::array<std::uint8_t, 4> Left, Right;
     QRgb LeftRgb, RightRgb;
   } const cases[] = {
@@ -81,16 +81,16 @@ TEST(PictureCodec, JpegDecodesToItsSizeAndColoursAndKeepsItsBytes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    const QByteArray bytes = ToQBytes(TwoHalves(c.Spec, c.Left, c.Right));
+    const QByteArray bytes = ToQBytes(TwoHalves(c.Layout, c.Left, c.Right));
     PictureResult r = PictureCodec::Read(QStringLiteral("JPG"), bytes);
     ASSERT_TRUE(r) << r.Detail.toStdString();
     EXPECT_EQ(r.Value->ImageClass, QStringLiteral("TJPEGImage"));
     EXPECT_EQ(r.Value->Bytes, bytes);
-    EXPECT_EQ(r.Value->NaturalSize, QSize(c.Spec.Width, c.Spec.Height));
-    EXPECT_EQ(r.Value->Image.size(), QSize(c.Spec.Width, c.Spec.Height));
+    EXPECT_EQ(r.Value->NaturalSize, QSize(c.Layout.Width, c.Layout.Height));
+    EXPECT_EQ(r.Value->Image.size(), QSize(c.Layout.Width, c.Layout.Height));
     EXPECT_FALSE(r.Value->Image.hasAlphaChannel());
     ExpectClose(r.Value->Image.pixel(2, 2), c.LeftRgb);
-    ExpectClose(r.Value->Image.pixel(c.Spec.Width - 3, c.Spec.Height - 3), c.RightRgb);
+    ExpectClose(r.Value->Image.pixel(c.Layout.Width - 3, c.Layout.Height - 3), c.RightRgb);
   }
 }
 
@@ -136,7 +136,7 @@ TEST(PictureCodec, DamagedJpegIsAnErrorAndNothingElse) {
 }
 
 TEST(PictureCodec, BitmapKeepsItsBytesAndPixels) {
-  DibSpec s;
+  DibLayout s;
   s.Width = 3, s.Height = 2, s.BitCount = 24;
   s.Pixels = PackRows(3, 2, 24, false, [](int x, int y) { return static_cast<std::uint32_t>(x * 80) << 16 | y * 90; });
   const QByteArray bytes = ToQBytes(MakeBmp(s));
@@ -202,7 +202,7 @@ TEST(PictureCodec, MetafileKeepsItsBytesWithoutAnImage) {
 
 TEST(PictureCodec, FilesByExtensionAndTheirErrors) {
   QTemporaryDir dir;
-  DibSpec s;
+  DibLayout s;
   s.Width = 2, s.Height = 2, s.BitCount = 24, s.Pixels = Bytes(16, 0x40);
   const QByteArray bmp = ToQBytes(MakeBmp(s));
   const auto write = [&](const QString& name, const QByteArray& bytes) {
@@ -235,7 +235,7 @@ TEST(PictureCodec, FilesByExtensionAndTheirErrors) {
 }
 
 TEST(PictureCodec, PayloadsFromADocumentByImageClass) {
-  DibSpec s;
+  DibLayout s;
   s.Width = 5, s.Height = 1, s.BitCount = 8, s.Palette = {0xFF0000}, s.Pixels = Bytes(8, 0);
   const QByteArray bmp = ToQBytes(MakeBmp(s));
   PictureResult r = PictureCodec::DecodePayload(QStringLiteral("TBitmap"), bmp);
