@@ -20,32 +20,12 @@ sleep 0.5
 
 xdotool windowactivate --sync "$table" 2>/dev/null
 sleep 0.3
-xdotool type --delay 40 1230
-xdotool key Tab
-xdotool type --delay 40 1300
-xdotool key Tab
-xdotool type --delay 40 Lunch
-xdotool key Return
-xdotool type --delay 40 1400
-xdotool key Tab
-xdotool type --delay 40 1500
-xdotool key Tab
-xdotool type --delay 40 Walk
-xdotool key Return
+type_row 1230 1300 Lunch
+type_row 1400 1500 Walk
 sleep 0.3
 
 # File > Save As from the main window's menu (Alt+F, then "A").
-open_save_as() {
-  for attempt in 1 2 3; do
-    xdotool windowactivate --sync "$main" 2>/dev/null
-    xdotool key --clearmodifiers alt+f
-    sleep 0.4
-    xdotool key --clearmodifiers a
-    wait_for 50 visible '^Save As$' && return 0
-  done
-  return 1
-}
-open_save_as || fail "no Save As dialog"
+choose_from_menu "$main" '^Save As$' alt+f a || fail "no Save As dialog"
 dialog=$(visible '^Save As$' | head -n1)
 xdotool windowactivate --sync "$dialog" 2>/dev/null
 sleep 0.3
@@ -123,14 +103,8 @@ else
 fi
 wait_for 200 visible "^Sektorix - $work/big.sek\$" || fail "the big document did not open"
 main=$(visible "^Sektorix - " | head -n1)
-for attempt in 1 2 3; do
-  xdotool windowactivate --sync "$main" 2>/dev/null
-  xdotool key --clearmodifiers alt+f
-  sleep 0.4
-  xdotool key --clearmodifiers a
-  wait_for 50 visible '^Save As$' && break
-done
-dialog=$(visible '^Save As$' | head -n1) || fail "no Save As dialog for the full disk"
+choose_from_menu "$main" '^Save As$' alt+f a || fail "no Save As dialog for the full disk"
+dialog=$(visible '^Save As$' | head -n1)
 xdotool windowactivate --sync "$dialog" 2>/dev/null
 sleep 0.3
 xdotool key --clearmodifiers ctrl+a

@@ -81,6 +81,35 @@ start_with_both_windows() {
 }
 running() { kill -0 "$app_pid" 2>/dev/null; }
 
+# type_row START STOP EVENT: one table row typed into the focused cell
+# editor, as a user does: Tab from cell to cell, Enter to the next row.
+type_row() {
+  xdotool type --delay 40 "$1"
+  xdotool key Tab
+  xdotool type --delay 40 "$2"
+  xdotool key Tab
+  xdotool type --delay 40 "$3"
+  xdotool key Return
+}
+
+# choose_from_menu WINDOW TITLE KEY...: the keys (a menu's Alt key, then an
+# item's letter) sent to WINDOW until a window named TITLE shows. Keys sent
+# before the focus arrives are lost on a busy machine: try again.
+choose_from_menu() {
+  local window=$1 title=$2
+  shift 2
+  for attempt in 1 2 3; do
+    xdotool windowactivate --sync "$window" 2>/dev/null
+    local key
+    for key in "$@"; do
+      xdotool key --clearmodifiers "$key"
+      sleep 0.4
+    done
+    wait_for 50 visible "$title" && return 0
+  done
+  return 1
+}
+
 # File > Exit, by keyboard, with the focus on the main window. Without a
 # window manager the first keys can arrive before the focus does: try again.
 exit_from_file_menu() {

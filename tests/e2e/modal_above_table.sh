@@ -25,15 +25,7 @@ above() {
 xdotool windowactivate --sync "$main" 2>/dev/null
 wait_for 50 above "$table" "$main" || fail "the table window is not above the main window: $(stacking_order)"
 
-# Keys sent before the focus arrives are lost on a busy machine: try again.
-for attempt in 1 2 3; do
-  xdotool windowactivate --sync "$main" 2>/dev/null
-  xdotool key --clearmodifiers alt+o
-  sleep 0.3
-  xdotool key --clearmodifiers p
-  wait_for 50 visible '^Format Page$' && break
-done
-visible '^Format Page$' >/dev/null || fail "Format Page did not open"
+choose_from_menu "$main" '^Format Page$' alt+o p || fail "Format Page did not open"
 dialog=$(visible '^Format Page$' | head -n1)
 wait_for 50 above "$dialog" "$table" || fail "Format Page opened behind the table window: $(stacking_order)"
 
@@ -42,15 +34,8 @@ xdotool windowactivate --sync "$dialog" 2>/dev/null
 xdotool key --clearmodifiers Escape
 wait_for 50 bash -c "! xdotool search --onlyvisible --name '^Format Page$'" || fail "Format Page did not close"
 
-for attempt in 1 2 3; do
-  xdotool windowactivate --sync "$main" 2>/dev/null
-  xdotool key --clearmodifiers alt+h
-  sleep 0.3
-  xdotool key --clearmodifiers c
-  wait_for 50 visible '^Sektorix Help$' && break
-done
+choose_from_menu "$main" '^Sektorix Help$' alt+h c || fail "Help > Contents did not open the help window"
 help=$(visible '^Sektorix Help$' | head -n1)
-[ -n "$help" ] || fail "Help > Contents did not open the help window"
 wait_for 50 above "$help" "$table" || fail "the help window opened behind the table window: $(stacking_order)"
 wmctrl -F -c 'Sektorix Help'
 wait_for 50 bash -c "! xdotool search --onlyvisible --name '^Sektorix Help$'" || fail "the help window did not close"

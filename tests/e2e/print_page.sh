@@ -19,12 +19,7 @@ wait_for 200 visible 'day.sek' || fail "no main window: $(cat "$work/app.log")"
 wait_for 100 visible '^SektorixTable$' || fail "no table window"
 main=$(visible 'day.sek' | head -n1)
 
-for attempt in 1 2 3; do
-  xdotool windowactivate --sync "$main" 2>/dev/null
-  xdotool key --clearmodifiers ctrl+p
-  wait_for 50 visible '^Print$' && break
-done
-visible '^Print$' >/dev/null || fail "the print dialog did not open"
+choose_from_menu "$main" '^Print$' ctrl+p || fail "the print dialog did not open"
 dialog=$(visible '^Print$' | head -n1)
 xdotool windowactivate --sync "$dialog" 2>/dev/null
 xdotool key --clearmodifiers Return

@@ -16,12 +16,7 @@ sleep 0.5
 # The cell editor starts on the Start cell of row 1.
 xdotool windowfocus --sync "$table" 2>/dev/null
 sleep 0.3
-xdotool type --delay 40 1230
-xdotool key Tab
-xdotool type --delay 40 1300
-xdotool key Tab
-xdotool type --delay 40 Lunch
-xdotool key Return
+type_row 1230 1300 Lunch
 sleep 0.5
 
 mkdir -p "$outdir"
