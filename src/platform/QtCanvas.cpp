@@ -352,8 +352,7 @@ void QtCanvas::PieOverBackground(const TRect& box, TPoint p1, TPoint p2, TColor 
     Canvas::PieOverBackground(box, p1, p2, background);
     return;
   }
-  PaintSpansOverBackground(*image, {0, 0}, SpansOf(*image, PieFigure(r, p1, p2)), BrushInk(under, Pen.Mode),
-                           BrushInk(Pen.Mode));
+  FillOverBackground(*image, PieFigure(r, p1, p2), BrushInk(under, Pen.Mode), BrushInk(Pen.Mode));
 }
 
 void QtCanvas::FillRect(const TRect& r) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -270,39 +271,91 @@ FillFigure CapsuleFigure(TPoint from, TPoint to, int width) {
 }
 
 namespace {
+// The rows a figure is looked for on, and the columns its runs are held to.
+struct RunWindow {
+  int y0, y1;
+  double left, right;
+  RunWindow(const FillFigure& figure, const QRect& clip) {
+    // Coordinates that cover the clip, with a pixel to spare.
+    const double minY = clip.top() - 1.0, maxY = clip.bottom() + 2.0;
+    y0 = std::max(FirstPixelFrom(figure.top, minY, maxY), clip.top());
+    y1 = std::min(FirstPixelFrom(figure.bottom, minY, maxY), clip.bottom() + 1);
+    left = clip.left();
+    right = clip.right() + 1.0;
+  }
+  // sink(y, x0, x1) gets the pixels whose centres lie in [lo, hi) on row y:
+  // columns x0 up to x1 (excluded), and x1 <= x0 when there are none.
+  template <class Sink>
+  [[gnu::always_inline]] void Emit(Sink& sink, int y, double lo, double hi) const {
+    // In pixel-centre terms, both ends held to the clip (a NaN goes to its
+    // side) so that they convert safely with no test on the way.
+    sink(y, CeilInt(std::min(right, std::max(left, lo - 0.5))), CeilInt(std::min(right, std::max(left, hi - 0.5))));
+  }
+};
+
 // One loop per kind of figure, so that the row code holds no choice of kind.
-template <FillFigure::Kind kKind>
-void FigureSpansOf(const FillFigure& figure, const QRect& clip, std::vector<PixelSpan>& out) {
-  // Coordinates that cover the clip, with a pixel to spare.
-  const double minY = clip.top() - 1.0, maxY = clip.bottom() + 2.0;
-  const int y0 = std::max(FirstPixelFrom(figure.top, minY, maxY), clip.top());
-  const int y1 = std::min(FirstPixelFrom(figure.bottom, minY, maxY), clip.bottom() + 1);
-  // Span edges in pixel-centre terms, held to the clip before the integer
-  // conversion.
-  const double left = clip.left(), right = clip.right() + 1.0;
+template <FillFigure::Kind kKind, class Sink>
+void EachRunOf(const FillFigure& figure, const RunWindow& w, Sink& sink) {
   Span spans[2];
-  for (int y = y0; y < y1; ++y) {
+  for (int y = w.y0; y < w.y1; ++y) {
     const int n = RowSpans<kKind>(figure, y, spans);
-    for (int i = 0; i < n; ++i) {
-      const double lo = std::max(spans[i].lo - 0.5, left), hi = std::min(spans[i].hi - 0.5, right);
-      if (!(lo < hi)) continue;
-      const int x0 = CeilInt(lo), x1 = CeilInt(hi);
-      if (x0 < x1) out.push_back({y, x0, x1});
-    }
+    for (int i = 0; i < n; ++i) w.Emit(sink, y, spans[i].lo, spans[i].hi);
+  }
+}
+
+// The common wedge, convex with neither radial along a row, on a table of
+// the oval's rows: each row is the oval's run cut by the two radials, each
+// of which bounds one side (known per wedge), so no choice is left on the
+// row. The same values as RowSpans, as max and min are exact.
+template <bool kFirstBoundsLeft, bool kSecondBoundsRight, class Sink>
+void ConvexWedgeRuns(const FillFigure& f, const RunWindow& w, Sink& sink) {
+  const double* halfWidths = f.halfWidths - f.firstRow;
+  const int y0 = std::max(w.y0, f.firstRow), y1 = std::min(w.y1, f.firstRow + f.rowCount);
+  for (int y = y0; y < y1; ++y) {
+    const double vy = y + 0.5 - f.cy;
+    const double dx = halfWidths[y];  // 0 leaves the run empty
+    const double e1 = f.cx + f.k1 * vy, e2 = f.cx + f.k2 * vy;
+    double lo = f.cx - dx, hi = f.cx + dx;
+    if (kFirstBoundsLeft)
+      lo = std::max(lo, e1);
+    else
+      hi = std::min(hi, e1);
+    if (kSecondBoundsRight)
+      hi = std::min(hi, e2);
+    else
+      lo = std::max(lo, e2);
+    w.Emit(sink, y, lo, hi);
+  }
+}
+
+template <class Sink>
+void EachWedgeRun(const FillFigure& f, const RunWindow& w, Sink& sink) {
+  if (!f.convex || f.d1y == 0 || f.d2y == 0 || !f.halfWidths) return EachRunOf<FillFigure::Wedge>(f, w, sink);
+  // Right of the first radial when it points down the page, left of it when
+  // up; the reverse for the second.
+  if (f.d1y > 0) return f.d2y > 0 ? ConvexWedgeRuns<true, true>(f, w, sink) : ConvexWedgeRuns<true, false>(f, w, sink);
+  return f.d2y > 0 ? ConvexWedgeRuns<false, true>(f, w, sink) : ConvexWedgeRuns<false, false>(f, w, sink);
+}
+
+template <class Sink>
+void EachRun(const FillFigure& figure, const QRect& clip, Sink&& sink) {
+  if (clip.isEmpty()) return;
+  const RunWindow w(figure, clip);
+  switch (figure.kind) {
+    case FillFigure::Box: return EachRunOf<FillFigure::Box>(figure, w, sink);
+    case FillFigure::Oval: return EachRunOf<FillFigure::Oval>(figure, w, sink);
+    case FillFigure::Wedge: return EachWedgeRun(figure, w, sink);
+    case FillFigure::Capsule: return EachRunOf<FillFigure::Capsule>(figure, w, sink);
+    case FillFigure::Ring: return EachRunOf<FillFigure::Ring>(figure, w, sink);
   }
 }
 }  // namespace
 
 void FigureSpans(const FillFigure& figure, const QRect& clip, std::vector<PixelSpan>& out) {
   out.clear();
-  if (clip.isEmpty()) return;
-  switch (figure.kind) {
-    case FillFigure::Box: return FigureSpansOf<FillFigure::Box>(figure, clip, out);
-    case FillFigure::Oval: return FigureSpansOf<FillFigure::Oval>(figure, clip, out);
-    case FillFigure::Wedge: return FigureSpansOf<FillFigure::Wedge>(figure, clip, out);
-    case FillFigure::Capsule: return FigureSpansOf<FillFigure::Capsule>(figure, clip, out);
-    case FillFigure::Ring: return FigureSpansOf<FillFigure::Ring>(figure, clip, out);
-  }
+  EachRun(figure, clip, [&out](int y, int x0, int x1) {
+    if (x0 < x1) out.push_back({y, x0, x1});
+  });
 }
 
 namespace {
@@ -333,17 +386,6 @@ void PaintSpan(QRgb* line, const PixelSpan& s, const PixelInk& ink, QRgb color) 
   }
 }
 
-// The 8 x 8 cell of a hatch on a solid background, one colour per pixel,
-// rows and columns counted from the hatch origin.
-struct HatchCell {
-  QRgb pixels[8][8];
-  HatchCell(const PixelInk& background, const PixelInk& hatch) {
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x)
-        pixels[y][x] = ((hatch.hatch[y] & (0x80 >> x)) ? hatch.color : background.color) | 0xFF000000u;
-  }
-};
-
 // The image's pixel rows in figure coordinates.
 class ShiftedRows {
  public:
@@ -363,12 +405,65 @@ void PaintSpans(QImage& image, QPoint shift, const std::vector<PixelSpan>& spans
   for (const PixelSpan& s : spans) PaintSpan(rows[s.y], s, ink, color);
 }
 
+namespace {
+// Copies an 8 x 8 pattern (a hatch in two colours, or one colour) into runs
+// of image pixels, each pixel written once.
+class PatternRuns {
+  template <int kPixels>
+  static void Copy(QRgb* dest, const QRgb* src) {
+    std::memcpy(dest, src, kPixels * sizeof(QRgb));
+  }
+
+ public:
+  PatternRuns(QImage& image, QPoint shift, const PixelInk& background, const PixelInk& ink)
+      : rows_(image, shift), originX_(ink.originX), originY_(ink.originY) {
+    const QRgb under = background.color | 0xFF000000u, over = ink.color | 0xFF000000u;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 16; ++x) pattern_[y][x] = !ink.hatch || (ink.hatch[y] & (0x80 >> (x & 7))) ? over : under;
+  }
+
+  void operator()(int y, int x0, int x1) const {
+    const int n = x1 - x0;
+    if (n <= 0) return;
+    QRgb* line = rows_[y];
+    // Any column's colours follow on in the doubled row.
+    const QRgb* row = pattern_[(y - originY_) & 7];
+    const QRgb* colors = row + ((x0 - originX_) & 7);
+    // The clock's thin wedges give runs of a few pixels whose lengths a
+    // loop's end would leave the processor guessing at: two stores that may
+    // overlap cover every length of a size class instead, and neighbouring
+    // rows mostly share a class.
+    if (n >= 8) {
+      for (int x = x0; x1 - x >= 8; x += 8) Copy<8>(line + x, colors);
+      Copy<8>(line + x1 - 8, row + ((x1 - 8 - originX_) & 7));
+    } else if (n >= 4) {
+      Copy<4>(line + x0, colors);
+      Copy<4>(line + x1 - 4, colors + n - 4);
+    } else if (n >= 2) {
+      Copy<2>(line + x0, colors);
+      Copy<2>(line + x1 - 2, colors + n - 2);
+    } else {
+      line[x0] = colors[0];
+    }
+  }
+
+ private:
+  ShiftedRows rows_;
+  int originX_, originY_;
+  QRgb pattern_[8][16];
+};
+
+bool PaintsInOnePass(const PixelInk& background, const PixelInk& ink) {
+  return !background.hatch && background.mode == pmCopy && ink.mode == pmCopy;
+}
+}  // namespace
+
 void PaintSpansOverBackground(QImage& image, QPoint shift, const std::vector<PixelSpan>& spans,
                               const PixelInk& background, const PixelInk& ink) {
-  const ShiftedRows rows(image, shift);
-  if (background.hatch || background.mode != pmCopy || ink.mode != pmCopy) {
+  if (!PaintsInOnePass(background, ink)) {
     // Each span takes both inks before the next: its pixels belong to no
     // other span, so they end as after two whole passes.
+    const ShiftedRows rows(image, shift);
     const QRgb under = background.color | 0xFF000000u, over = ink.color | 0xFF000000u;
     for (const PixelSpan& s : spans) {
       QRgb* line = rows[s.y];
@@ -379,13 +474,18 @@ void PaintSpansOverBackground(QImage& image, QPoint shift, const std::vector<Pix
   }
   // Copied over a solid background, a solid ink hides it and a hatch picks
   // one of two colours: every pixel is written once.
-  if (!ink.hatch) return PaintSpans(image, shift, spans, ink);
-  const HatchCell cell(background, ink);
-  for (const PixelSpan& s : spans) {
-    QRgb* line = rows[s.y];
-    const QRgb* colors = cell.pixels[(s.y - ink.originY) & 7];
-    for (int x = s.x0; x < s.x1; ++x) line[x] = colors[(x - ink.originX) & 7];
+  const PatternRuns runs(image, shift, background, ink);
+  for (const PixelSpan& s : spans) runs(s.y, s.x0, s.x1);
+}
+
+void FillOverBackground(QImage& image, const FillFigure& figure, const PixelInk& background, const PixelInk& ink) {
+  if (!PaintsInOnePass(background, ink)) {
+    std::vector<PixelSpan> spans;
+    FigureSpans(figure, image.rect(), spans);
+    PaintSpansOverBackground(image, {0, 0}, spans, background, ink);
+    return;
   }
+  EachRun(figure, image.rect(), PatternRuns(image, {0, 0}, background, ink));
 }
 
 void FillPixels(QImage& image, QPoint shift, const FillFigure& figure, const PixelInk& ink) {

@@ -86,6 +86,9 @@ void PaintSpans(QImage& image, QPoint shift, const std::vector<PixelSpan>& spans
 // The pixels of PaintSpans with background and then with ink, in one pass.
 void PaintSpansOverBackground(QImage& image, QPoint shift, const std::vector<PixelSpan>& spans,
                               const PixelInk& background, const PixelInk& ink);
+// The same pixels as the figure's spans inside the image painted over
+// background, found and written row by row with no list of spans between.
+void FillOverBackground(QImage& image, const FillFigure& figure, const PixelInk& background, const PixelInk& ink);
 // Both steps; pixels outside the image are skipped.
 void FillPixels(QImage& image, QPoint shift, const FillFigure& figure, const PixelInk& ink);
 // Same geometry: the spans of one serve the other.

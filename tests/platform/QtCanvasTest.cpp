@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/QtCanvas.h"
@@ -549,8 +550,9 @@ TEST(QtCanvasPie, MatchesTheGeometricWedge) {
 
 TEST(QtCanvasPie, OverBackgroundPaintsWhatTheTwoPiesPaint) {
   // The wedges: thin ones whose rows are a pixel or two wide, a quarter, one
-  // past half a turn and the whole disc; drawn on every pixel colour and, in
-  // the alpha format, on a half-transparent picture.
+  // past half a turn and the whole disc, of an oval inside the picture and of
+  // one that the picture cuts; drawn on every pixel colour and, in the alpha
+  // format, on a half-transparent picture.
   struct Wedge {
     TPoint p1, p2;
   } const wedges[] = {
@@ -561,27 +563,29 @@ TEST(QtCanvasPie, OverBackgroundPaintsWhatTheTwoPiesPaint) {
     for (TPenMode mode : {pmCopy, pmNot, pmXor, pmNotXor})
       for (TBrushStyle style : styles)
         for (TColor background : {RGBColor(200, 0, 100), clNone})
-          for (const Wedge& w : wedges) {
-            QImage original = Busy(61, 61).convertToFormat(format);
-            if (format == QImage::Format_ARGB32) original.fill(qRgba(10, 120, 230, 128));
-            auto drawn = [&](bool onePass) {
-              QImage img = original;
-              QtCanvas c(img);
-              c.Pen = {clBlack, 1, psClear, mode};
-              c.Brush = {RGBColor(10, 200, 30), style};
-              c.BrushOrigin = {3, 5};
-              // The base class paints the two pies.
-              if (onePass)
-                c.PieOverBackground({0, 0, 61, 61}, w.p1, w.p2, background);
-              else
-                c.Canvas::PieOverBackground({0, 0, 61, 61}, w.p1, w.p2, background);
-              c.Painter().end();
-              return img;
-            };
-            EXPECT_EQ(drawn(true), drawn(false))
-                << "format " << format << " mode " << int(mode) << " style " << int(style) << " background "
-                << background << " wedge " << w.p1.x << "," << w.p1.y << " to " << w.p2.x << "," << w.p2.y;
-          }
+          for (const Wedge& w : wedges)
+            for (const TRect box : {TRect{0, 0, 61, 61}, TRect{-25, -10, 80, 75}}) {
+              QImage original = Busy(61, 61).convertToFormat(format);
+              if (format == QImage::Format_ARGB32) original.fill(qRgba(10, 120, 230, 128));
+              auto drawn = [&](bool onePass) {
+                QImage img = original;
+                QtCanvas c(img);
+                c.Pen = {clBlack, 1, psClear, mode};
+                c.Brush = {RGBColor(10, 200, 30), style};
+                c.BrushOrigin = {3, 5};
+                // The base class paints the two pies.
+                if (onePass)
+                  c.PieOverBackground(box, w.p1, w.p2, background);
+                else
+                  c.Canvas::PieOverBackground(box, w.p1, w.p2, background);
+                c.Painter().end();
+                return img;
+              };
+              EXPECT_EQ(drawn(true), drawn(false))
+                  << "format " << format << " mode " << int(mode) << " style " << int(style) << " background "
+                  << background << " wedge " << w.p1.x << "," << w.p1.y << " to " << w.p2.x << "," << w.p2.y << " box "
+                  << box.left;
+            }
 }
 
 TEST(QtCanvasLines, WideLineIsTheRoundEndedBandAroundTheSegment) {
@@ -646,4 +650,34 @@ TEST(QtCanvasDevices, FarOffFiguresCostOnlyTheirVisiblePart) {
   }
   EXPECT_EQ(wedge.pixel(35, 10), kRed);
   EXPECT_EQ(wedge.pixel(10, 35), kWhite);
+}
+
+TEST(QtCanvasFill, WedgeRunsFromTheOvalRowTableMatchTheComputedOnes) {
+  // Wedges of odd and even ovals between radials through every third pixel
+  // of the box's edge (so every direction, the horizontal and vertical ones
+  // included, in either order: thin, half-turn and reflex wedges), found
+  // once with the shared table of row widths and once without, on a clip
+  // that cuts the oval.
+  const QRect clip(-5, 3, 40, 45);
+  for (const TRect box : {TRect{0, 0, 41, 41}, TRect{-7, 2, 30, 50}}) {
+    std::vector<TPoint> edge;
+    for (int x = box.left; x < box.right; x += 3) edge.insert(edge.end(), {{x, box.top}, {x, box.bottom - 1}});
+    for (int y = box.top; y < box.bottom; y += 3) edge.insert(edge.end(), {{box.left, y}, {box.right - 1, y}});
+    OvalRows rows;
+    rows.Prepare(box);
+    std::vector<PixelSpan> computed, tabled;
+    int mismatches = 0;
+    for (TPoint p1 : edge)
+      for (TPoint p2 : edge) {
+        FillFigure figure = WedgeFigure(box, p1, p2);
+        FigureSpans(figure, clip, computed);
+        rows.Attach(figure);
+        FigureSpans(figure, clip, tabled);
+        const auto same = [](const PixelSpan& a, const PixelSpan& b) {
+          return a.y == b.y && a.x0 == b.x0 && a.x1 == b.x1;
+        };
+        mismatches += !std::equal(computed.begin(), computed.end(), tabled.begin(), tabled.end(), same);
+      }
+    EXPECT_EQ(mismatches, 0) << box.left << "," << box.top;
+  }
 }
