@@ -1,6 +1,7 @@
 #include "clock/ClockRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "clock/TimeScale.h"
@@ -27,37 +28,28 @@ TBrushStyle WedgePatternStyle(TBrushStyle s) {
 
 TPoint ToPoint(CirclePoint p) { return {p.x, p.y}; }
 
-void DrawTicks(Canvas& canvas, const std::vector<long double>& angles, int r1, int r2, int cx, int cy) {
-  for (long double theta : angles) {
-    const CircleDirection direction(theta);
+// A drawn row and its two ends on the rim.
+struct Wedge {
+  const EventRow* Row;
+  TPoint PS, PE;
+};
+
+// The divider lines: the divider colour at the given width, or the row's own
+// colour at one pixel.
+void SetDividerPen(Canvas& canvas, const EventRow& row, TColor dividerColor, int dividerWidth) {
+  canvas.Pen.Color = dividerColor == clNone ? row.Foreground.Color : dividerColor;
+  canvas.Pen.Width = dividerColor == clNone ? 1 : dividerWidth;
+  canvas.Pen.Style = psSolid;
+}
+
+}  // namespace
+
+void DrawTicks(Canvas& canvas, const std::vector<CircleDirection>& directions, int r1, int r2, int cx, int cy) {
+  for (const CircleDirection& direction : directions) {
     canvas.MoveTo(ToPoint(direction.At(r1, cx, cy)));
     canvas.LineTo(ToPoint(direction.At(r2, cx, cy)));
   }
 }
-
-// The wedge ends on the rim. A row usually starts where the one before it
-// stops, and the extended-precision sine and cosine cost more than drawing
-// a thin wedge: the last point is kept.
-class RimPoints {
- public:
-  RimPoints(int radius, int cx, int cy) : radius_(radius), cx_(cx), cy_(cy) {}
-  TPoint At(std::int32_t clockUnits) {
-    if (!known_ || clockUnits != units_) {
-      point_ = ToPoint(PointOnCircle(ClockAngle(clockUnits), radius_, cx_, cy_));
-      units_ = clockUnits;
-      known_ = true;
-    }
-    return point_;
-  }
-
- private:
-  int radius_, cx_, cy_;
-  bool known_ = false;
-  std::int32_t units_ = 0;
-  TPoint point_{};
-};
-
-}  // namespace
 
 ClockFaceGeometry ClockGeometry(const ClockFaceInputs& in) {
   ClockFaceGeometry g{};
@@ -79,44 +71,56 @@ ClockFaceGeometry ClockGeometry(const ClockFaceInputs& in) {
   return g;
 }
 
-void DrawClockWedges(Canvas& canvas, const EventTable& table, float scaleMultiplier, const TRect& wedgeBox, int cx,
-                     int cy, int radius, TColor dividerColor, int dividerWidth) {
-  RimPoints rim(radius, cx, cy);
+std::int64_t DrawClockWedges(Canvas& canvas, const EventTable& table, float scaleMultiplier, const TRect& wedgeBox,
+                             int cx, int cy, int radius, TColor dividerColor, int dividerWidth) {
+  const auto rim = [&](std::int32_t clockUnits) { return ToPoint(ClockDirection(clockUnits).At(radius, cx, cy)); };
+  std::array<Wedge, kEventRowCount> wedges;
+  std::size_t count = 0;
+  std::int64_t used = 0;
   for (int n = 1; n <= kEventRowCount; ++n) {
     const EventRow& row = table.Row(n);
     const auto span = RowClockSpan(row, scaleMultiplier);
     if (!span) continue;
-    const TPoint PS = rim.At(span->Start);
-    const TPoint PE = rim.At(span->Stop);
+    used += span->Length();
+    wedges[count++] = {&row, rim(span->Start), rim(span->Stop)};
+  }
 
+  for (std::size_t k = 0; k < count; ++k) {
+    const Wedge& w = wedges[k];
     // From the radial through PE counter-clockwise to PS: on screen the
     // clockwise sweep from Start to Stop.
     canvas.Pen.Style = psClear;
     canvas.Pen.Width = 1;
-    canvas.Brush = {row.Foreground.Color, WedgePatternStyle(row.Foreground.Style)};
-    canvas.PieOverBackground(wedgeBox, PE, PS, row.Background.Color);
+    canvas.Brush = {w.Row->Foreground.Color, WedgePatternStyle(w.Row->Foreground.Style)};
+    canvas.PieOverBackground(wedgeBox, w.PE, w.PS, w.Row->Background.Color);
 
-    if (dividerColor == clNone) {
-      canvas.Pen.Color = row.Foreground.Color;
-      canvas.Pen.Width = 1;
-    } else {
-      canvas.Pen.Color = dividerColor;
-      canvas.Pen.Width = dividerWidth;
+    SetDividerPen(canvas, *w.Row, dividerColor, dividerWidth);
+    canvas.MoveTo(cx, cy);
+    canvas.LineTo(w.PS);
+    // When the next row starts here, its wedge paints over this closing
+    // divider and its own opening one draws the same line again: with the
+    // same pen copying, the pixels come out the same without this one, and
+    // a full dial draws half the lines.
+    if (k + 1 < count && wedges[k + 1].PS == w.PE && canvas.Pen.Mode == pmCopy) {
+      const TPen pen = canvas.Pen;
+      SetDividerPen(canvas, *wedges[k + 1].Row, dividerColor, dividerWidth);
+      const bool drawnAgain = canvas.Pen == pen;
+      canvas.Pen = pen;
+      if (drawnAgain) continue;
     }
-    canvas.Pen.Style = psSolid;
     canvas.MoveTo(cx, cy);
-    canvas.LineTo(PS);
-    canvas.MoveTo(cx, cy);
-    canvas.LineTo(PE);
+    canvas.LineTo(w.PE);
   }
+  return used;
 }
 
 TimeTotals DrawClock(Canvas& canvas, const ClockFaceInputs& in, const EventTable& table) {
   const ClockFaceGeometry g = ClockGeometry(in);
   canvas.Pen.Color = in.PenColor;
   canvas.Pen.Width = g.PWz;
-  DrawClockWedges(canvas, table, in.ScaleMultiplier, g.WedgeBox, g.cx, g.cy, g.rW, in.DividerColor, g.PWz);
-  TimeTotals totals = ComputeTimeTotals(table, in.ScaleMultiplier);
+  const TimeTotals totals = TimeTotalsOf(
+      DrawClockWedges(canvas, table, in.ScaleMultiplier, g.WedgeBox, g.cx, g.cy, g.rW, in.DividerColor, g.PWz),
+      in.ScaleMultiplier);
   if (in.PenColor == clNone) return totals;
 
   canvas.Pen.Color = in.PenColor;
@@ -135,13 +139,13 @@ TimeTotals DrawClock(Canvas& canvas, const ClockFaceInputs& in, const EventTable
     const int r1 = in.TickLength < 0 ? g.rW - hp : g.rW + hp;
     const int r2 = in.TickLength > 0 ? hw - hp - (TL < ST ? Zoomed(ST - TL, Z) : 0)
                                      : hw - Zoomed(-TL, Z) - hp - (ST > 0 ? Zoomed(ST, Z) : 0);
-    DrawTicks(canvas, PrimaryTickAngles(in.ScaleMultiplier), r1, r2, g.cx, g.cy);
+    DrawTicks(canvas, PrimaryTickDirections(in.ScaleMultiplier), r1, r2, g.cx, g.cy);
   }
   if (in.ScaleMultiplier != 2.5f && in.SecondaryTick != 0) {
     const int r1 = in.SecondaryTick < 0 ? g.rW - hp : g.rW + hp;
     const int r2 = in.SecondaryTick > 0 ? hw - hp - (ST < TL ? Zoomed(TL - ST, Z) : 0)
                                         : hw - Zoomed(-ST, Z) - hp - (TL > 0 ? Zoomed(TL, Z) : 0);
-    DrawTicks(canvas, SecondaryTickAngles(), r1, r2, g.cx, g.cy);
+    DrawTicks(canvas, SecondaryTickDirections(), r1, r2, g.cx, g.cy);
   }
   return totals;
 }

@@ -2,6 +2,7 @@
 // The clock face drawn from the event table: wedges, their divider lines, the
 // circle and the ticks. The screen draws it with DrawClock; the printer and
 // the export draw the same wedge loop through DrawClockWedges.
+#include "clock/TimeScale.h"
 #include "core/Canvas.h"
 #include "table/EventTable.h"
 
@@ -34,8 +35,12 @@ ClockFaceGeometry ClockGeometry(const ClockFaceInputs& in);
 // The row loop: for each drawn row a background wedge, a pattern wedge and the
 // two divider lines, on radius `radius` about (cx, cy). A divider colour of
 // clNone draws each row's edges in its foreground colour, one pixel wide.
-void DrawClockWedges(Canvas& canvas, const EventTable& table, float scaleMultiplier, const TRect& wedgeBox, int cx,
-                     int cy, int radius, TColor dividerColor, int dividerWidth);
+// Returns the clock units the drawn rows cover, for the time totals.
+std::int64_t DrawClockWedges(Canvas& canvas, const EventTable& table, float scaleMultiplier, const TRect& wedgeBox,
+                             int cx, int cy, int radius, TColor dividerColor, int dividerWidth);
+
+// A tick mark from radius r1 to r2 about (cx, cy) along each direction.
+void DrawTicks(Canvas& canvas, const std::vector<CircleDirection>& directions, int r1, int r2, int cx, int cy);
 
 // Paints the whole face onto a canvas the size of the control (white already)
 // and returns the time totals the table window shows.

@@ -133,3 +133,38 @@ CirclePoint PointOnCircle(long double theta, int r, int cx, int cy) { return Cir
 CircleDirection::CircleDirection(long double theta) : cos(std::cos(theta)), sin(std::sin(theta)) {}
 
 CirclePoint CircleDirection::At(int r, int cx, int cy) const { return {Round(cos * r) + cx, Round(sin * r) + cy}; }
+
+namespace {
+// Wrapped clock units of times a table can hold run from just below zero
+// (the last five minutes) to 3300.
+constexpr std::int32_t kFirstTabledUnit = -kClockUnitsPerTurn + 3301;
+
+std::vector<CircleDirection> DirectionsOf(const std::vector<long double>& angles) {
+  std::vector<CircleDirection> out;
+  out.reserve(angles.size());
+  for (long double theta : angles) out.emplace_back(theta);
+  return out;
+}
+}  // namespace
+
+CircleDirection ClockDirection(std::int32_t clockUnits) {
+  static const std::vector<CircleDirection> table = [] {
+    std::vector<long double> angles;
+    for (std::int32_t u = kFirstTabledUnit; u <= 3300; ++u) angles.push_back(ClockAngle(u));
+    return DirectionsOf(angles);
+  }();
+  const std::int32_t u = WrapClockUnits(clockUnits);
+  if (u >= kFirstTabledUnit) return table[static_cast<std::size_t>(u - kFirstTabledUnit)];
+  return CircleDirection(ClockAngle(u));
+}
+
+const std::vector<CircleDirection>& PrimaryTickDirections(float scaleMultiplier) {
+  static const std::vector<CircleDirection> hours = DirectionsOf(PrimaryTickAngles(1.0f));
+  static const std::vector<CircleDirection> halfHours = DirectionsOf(PrimaryTickAngles(2.5f));
+  return scaleMultiplier == 2.5f ? halfHours : hours;
+}
+
+const std::vector<CircleDirection>& SecondaryTickDirections() {
+  static const std::vector<CircleDirection> directions = DirectionsOf(SecondaryTickAngles());
+  return directions;
+}

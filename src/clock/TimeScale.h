@@ -61,3 +61,10 @@ struct CircleDirection {
   explicit CircleDirection(long double theta);
   CirclePoint At(int r, int cx, int cy) const;
 };
+
+// CircleDirection(ClockAngle(clockUnits)), and the directions of the tick
+// angles, from tables made once: the extended-precision sine and cosine
+// cost more than drawing a thin wedge.
+CircleDirection ClockDirection(std::int32_t clockUnits);
+const std::vector<CircleDirection>& PrimaryTickDirections(float scaleMultiplier);
+const std::vector<CircleDirection>& SecondaryTickDirections();

@@ -42,16 +42,6 @@ void ResetState(Canvas& c) {
   c.Brush = TBrush{};
 }
 
-void DrawTicks(Canvas& canvas, const std::vector<long double>& angles, int r1, int r2, int cx, int cy) {
-  for (long double theta : angles) {
-    const CircleDirection direction(theta);
-    const CirclePoint a = direction.At(r1, cx, cy);
-    const CirclePoint b = direction.At(r2, cx, cy);
-    canvas.MoveTo(a.x, a.y);
-    canvas.LineTo(b.x, b.y);
-  }
-}
-
 void DrawClockFace(const Document& doc, Canvas& canvas, const PageMap& map, int ppi) {
   const ClockFaceControl face = ClockFaceOf(doc, ppi).Control;
   const ClockFaceInputs in = ClockFaceInputsOf(doc, ppi);
@@ -83,11 +73,11 @@ void DrawClockFace(const Document& doc, Canvas& canvas, const PageMap& map, int 
   const int gap = map.Length(1);
   if (face.TickLength != 0) {
     const int r1 = face.TickLength < 0 ? q - gap : q + gap;
-    DrawTicks(canvas, PrimaryTickAngles(in.ScaleMultiplier), r1, r1 + map.Length(face.TickLength), cx, cy);
+    DrawTicks(canvas, PrimaryTickDirections(in.ScaleMultiplier), r1, r1 + map.Length(face.TickLength), cx, cy);
   }
   if (face.SecondaryTick != 0) {
     const int r1 = face.SecondaryTick < 0 ? q - gap : q + gap;
-    DrawTicks(canvas, SecondaryTickAngles(), r1, r1 + map.Length(face.SecondaryTick), cx, cy);
+    DrawTicks(canvas, SecondaryTickDirections(), r1, r1 + map.Length(face.SecondaryTick), cx, cy);
   }
 }
 

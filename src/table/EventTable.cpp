@@ -81,9 +81,15 @@ std::string TwoDigitsAbs(std::int64_t v) {
 }  // namespace
 
 TimeTotals ComputeTimeTotals(const EventTable& table, float scaleMultiplier) {
-  TimeTotals t;
+  std::int64_t used = 0;
   for (int n = 1; n <= kEventRowCount; ++n)
-    if (auto span = RowClockSpan(table.Row(n), scaleMultiplier)) t.UsedClockUnits += span->Length();
+    if (auto span = RowClockSpan(table.Row(n), scaleMultiplier)) used += span->Length();
+  return TimeTotalsOf(used, scaleMultiplier);
+}
+
+TimeTotals TimeTotalsOf(std::int64_t usedClockUnits, float scaleMultiplier) {
+  TimeTotals t;
+  t.UsedClockUnits = usedClockUnits;
   const long double m = scaleMultiplier;
   const std::int64_t used = Round64(static_cast<long double>(t.UsedClockUnits) / m);
   const std::int64_t remaining = Round64(3600.0L / m) - used;

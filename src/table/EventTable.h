@@ -84,6 +84,8 @@ struct TimeTotals {
   std::string Remaining;  // "60:00", or "-05:00" when overbooked
 };
 TimeTotals ComputeTimeTotals(const EventTable& table, float scaleMultiplier);
+// The totals of drawn rows that cover usedClockUnits.
+TimeTotals TimeTotalsOf(std::int64_t usedClockUnits, float scaleMultiplier);
 
 struct EventColor {
   const char* Name;

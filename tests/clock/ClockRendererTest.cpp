@@ -176,6 +176,49 @@ TEST(ClockWedges, RowsPaintInOrderEachWithItsDividersBeforeTheNext) {
   EXPECT_EQ(calls[5].Brush.Color, kNavy);
 }
 
+TEST(ClockWedges, AClosingDividerTheNextRowDrawsAgainAfterItsWedgeIsLeftToIt) {
+  // The first row draws its closing divider only when the next drawn row
+  // does not start there, or would draw it with another pen, or the pen does
+  // not simply copy (twice is then not once).
+  const struct {
+    const char* name;
+    std::initializer_list<RowInput> rows;
+    TColor divider;
+    TPenMode mode;
+    int firstRowLines;
+  } cases[] = {
+      {"shared", {{" 0:00", "10:00"}, {"10:00", "20:00"}}, kNavy, pmCopy, 1},
+      {"gap", {{" 0:00", "10:00"}, {"11:00", "20:00"}}, kNavy, pmCopy, 2},
+      {"own colours alike",
+       {{" 0:00", "10:00", {kRed, bsSolid}}, {"10:00", "20:00", {kRed, bsCross}}},
+       clNone,
+       pmCopy,
+       1},
+      {"own colours differ",
+       {{" 0:00", "10:00", {kRed, bsSolid}}, {"10:00", "20:00", {kNavy, bsSolid}}},
+       clNone,
+       pmCopy,
+       2},
+      {"xor", {{" 0:00", "10:00"}, {"10:00", "20:00"}}, kNavy, pmXor, 2},
+      {"unreadable row between", {{" 0:00", "10:00"}, {"ab:cd", "12:00"}, {"10:00", "20:00"}}, kNavy, pmCopy, 1},
+  };
+  using O = CanvasOp;
+  for (const auto& k : cases) {
+    ClockFaceInputs in = Face(384);
+    in.PenColor = clNone;
+    in.DividerColor = k.divider;
+    RecordingCanvas c;
+    c.Pen.Mode = k.mode;
+    DrawClock(c, in, TableOf(k.rows));
+    std::vector<O> ops;
+    for (const auto& call : c.Calls) ops.push_back(call.Op);
+    std::vector<O> expected{O::Pie, O::Pie};
+    expected.insert(expected.end(), k.firstRowLines, O::Line);
+    expected.insert(expected.end(), {O::Pie, O::Pie, O::Line, O::Line});
+    EXPECT_EQ(ops, expected) << k.name;
+  }
+}
+
 TEST(ClockWedges, RowsWithoutTwoReadableTimesAreNeverDrawn) {
   const EventTable t = TableOf({{"ab:cd", "10:00"},
                                 {" 5:00", "12 30"},

@@ -95,3 +95,22 @@ TEST(PointOnCircle, RoundsHalvesToEven) {
   // r = 3 at 60 degrees of true geometry: cos = 0.5 -> 1.5 rounds to 2.
   EXPECT_EQ(PointOnCircle(std::acos(0.5L), 3, 0, 0).x, 2);
 }
+
+TEST(ClockDirection, TabledDirectionsAreThoseOfTheirAngles) {
+  // Every unit a table time can give, the wrap on either side of 3300, and
+  // units below the table, which are worked out on the spot.
+  const auto same = [](const CircleDirection& a, const CircleDirection& b) { return a.cos == b.cos && a.sin == b.sin; };
+  int wrong = 0;
+  for (std::int32_t u = -700; u <= 8000; ++u) wrong += !same(ClockDirection(u), CircleDirection(ClockAngle(u)));
+  EXPECT_EQ(wrong, 0);
+  for (float scale : {1.0f, 5.0f, 2.5f}) {
+    const auto angles = PrimaryTickAngles(scale);
+    const auto& directions = PrimaryTickDirections(scale);
+    ASSERT_EQ(directions.size(), angles.size());
+    for (size_t i = 0; i < angles.size(); ++i) EXPECT_TRUE(same(directions[i], CircleDirection(angles[i])));
+  }
+  const auto secondary = SecondaryTickAngles();
+  ASSERT_EQ(SecondaryTickDirections().size(), secondary.size());
+  for (size_t i = 0; i < secondary.size(); ++i)
+    EXPECT_TRUE(same(SecondaryTickDirections()[i], CircleDirection(secondary[i])));
+}
