@@ -1,6 +1,7 @@
 #include "platform/QtCanvasFill.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -311,11 +312,14 @@ template <bool kFirstBoundsLeft, bool kSecondBoundsRight, class Sink>
 void ConvexWedgeRuns(const FillFigure& f, const RunWindow& w, Sink& sink) {
   const double* halfWidths = f.halfWidths - f.firstRow;
   const int y0 = std::max(w.y0, f.firstRow), y1 = std::min(w.y1, f.firstRow + f.rowCount);
-  for (int y = y0; y < y1; ++y) {
-    const double vy = y + 0.5 - f.cy;
+  // In locals, as the sink's stores might otherwise alias them.
+  const double cx = f.cx, cy = f.cy, k1 = f.k1, k2 = f.k2;
+  double yc = y0 + 0.5;  // whole numbers and halves add exactly
+  for (int y = y0; y < y1; ++y, yc += 1) {
+    const double vy = yc - cy;
     const double dx = halfWidths[y];  // 0 leaves the run empty
-    const double e1 = f.cx + f.k1 * vy, e2 = f.cx + f.k2 * vy;
-    double lo = f.cx - dx, hi = f.cx + dx;
+    const double e1 = cx + k1 * vy, e2 = cx + k2 * vy;
+    double lo = cx - dx, hi = cx + dx;
     if (kFirstBoundsLeft)
       lo = std::max(lo, e1);
     else
@@ -409,6 +413,15 @@ namespace {
 // Copies an 8 x 8 pattern (a hatch in two colours, or one colour) into runs
 // of image pixels, each pixel written once.
 class PatternRuns {
+  // For each row of a hatch cell, all ones in the pixels it sets: a wedge
+  // makes its pattern from these without a choice per pixel.
+  static constexpr auto kPixelsOfBits = [] {
+    std::array<std::array<QRgb, 8>, 256> masks{};
+    for (unsigned bits = 0; bits < 256; ++bits)
+      for (unsigned x = 0; x < 8; ++x) masks[bits][x] = (bits & (0x80u >> x)) ? ~0u : 0u;
+    return masks;
+  }();
+
   template <int kPixels>
   static void Copy(QRgb* dest, const QRgb* src) {
     std::memcpy(dest, src, kPixels * sizeof(QRgb));
@@ -418,8 +431,10 @@ class PatternRuns {
   PatternRuns(QImage& image, QPoint shift, const PixelInk& background, const PixelInk& ink)
       : rows_(image, shift), originX_(ink.originX), originY_(ink.originY) {
     const QRgb under = background.color | 0xFF000000u, over = ink.color | 0xFF000000u;
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 16; ++x) pattern_[y][x] = !ink.hatch || (ink.hatch[y] & (0x80 >> (x & 7))) ? over : under;
+    for (int y = 0; y < 8; ++y) {
+      const std::array<QRgb, 8>& set = kPixelsOfBits[ink.hatch ? ink.hatch[y] : 0xFF];
+      for (int x = 0; x < 8; ++x) pattern_[y][x] = pattern_[y][x + 8] = (over & set[x]) | (under & ~set[x]);
+    }
   }
 
   void operator()(int y, int x0, int x1) const {
