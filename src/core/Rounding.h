@@ -3,12 +3,16 @@
 #include <cmath>
 #include <cstdint>
 
-// Nearest integer, ties to the even one (2.5 -> 2, 3.5 -> 4). rintl rounds
-// exactly as nearbyintl does; it also raises the inexact flag, which nothing
-// reads, and saves the library call that keeps the flags, many times the
-// cost of the rounding.
-inline int Round(long double x) { return static_cast<int>(std::rintl(x)); }
-inline std::int64_t Round64(long double x) { return static_cast<std::int64_t>(std::rintl(x)); }
+// Nearest integer, ties to the even one (2.5 -> 2, 3.5 -> 4), in the
+// rounding mode every thread starts with. A value beyond the range (or NaN)
+// gives the lowest integer, as the processor's own conversion does.
+// lrintl converts in that mode directly: a cast would switch the mode to
+// truncation and back, which costs several times the rounding.
+inline int Round(long double x) {
+  const long r = std::lrintl(x);
+  return r >= INT32_MIN && r <= INT32_MAX ? static_cast<int>(r) : INT32_MIN;
+}
+inline std::int64_t Round64(long double x) { return std::llrintl(x); }
 
 // Drops the fraction (toward zero).
 inline int Trunc(long double x) { return static_cast<int>(x); }

@@ -479,7 +479,12 @@ void QtCanvas::PixelLine(TPoint from, TPoint to) {
                  : nullptr;
     };
     if (Pen.Mode == pmCopy && dashes.empty()) {
-      // The common case (dividers, ticks, rulers) without per-pixel choices.
+      // The common case (dividers, ticks, rulers) without per-pixel choices;
+      // with both ends on the image, so is every pixel between.
+      if (pixel(from.x, from.y) && pixel(to.x, to.y)) {
+        EachLinePixel(from, to, [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = ink; });
+        return;
+      }
       EachLinePixel(from, to, [&](int x, int y) {
         if (QRgb* p = pixel(x, y)) *p = ink;
       });
