@@ -59,7 +59,7 @@ std::optional<std::int32_t> ParseClockTime(std::string_view text) {
 }
 
 std::int32_t ClockUnits(std::int32_t tableUnits, float scaleMultiplier) {
-  return static_cast<std::int32_t>(static_cast<long double>(tableUnits) * static_cast<long double>(scaleMultiplier));
+  return Trunc(static_cast<long double>(tableUnits) * static_cast<long double>(scaleMultiplier));
 }
 
 std::int32_t WrapClockUnits(std::int32_t u) {

@@ -14,8 +14,12 @@ inline int Round(long double x) {
 }
 inline std::int64_t Round64(long double x) { return std::llrintl(x); }
 
-// Drops the fraction (toward zero).
-inline int Trunc(long double x) { return static_cast<int>(x); }
+// Drops the fraction (toward zero); beyond the range as Round. truncl leaves
+// a whole number, which lrintl converts in any rounding mode.
+inline int Trunc(long double x) {
+  const long r = std::lrintl(std::truncl(x));
+  return r >= INT32_MIN && r <= INT32_MAX ? static_cast<int>(r) : INT32_MIN;
+}
 
 // a * b / c rounded to the nearest integer, halves away from zero, with the
 // product formed in 64 bits. A zero divisor or a result beyond 32 bits gives

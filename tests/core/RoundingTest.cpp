@@ -24,6 +24,15 @@ TEST(Rounding, RoundGoesToEvenOnTies) {
   EXPECT_EQ(Round64(-4.5e12L), -4500000000000);
 }
 
+TEST(Rounding, TruncDropsTheFractionTowardZero) {
+  struct Case {
+    long double x;
+    int want;
+  } cases[] = {{2.7L, 2},         {-2.7L, -2},     {0.999L, 0}, {2147483647.9L, INT32_MAX}, {-2147483648.9L, INT32_MIN},
+               {3e9L, INT32_MIN}, {NAN, INT32_MIN}};
+  for (auto c : cases) EXPECT_EQ(Trunc(c.x), c.want) << static_cast<double>(c.x);
+}
+
 TEST(Rounding, MulDivRoundsHalvesAwayFromZero) {
   struct Case {
     int a, b, c, want;
