@@ -73,7 +73,19 @@ ClockFaceGeometry ClockGeometry(const ClockFaceInputs& in) {
 
 std::int64_t DrawClockWedges(Canvas& canvas, const EventTable& table, float scaleMultiplier, const TRect& wedgeBox,
                              int cx, int cy, int radius, TColor dividerColor, int dividerWidth) {
-  const auto rim = [&](std::int32_t clockUnits) { return ToPoint(ClockDirection(clockUnits).At(radius, cx, cy)); };
+  // A row usually starts where the one before it stops: the last point is
+  // kept.
+  std::int32_t lastUnits = 0;
+  TPoint lastPoint{};
+  bool known = false;
+  const auto rim = [&](std::int32_t clockUnits) {
+    if (!known || clockUnits != lastUnits) {
+      lastPoint = ToPoint(ClockDirection(clockUnits).At(radius, cx, cy));
+      lastUnits = clockUnits;
+      known = true;
+    }
+    return lastPoint;
+  };
   std::array<Wedge, kEventRowCount> wedges;
   std::size_t count = 0;
   std::int64_t used = 0;

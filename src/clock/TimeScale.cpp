@@ -59,6 +59,12 @@ std::optional<std::int32_t> ParseClockTime(std::string_view text) {
 }
 
 std::int32_t ClockUnits(std::int32_t tableUnits, float scaleMultiplier) {
+  // The three scales' products are whole numbers or halves, so integers give
+  // them exactly and much sooner than extended precision does.
+  const std::int64_t u = tableUnits;
+  if (scaleMultiplier == 1.0f) return tableUnits;
+  if (scaleMultiplier == 5.0f && u * 5 >= INT32_MIN && u * 5 <= INT32_MAX) return static_cast<std::int32_t>(u * 5);
+  if (scaleMultiplier == 2.5f && u * 5 >= INT32_MIN && u * 5 <= INT32_MAX) return static_cast<std::int32_t>(u * 5 / 2);
   return Trunc(static_cast<long double>(tableUnits) * static_cast<long double>(scaleMultiplier));
 }
 

@@ -41,6 +41,17 @@ TEST(ClockUnits, TruncateAndWrapPerScale) {
     EXPECT_EQ(ClockUnitsOfText(c.text, ScaleMultiplierOf(c.scale)), c.want) << c.text << " scale " << c.scale;
 }
 
+TEST(ClockUnits, EveryScaleTruncatesTheExactProduct) {
+  // Negative units too, which a table never holds but the arithmetic takes.
+  int wrong = 0;
+  for (float scale : {1.0f, 5.0f, 2.5f})
+    for (std::int32_t u = -20000; u <= 400000; u += 7)
+      wrong += ClockUnits(u, scale) != static_cast<std::int32_t>(static_cast<long double>(u) * scale);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(ClockUnits(INT32_MAX / 5, 5.0f), INT32_MAX / 5 * 5);
+  EXPECT_EQ(ClockUnits(-7, 2.5f), -17);
+}
+
 TEST(ClockAngle, UsesTheDialFactorAndSteppedCorrection) {
   struct Case {
     int u;
