@@ -34,12 +34,14 @@ struct Wedge {
   TPoint PS, PE;
 };
 
-// The divider lines: the divider colour at the given width, or the row's own
-// colour at one pixel.
-void SetDividerPen(Canvas& canvas, const EventRow& row, TColor dividerColor, int dividerWidth) {
-  canvas.Pen.Color = dividerColor == clNone ? row.Foreground.Color : dividerColor;
-  canvas.Pen.Width = dividerColor == clNone ? 1 : dividerWidth;
-  canvas.Pen.Style = psSolid;
+// The pen of a row's divider lines: the divider colour at the given width,
+// or the row's own colour at one pixel; solid, in the canvas's pen mode.
+TPen DividerPen(const TPen& current, const EventRow& row, TColor dividerColor, int dividerWidth) {
+  TPen pen = current;
+  pen.Color = dividerColor == clNone ? row.Foreground.Color : dividerColor;
+  pen.Width = dividerColor == clNone ? 1 : dividerWidth;
+  pen.Style = psSolid;
+  return pen;
 }
 
 }  // namespace
@@ -106,20 +108,16 @@ std::int64_t DrawClockWedges(Canvas& canvas, const EventTable& table, float scal
     canvas.Brush = {w.Row->Foreground.Color, WedgePatternStyle(w.Row->Foreground.Style)};
     canvas.PieOverBackground(wedgeBox, w.PE, w.PS, w.Row->Background.Color);
 
-    SetDividerPen(canvas, *w.Row, dividerColor, dividerWidth);
+    canvas.Pen = DividerPen(canvas.Pen, *w.Row, dividerColor, dividerWidth);
     canvas.MoveTo(cx, cy);
     canvas.LineTo(w.PS);
     // When the next row starts here, its wedge paints over this closing
     // divider and its own opening one draws the same line again: with the
     // same pen copying, the pixels come out the same without this one, and
     // a full dial draws half the lines.
-    if (k + 1 < count && wedges[k + 1].PS == w.PE && canvas.Pen.Mode == pmCopy) {
-      const TPen pen = canvas.Pen;
-      SetDividerPen(canvas, *wedges[k + 1].Row, dividerColor, dividerWidth);
-      const bool drawnAgain = canvas.Pen == pen;
-      canvas.Pen = pen;
-      if (drawnAgain) continue;
-    }
+    const bool drawnAgain = k + 1 < count && wedges[k + 1].PS == w.PE && canvas.Pen.Mode == pmCopy &&
+                            DividerPen(canvas.Pen, *wedges[k + 1].Row, dividerColor, dividerWidth) == canvas.Pen;
+    if (drawnAgain) continue;
     canvas.MoveTo(cx, cy);
     canvas.LineTo(w.PE);
   }

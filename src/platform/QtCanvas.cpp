@@ -232,9 +232,9 @@ void QtCanvas::Shape(const FillFigure& figure, const FillFigure* outlineFigure, 
 }
 
 const std::vector<PixelSpan>& QtCanvas::SpansOf(const QImage& image, const FillFigure& figure) {
-  // The clock draws the line between two neighbouring wedges once for each,
-  // and a wedge outlined or filled twice repeats its figure: the repeats
-  // reuse the spans already found.
+  // A wedge outlined or filled twice, and a wide divider that both its
+  // wedges draw (when their pens differ), repeat a figure: the repeats reuse
+  // the spans already found.
   for (SpanCacheEntry& e : spanCache_)
     if (e.valid && e.clip == image.rect() && SameFigure(e.figure, figure)) return e.spans;
   SpanCacheEntry& e = spanCache_[nextSpanEntry_];
