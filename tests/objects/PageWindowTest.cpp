@@ -399,7 +399,7 @@ TEST_F(PageWindow, ExtremeRecordsAreShownClampedAndKeptAsRead) {
   tall.Font.Height = -2147483647;
   doc.Labels = {tall, Label(-2000000000, 2000000000, 100, 40, kTagMultiSelected)};
   doc.Pictures = {Picture(0, 0, 2147483647, 2147483647, kTagMultiSelected)};
-  doc.Pictures[0].Picture = {ImageClass::Bitmap, std::string("BM\x10\0\0\0garbage", 16)};
+  doc.Pictures[0].Picture = {ImageClass::Bitmap, std::string("BM\x10\0\0\0garbage", 13)};
   LineRecord wide = Line({100, 100}, {300, 200}, kTagMultiSelected);
   wide.Pen.Width = 2000000000;
   LineRecord far = Line({0, 0}, {10, 10});

@@ -69,7 +69,7 @@ TEST(IniDocument, RefusesWhatCannotBeOneLine) {
 TEST(IniDocument, ParsesAnyBytes) {
   std::string bytes;
   for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7919) % 256);
-  bytes += std::string("\0[A]\0\n=\n[\n]\n[]\n==\n", 20);
+  bytes += std::string("\0[A]\0\n=\n[\n]\n[]\n==\n", 18);
   IniDocument doc = IniDocument::Parse(bytes);
   EXPECT_FALSE(doc.Value("A", "x"));
   EXPECT_TRUE(doc.SetValue("A", "x", "dword:1"));
