@@ -26,12 +26,7 @@ sleep 0.3
 
 # File > Save As from the main window's menu (Alt+F, then "A").
 choose_from_menu "$main" '^Save As$' alt+f a || fail "no Save As dialog"
-dialog=$(visible '^Save As$' | head -n1)
-xdotool windowactivate --sync "$dialog" 2>/dev/null
-sleep 0.3
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 10 "$work/plan"
-xdotool key Return
+enter_file_name '^Save As$' "$work/plan"
 wait_for 50 test -s "$work/plan.sek" || fail "no $work/plan.sek written: $(ls "$work")"
 wait_for 50 visible "^Sektorix - $work/plan.sek\$" || fail "the title does not name the file"
 import -window root "$outdir/e2e-document-saved.png"
@@ -55,13 +50,7 @@ xdotool windowactivate --sync "$table" 2>/dev/null
 xdotool key --clearmodifiers alt+f
 sleep 0.5
 xdotool key --clearmodifiers e
-wait_for 100 visible '^Export Table$' || fail "no Export Table dialog"
-dialog=$(visible '^Export Table$' | head -n1)
-xdotool windowactivate --sync "$dialog" 2>/dev/null
-sleep 0.3
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 10 "$work/rows.txt"
-xdotool key Return
+enter_file_name '^Export Table$' "$work/rows.txt" || fail "no Export Table dialog"
 wait_for 50 test -s "$work/rows.txt" || fail "nothing exported from the reopened document"
 grep -q '^  1 12:30 13:00 Lunch' "$work/rows.txt" || fail "row 1 came back as: $(head -n1 "$work/rows.txt")"
 grep -q '^  2 14:00 15:00 Walk' "$work/rows.txt" || fail "row 2 came back as: $(sed -n 2p "$work/rows.txt")"
@@ -104,12 +93,7 @@ fi
 wait_for 200 visible "^Sektorix - $work/big.sek\$" || fail "the big document did not open"
 main=$(visible "^Sektorix - " | head -n1)
 choose_from_menu "$main" '^Save As$' alt+f a || fail "no Save As dialog for the full disk"
-dialog=$(visible '^Save As$' | head -n1)
-xdotool windowactivate --sync "$dialog" 2>/dev/null
-sleep 0.3
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 10 "$full/plan.sek"
-xdotool key Return
+enter_file_name '^Save As$' "$full/plan.sek"
 # The replace question (No is its default button): Yes.
 wait_for 50 visible '^Sektorix$' || fail "no replace question"
 sleep 0.3

@@ -110,6 +110,20 @@ choose_from_menu() {
   return 1
 }
 
+# Waits for the file dialog whose title matches TITLE, types NAME over its
+# file name and presses Enter. Without a window manager nothing activates a
+# window: the dialog then only gets the focus.
+enter_file_name() {
+  local title=$1 name=$2 dialog
+  wait_for 100 visible "$title" || return 1
+  dialog=$(visible "$title" | head -n1)
+  xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog" 2>/dev/null
+  sleep 0.3
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 10 "$name"
+  xdotool key Return
+}
+
 # File > Exit, by keyboard, with the focus on the main window. Without a
 # window manager the first keys can arrive before the focus does: try again.
 exit_from_file_menu() {

@@ -70,14 +70,7 @@ menu() {  # alt+LETTER, then the item's key
 }
 save_as() {
   menu f a
-  wait_for 100 visible '^Save As$' || fail "no Save As dialog"
-  local dialog
-  dialog=$(visible '^Save As$' | head -n1)
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
-  sleep 0.3
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 10 "$1"
-  xdotool key Return
+  enter_file_name '^Save As$' "$1" || fail "no Save As dialog"
   wait_for 100 visible "^Sektorix - $1\$" || fail "the title does not name $1"
 }
 

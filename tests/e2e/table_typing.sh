@@ -27,13 +27,7 @@ exported="$work/typed.txt"
 xdotool key --clearmodifiers alt+f
 sleep 0.5
 xdotool key --clearmodifiers e
-wait_for 100 visible '^Export Table$' || fail "no Export Table dialog"
-dialog=$(visible '^Export Table$' | head -n1)
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-sleep 0.3
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 10 "$exported"
-xdotool key Return
+enter_file_name '^Export Table$' "$exported" || fail "no Export Table dialog"
 wait_for 50 test -s "$exported" || fail "nothing exported"
 
 expected="  1 12:30 13:00 $(printf '%-35s' Lunch) Black   Solid      White   Solid     "
