@@ -18,14 +18,6 @@ int Zoomed(long double length, float zoom) {
   return Round(std::clamp(length * static_cast<long double>(zoom), -kMaxLength, kMaxLength));
 }
 
-// The clock shows each diagonal hatch as the other one, as it always has;
-// the table's swatches show them as named.
-TBrushStyle WedgePatternStyle(TBrushStyle s) {
-  if (s == bsFDiagonal) return bsBDiagonal;
-  if (s == bsBDiagonal) return bsFDiagonal;
-  return s;
-}
-
 TPoint ToPoint(CirclePoint p) { return {p.x, p.y}; }
 
 // A drawn row and its two ends on the rim.
@@ -105,7 +97,8 @@ std::int64_t DrawClockWedges(Canvas& canvas, const EventTable& table, float scal
     // clockwise sweep from Start to Stop.
     canvas.Pen.Style = psClear;
     canvas.Pen.Width = 1;
-    canvas.Brush = {w.Row->Foreground.Color, WedgePatternStyle(w.Row->Foreground.Style)};
+    // The wedge shows the hatch the swatch shows.
+    canvas.Brush = w.Row->Foreground;
     canvas.PieOverBackground(wedgeBox, w.PE, w.PS, w.Row->Background.Color);
 
     canvas.Pen = DividerPen(canvas.Pen, *w.Row, dividerColor, dividerWidth);

@@ -126,18 +126,14 @@ TEST(ClockWedges, EndPointsLieOnTheWedgeRadius) {
   }
 }
 
-TEST(ClockWedges, BackgroundSolidThenPatternWithTheDiagonalsSwapped) {
-  const struct {
-    TBrushStyle row, drawn;
-  } cases[] = {{bsSolid, bsSolid},       {bsFDiagonal, bsBDiagonal}, {bsBDiagonal, bsFDiagonal},
-               {bsCross, bsCross},       {bsDiagCross, bsDiagCross}, {bsHorizontal, bsHorizontal},
-               {bsVertical, bsVertical}, {bsClear, bsClear}};
-  for (const auto& k : cases) {
+TEST(ClockWedges, BackgroundSolidThenTheRowsOwnPattern) {
+  for (TBrushStyle style :
+       {bsSolid, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross, bsHorizontal, bsVertical, bsClear}) {
     const auto pies =
-        OfOp(Draw(Face(384), TableOf({{" 1:00", " 9:00", {kRed, k.row}, {kNavy, bsCross}}})), CanvasOp::Pie);
+        OfOp(Draw(Face(384), TableOf({{" 1:00", " 9:00", {kRed, style}, {kNavy, bsCross}}})), CanvasOp::Pie);
     ASSERT_EQ(pies.size(), 2u);
-    EXPECT_EQ(pies[0].Brush, (TBrush{kNavy, bsSolid})) << int(k.row);
-    EXPECT_EQ(pies[1].Brush, (TBrush{kRed, k.drawn})) << int(k.row);
+    EXPECT_EQ(pies[0].Brush, (TBrush{kNavy, bsSolid})) << int(style);
+    EXPECT_EQ(pies[1].Brush, (TBrush{kRed, style})) << int(style);
     for (const auto& pie : pies) EXPECT_EQ(pie.Pen.Style, psClear);
   }
 }
