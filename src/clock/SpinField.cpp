@@ -21,6 +21,12 @@ void TSpinField::SetValue(Extended v) {
   Show();
 }
 
+void TSpinField::SetRange(const SpinRange& range) {
+  Commit();
+  range_ = range;
+  Show();
+}
+
 void TSpinField::SetMaxLength(int chars) { lineEdit()->setMaxLength(chars); }
 
 void TSpinField::Commit() {

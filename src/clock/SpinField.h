@@ -13,6 +13,9 @@ class TSpinField : public QAbstractSpinBox {
   explicit TSpinField(const SpinRange& range, QWidget* parent = nullptr);
 
   const SpinRange& Range() const { return range_; }
+  // A new range (another unit): the value is kept and shown with the new
+  // number of decimals; nothing is clamped.
+  void SetRange(const SpinRange& range);
 
   // The held value, or what the text being typed reads as (not yet brought
   // into range; a non-number counts as the minimum).

@@ -5,8 +5,10 @@
 #include "app/PageSettings.h"
 #include "app/Workspace.h"
 #include "clock/DialogSupport.h"
+#include "document/PaperSizes.h"
 
 class QButtonGroup;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -18,6 +20,7 @@ class TfrmSetPage : public TDialog {
  public:
   TfrmSetPage(Workspace& ws, QWidget* parent = nullptr);
 
+  // The fields in inches, whatever unit they show.
   PageSettings Fields() const;
   // Fills the fields from code; swaps nothing.
   void SetFields(const PageSettings& p);
@@ -34,11 +37,19 @@ class TfrmSetPage : public TDialog {
   int OrientationIndex() const;
   void SetOrientationIndex(int index);
 
+  // The unit the size fields show; choosing it in the dialog stores it as
+  // the user's preference.
+  LengthUnit Unit() const { return unit_; }
+  void SetUnit(LengthUnit unit);
+
   // --- controls ---
+  // The common papers, then "Custom"; it follows the size fields.
+  QComboBox* cbxPaperSize;
   TSpinField* spnPageWidth;
   QLabel* lblInchWidth;
   TSpinField* spnPageHeight;
   QLabel* lblInchHeight;
+  QComboBox* cbxUnits;  // "Inches", "Millimetres"
   QGroupBox* grpOrientation;
   QRadioButton* radPortrait;
   QRadioButton* radLandscape;
@@ -52,8 +63,13 @@ class TfrmSetPage : public TDialog {
  private:
   void grpOrientationClick(int index);
   void HelpBtnClick();
+  void cbxPaperSizeChange(int index);
+  void cbxUnitsChange(int index);
+  // Shows the paper the fields hold, or "Custom".
+  void ShowPaperOfFields();
 
   Workspace& ws_;
   QButtonGroup* orientationButtons_;
   bool settingFields_ = false;
+  LengthUnit unit_ = LengthUnit::Inches;
 };

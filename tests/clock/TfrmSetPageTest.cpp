@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -9,6 +11,19 @@
 #include "clock/Tsekshape.h"
 
 namespace {
+
+// What a user's choice from the list does; the dialog reacts only to that,
+// not to the list following the fields.
+void PickItem(QComboBox* box, int index) {
+  box->setCurrentIndex(index);
+  emit box->activated(index);
+}
+int PaperIndex(std::string_view name) {
+  for (int i = 0; i < static_cast<int>(PaperSizes().size()); ++i)
+    if (PaperSizes()[i].Name == name) return i;
+  return -1;
+}
+const float kA4Width = static_cast<float>(210 / 25.4L), kA4Height = static_cast<float>(297 / 25.4L);
 
 struct PageDialogTest : ::testing::Test {
   DialogFixture f;
@@ -140,6 +155,69 @@ TEST_F(PageDialogTest, HelpButtonAndF1) {
     EXPECT_EQ(f.help.LastRequest, "context:204");
     d.reject();
   });
+}
+
+TEST_F(PageDialogTest, APaperFromTheListSetsTheFieldsAndOkStoresItsTrueSize) {
+  EXPECT_EQ(dlg->cbxPaperSize->currentText(), "Letter (8.5 x 11 in)");
+  Run([&](TfrmSetPage& d) {
+    PickItem(d.cbxPaperSize, PaperIndex("A4"));
+    EXPECT_EQ(EditOf(d.spnPageWidth)->text(), "8.3");
+    ClickRadio(d.radLandscape);  // the paper turns, and stays A4
+    EXPECT_EQ(d.cbxPaperSize->currentIndex(), PaperIndex("A4"));
+    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+  });
+  EXPECT_EQ(f.model.Doc().Page, (PageSettings{kA4Height, kA4Width, 1}));
+
+  // In landscape a paper comes with its longer side across; a typed size
+  // that is no paper shows as Custom, and Custom changes no field.
+  Run([&](TfrmSetPage& d) {
+    PickItem(d.cbxPaperSize, PaperIndex("Legal"));
+    EXPECT_EQ(d.Fields(), (PageSettings{14, 8.5f, 1}));
+    TypeInto(d.spnPageWidth, "13");
+    EXPECT_EQ(d.cbxPaperSize->currentText(), "Custom");
+    PickItem(d.cbxPaperSize, d.cbxPaperSize->count() - 1);
+    EXPECT_EQ(d.Fields(), (PageSettings{13, 8.5f, 1}));
+    d.reject();
+  });
+  // A page typed to two decimals is still the paper.
+  f.model.TakeStartupPage({8.27f, 11.69f, 0});
+  Run([&](TfrmSetPage& d) {
+    EXPECT_EQ(d.cbxPaperSize->currentIndex(), PaperIndex("A4"));
+    d.reject();
+  });
+}
+
+TEST_F(PageDialogTest, MillimetresAreShownConvertedAndRememberedAsThePreference) {
+  Run([&](TfrmSetPage& d) {
+    PickItem(d.cbxUnits, 1);
+    EXPECT_EQ(d.lblInchWidth->text(), "mm");
+    EXPECT_EQ(EditOf(d.spnPageWidth)->text(), "215.9");
+    EXPECT_EQ(EditOf(d.spnPageHeight)->text(), "279.4");
+    EXPECT_EQ(d.Fields(), PageSettings{});  // still exactly 8.5 x 11 inches
+    TypeInto(d.spnPageWidth, "210");
+    TypeInto(d.spnPageHeight, "297");
+    EXPECT_EQ(d.cbxPaperSize->currentIndex(), PaperIndex("A4"));
+    // Out of range in millimetres: the same 0.1 to 99 inches.
+    TypeInto(d.spnPageHeight, "3000");
+    d.spnPageWidth->setFocus();
+    EXPECT_EQ(EditOf(d.spnPageHeight)->text(), "2514.6");
+    TypeInto(d.spnPageHeight, "297");
+    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+  });
+  EXPECT_EQ(f.model.Doc().Page, (PageSettings{kA4Width, kA4Height, 0}));
+  EXPECT_EQ(ReadPageUnits(f.store), LengthUnit::Millimetres);
+
+  // The next run's dialog opens in millimetres; back to inches shows the
+  // stored page again.
+  TfrmSetPage next(f.ws, f.main.get());
+  EXPECT_EQ(next.Unit(), LengthUnit::Millimetres);
+  EXPECT_EQ(EditOf(next.spnPageWidth)->text(), "210.0");
+  EXPECT_EQ(next.lblInchHeight->text(), "mm");
+  next.show();
+  PickItem(next.cbxUnits, 0);
+  EXPECT_EQ(next.Fields().Width, kA4Width);
+  EXPECT_EQ(next.lblInchWidth->text(), "\"");
+  EXPECT_EQ(ReadPageUnits(f.store), LengthUnit::Inches);
 }
 
 }  // namespace
