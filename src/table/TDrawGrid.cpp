@@ -73,6 +73,31 @@ TInplaceEdit::TInplaceEdit(TDrawGrid* grid) : QLineEdit(grid->viewport()), grid_
 
 void TInplaceEdit::dragEnterEvent(QDragEnterEvent* e) { e->ignore(); }
 
+bool TInplaceEdit::MaskUnfilled() const {
+  if (inputMask().isEmpty()) return false;
+  const QString held = text();  // without the mask's unfilled places
+  return std::none_of(held.begin(), held.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+void TInplaceEdit::CaretToFirstPlaceWhileUnfilled() {
+  if (MaskUnfilled()) setCursorPosition(0);
+}
+
+void TInplaceEdit::mousePressEvent(QMouseEvent* e) {
+  QLineEdit::mousePressEvent(e);
+  CaretToFirstPlaceWhileUnfilled();
+}
+
+void TInplaceEdit::mouseReleaseEvent(QMouseEvent* e) {
+  QLineEdit::mouseReleaseEvent(e);
+  CaretToFirstPlaceWhileUnfilled();
+}
+
+void TInplaceEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+  QLineEdit::mouseDoubleClickEvent(e);
+  CaretToFirstPlaceWhileUnfilled();
+}
+
 bool TInplaceEdit::event(QEvent* e) {
   // Tab moves between cells, never out of the grid.
   if (e->type() == QEvent::KeyPress) {
@@ -221,10 +246,7 @@ void TDrawGrid::LoadEditor() {
   PlaceEditor();
   // A cell's text comes up selected, to be typed over; an empty mask keeps
   // its "_" places in view with the caret at the first.
-  const QString held = editor_->text();  // without the mask's unfilled places
-  const bool unfilled =
-      !mask.isEmpty() && std::none_of(held.begin(), held.end(), [](QChar c) { return c.isLetterOrNumber(); });
-  if (unfilled)
+  if (editor_->MaskUnfilled())
     editor_->setCursorPosition(0);
   else
     editor_->selectAll();

@@ -41,13 +41,22 @@ class TInplaceEdit : public QLineEdit {
   Q_OBJECT
  public:
   explicit TInplaceEdit(TDrawGrid* grid);
+  // A masked editor with no place filled in (an empty time shows "__:__").
+  bool MaskUnfilled() const;
 
  protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
 
  private:
+  // An empty time takes typing from its first place wherever it was
+  // clicked: typing 0800 after a click behind the colon still gives 08:00.
+  void CaretToFirstPlaceWhileUnfilled();
+
   TDrawGrid* grid_;
 };
 

@@ -8,6 +8,10 @@ std::string NormalizeTableTime(std::string_view text) {
   std::string t(text.substr(0, 5));
   t.resize(5, ' ');
   if (!IsDigit(t[0])) t[0] = ' ';
+  if (IsDigit(t[0]) && !IsDigit(t[1])) {
+    t[1] = t[0];
+    t[0] = ' ';
+  }
   if (!IsDigit(t[1])) t[1] = '0';
   t[2] = ':';
   if (!IsDigit(t[3])) t[3] = ' ';

@@ -87,7 +87,7 @@ const std::vector<MutatorCase> kMutators = {
     {"SetZoomFactor", [](DocumentModel& m) { m.SetZoomFactor(1.5f); }, "zoomChanged", false,
      [](const Document& d) { EXPECT_EQ(d.ZoomFactor, 1.5f); }},
     {"StoreCell Start", [](DocumentModel& m) { m.StoreCell(7, EventField::Start, "5 :  "); }, "cellChanged", true,
-     [](const Document& d) { EXPECT_EQ(d.Table.Row(7).Start.str(), "50: 0"); }},
+     [](const Document& d) { EXPECT_EQ(d.Table.Row(7).Start.str(), " 5: 0"); }},
     {"StoreCell Event", [](DocumentModel& m) { m.StoreCell(2, EventField::Event, std::string(120, 'e')); },
      "cellChanged", true, [](const Document& d) { EXPECT_EQ(d.Table.Row(2).Event.size(), 100u); }},
     {"SetRowColors",

@@ -135,7 +135,7 @@ TEST_F(TableCommands, PasteMapsUnicodeToSingleBytePositions) {
   EXPECT_TRUE(dialogs.Messages.empty());
   EXPECT_EQ(Table().Row(1).Event.str(), "?\xE9?x");
   EXPECT_EQ(Table().Row(1).Stop.str(), "12:30");
-  EXPECT_EQ(Table().Row(2).Stop.str(), "10: 0");
+  EXPECT_EQ(Table().Row(2).Stop.str(), " 1: 0");
 }
 
 TEST_F(TableCommands, ExportThenImportRestoresTheTable) {

@@ -91,9 +91,10 @@ TEST(ReadRowLine, Fields) {
       {Line("12:00", "12:30", "Lunch", kRedOnWhite), MakeRow("12:00", "12:30", "Lunch", 0x0000FF, bsBDiagonal)},
       {kEmptyRowLine, EventRow{}},
       // Position 3 is the separator whatever it holds; a Stop keeps only digits.
-      {Line("12x00", "1a;b5", "", kRedOnWhite), MakeRow("12:00", "10: 5", "", 0x0000FF, bsBDiagonal)},
+      {Line("12x00", "1a;b5", "", kRedOnWhite), MakeRow("12:00", " 1: 5", "", 0x0000FF, bsBDiagonal)},
       // A blank where the clock needs a digit is read as a typed time is.
-      {Line(" 5:3 ", "7 :  ", "", kRedOnWhite), MakeRow(" 5:30", "70: 0", "", 0x0000FF, bsBDiagonal)},
+      {Line(" 5:3 ", "7 :  ", "", kRedOnWhite), MakeRow(" 5:30", " 7: 0", "", 0x0000FF, bsBDiagonal)},
+      {Line("7 :30", "9 :15", "", kRedOnWhite), MakeRow(" 7:30", " 9:15", "", 0x0000FF, bsBDiagonal)},
       {Line("  :  ", "  :  ", "x", kRedOnWhite), MakeRow("", "", "x", 0x0000FF, bsBDiagonal)},
       // Leading and trailing blanks and control characters go; inner ones stay.
       {Line("", "", "\t  two  words \x01", kRedOnWhite), MakeRow("", "", "two  words", 0x0000FF, bsBDiagonal)},
@@ -103,7 +104,7 @@ TEST(ReadRowLine, Fields) {
        MakeRow("", "", "", clBlack, bsSolid, 0xFF0000, bsCross)},
       {Line("", "", "", std::string(" ") + kRedOnWhite), MakeRow("", "", "")},
       // Cut short: Stop with what is there, no Event, no names.
-      {"01:00 1", MakeRow("01:00", "10: 0", "")},
+      {"01:00 1", MakeRow("01:00", " 1: 0", "")},
       {"01:00 12:3", MakeRow("01:00", "12:30", "")},
       {"01:00 12:30 Lunch", MakeRow("01:00", "12:30", "Lunch")},
       {Line("", "", "", "Red    ").substr(0, 54), MakeRow("", "", "")},
@@ -305,7 +306,7 @@ TEST(ImportRows, ABadLineLeavesTheTableAsItWas) {
 TEST(ImportRows, ReadsLinesThatEndInLfOnlyAndShortStops) {
   EventTable t;
   ASSERT_FALSE(ImportRows(t, "  1 01:00 1\n  2 01:00 12:3\n  3 01:00 12:30 x"));
-  EXPECT_EQ(t.Row(1).Stop.str(), "10: 0");
+  EXPECT_EQ(t.Row(1).Stop.str(), " 1: 0");
   EXPECT_EQ(t.Row(2).Stop.str(), "12:30");
   EXPECT_EQ(t.Row(3).Event.str(), "x");
 }

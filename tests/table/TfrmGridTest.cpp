@@ -102,7 +102,7 @@ TEST_F(GridWindow, TypingStoresEachChangeAndMarksTheDocument) {
   EXPECT_EQ(Editor()->displayText(), "__:__");
   EXPECT_FALSE(model.Modified());  // entering a cell is not a change
   QTest::keyClicks(Editor(), "7");
-  EXPECT_EQ(Table().Row(3).Start.str(), "70: 0");
+  EXPECT_EQ(Table().Row(3).Start.str(), " 7: 0");
   EXPECT_TRUE(model.Modified());
   QTest::keyClicks(Editor(), "12:3");  // over the remaining positions: 71:23
   EXPECT_EQ(Table().Row(3).Start.str(), "71:23");
@@ -127,6 +127,54 @@ TEST_F(GridWindow, TypingStoresEachChangeAndMarksTheDocument) {
   EXPECT_EQ(Editor()->displayText(), "__:__");
   EXPECT_EQ(Table().Row(3).Start.str(), "");
   EXPECT_TRUE(model.Modified());
+}
+
+// Where the caret is when typing starts in an empty Stop cell of row 4.
+enum class Caret { ClickOnTheCell, ClickMidEditor, ClickEditorEnd, TabFromStart };
+
+TEST_F(GridWindow, TypedTimesAreStoredAsMeantWhereverTheCaretWasPlaced) {
+  struct Typed {
+    const char* keys;
+    const char* stored;
+  } typed[] = {
+      {"7:30", " 7:30"}, {"9:15", " 9:15"}, {"0800", "08:00"}, {"0:45", " 0:45"},  {"23:59", "23:59"},
+      {"12:3", "12:30"}, {"07:0", "07:00"}, {"7", " 7: 0"},    {"99:99", "99:99"},
+  };
+  const std::pair<Caret, const char*> carets[] = {{Caret::ClickOnTheCell, "click on the cell"},
+                                                  {Caret::ClickMidEditor, "click mid-editor"},
+                                                  {Caret::ClickEditorEnd, "click at the editor's end"},
+                                                  {Caret::TabFromStart, "Tab from Start"}};
+  for (const auto& [caret, name] : carets) {
+    for (const Typed& t : typed) {
+      SCOPED_TRACE(std::string(t.keys) + " after " + name);
+      Table().Row(4) = EventRow{};
+      Click(3, 1);
+      switch (caret) {
+        case Caret::ClickOnTheCell: Click(2, 4); break;
+        case Caret::ClickMidEditor:
+        case Caret::ClickEditorEnd:
+          Click(2, 4);
+          QTest::mouseClick(Editor(), Qt::LeftButton, {},
+                            caret == Caret::ClickMidEditor ? Editor()->rect().center()
+                                                           : QPoint(Editor()->width() - 2, Editor()->height() / 2));
+          break;
+        case Caret::TabFromStart:
+          Click(1, 4);
+          Key(Qt::Key_Tab);
+          break;
+      }
+      ASSERT_EQ(Current(), (GridCellRef{2, 4}));
+      EXPECT_EQ(Editor()->cursorPosition(), 0);
+      QTest::keyClicks(Editor(), t.keys);
+      Key(Qt::Key_Tab);
+      EXPECT_EQ(Table().Row(4).Stop.str(), t.stored);
+    }
+  }
+  // A time already there is edited where the click puts the caret.
+  Table().Row(4).Stop = "12:30";
+  Click(2, 4);
+  QTest::mouseClick(Editor(), Qt::LeftButton, {}, QPoint(Editor()->width() - 2, Editor()->height() / 2));
+  EXPECT_GT(Editor()->cursorPosition(), 2);
 }
 
 TEST_F(GridWindow, StoredBlanksComeBackIntoTheMaskInPlace) {
@@ -159,7 +207,7 @@ struct DigitPosition {
   const char* after;  // shown when a 5 follows the refused character
 };
 const DigitPosition kDigitPositions[] = {
-    {"1", "1_:__", "10: 0", "15:__"},
+    {"1", "1_:__", " 1: 0", "15:__"},
     {"12", "12:__", "12: 0", "12:5_"},
     {"123", "12:3_", "12:30", "12:35"},
 };
@@ -206,7 +254,7 @@ TEST_F(GridWindow, TheEditorFollowsRowsMovedUnderIt) {
   Table().Row(2).Start = "11:11";
   grid->RepaintGrid();
   EXPECT_EQ(Editor()->displayText(), "11:11");
-  EXPECT_EQ(Table().Row(3).Start.str(), "50: 0");
+  EXPECT_EQ(Table().Row(3).Start.str(), " 5: 0");
 }
 
 TEST_F(GridWindow, TabAndEnterWalkTheCellsWithinTheTable) {

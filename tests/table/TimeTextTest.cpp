@@ -12,10 +12,14 @@ TEST(NormalizeTableTime, TypedAndImportedForms) {
       {"12:30", "12:30"},
       {"99:99", "99:99"},
       {" 5: 7", " 5: 7"},
-      {"7 :  ", "70: 0"},  // a single digit typed into an empty cell
+      {"7 :  ", " 7: 0"},  // a single digit typed into an empty cell: that hour
+      {"7 :30", " 7:30"},  // 7:30 typed: the colon skips the second place
+      {"0 :30", " 0:30"},
+      {"9 : 5", " 9: 5"},
+      {"a7:30", " 7:30"},
       {"07:0 ", "07:00"},
       {"12:3", "12:30"},  // cut short by a line end
-      {"1", "10: 0"},
+      {"1", " 1: 0"},
       {"  :  ", ""},
       {" 0: 0", ""},
       {"", ""},
@@ -26,7 +30,7 @@ TEST(NormalizeTableTime, TypedAndImportedForms) {
       {"\xE9\x01:\xFF", ""},
       {"1\x01:\x7F"
        "3",
-       "10: 3"},
+       " 1: 3"},
   };
   for (const auto& c : cases) EXPECT_EQ(NormalizeTableTime(c.in), c.out) << '"' << c.in << '"';
 }
