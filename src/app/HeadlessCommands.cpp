@@ -11,6 +11,7 @@
 #include "document/NewDocument.h"
 #include "output/HeadlessExport.h"
 #include "platform/SettingsStore.h"
+#include "table/RowPalette.h"
 #include "table/TableCommands.h"
 
 namespace {
@@ -62,8 +63,10 @@ int RunExport(const CommandLine& cl) {
   DocumentModel model;
   model.ReplaceDocument(*doc);
   if (cl.ImportTable) {
-    if (const std::optional<TableFileFailure> f = ImportTableFile(model, PathOf(*cl.ImportTable)))
-      return Fail(f->Message + QStringLiteral(" (") + f->Detail + QStringLiteral(")"));
+    SettingsStore settings;
+    if (const std::optional<TableFileFailure> f =
+            ImportTableFile(model, PathOf(*cl.ImportTable), ReadDistinctRowColors(settings)))
+      return Fail(f->Text());
   }
   if (picture) return ExportDocumentPicture(model.Doc(), out, cl.Scale.value_or(100));
   const std::optional<QString> error =

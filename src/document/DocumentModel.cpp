@@ -6,6 +6,7 @@
 #include "objects/PictureSizing.h"
 #include "objects/ZoomArithmetic.h"
 #include "table/CellText.h"
+#include "table/SpreadsheetText.h"
 #include "table/TimeText.h"
 
 DocumentModel::DocumentModel(QObject* parent) : QObject(parent) {}
@@ -90,9 +91,9 @@ void DocumentModel::DeleteRows(int top, int bottom) {
   emit rowsChanged(top, kEventRowCount);
 }
 
-PasteOutcome DocumentModel::PasteRows(int at, std::string_view text) {
+PasteOutcome DocumentModel::PasteRows(int at, std::string_view text, bool distinctColors) {
   if (!EventTable::IsRowNumber(at)) return {};
-  const PasteOutcome out = ::PasteRows(doc_.Table, at, text);
+  const PasteOutcome out = PasteTableText(doc_.Table, at, text, doc_.Clock.Scale, distinctColors);
   // A refused paste has left the rows as they were.
   if (out.Error || out.Lines == 0) return out;
   SetModified(true);
@@ -107,6 +108,12 @@ std::optional<TableTextError> DocumentModel::ImportRows(std::string_view text) {
   SetModified(true);
   emit rowsChanged(1, kEventRowCount);
   return err;
+}
+
+void DocumentModel::ImportTable(EventTable table) {
+  doc_.Table.TakeRows(std::move(table));
+  SetModified(true);
+  emit rowsChanged(1, kEventRowCount);
 }
 
 namespace {

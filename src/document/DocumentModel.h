@@ -59,14 +59,18 @@ class DocumentModel : public QObject {
   void SetRowColors(int row, const TBrush& foreground, TColor background);
   // Cut and Delete: rowsChanged(top, 180), Modified.
   void DeleteRows(int top, int bottom);
-  // Paste of clipboard text at row `at`: rowsChanged(at, 180) and Modified
-  // when the text held at least one line. A bad line refuses the whole paste:
-  // nothing changes and nothing is announced.
-  PasteOutcome PasteRows(int at, std::string_view text);
+  // Paste of clipboard text at row `at`, row lines or spreadsheet text
+  // (PasteTableText), times read on the document's scale: rowsChanged(at,
+  // 180) and Modified when the text held at least one row. A bad line
+  // refuses the whole paste: nothing changes and nothing is announced.
+  PasteOutcome PasteRows(int at, std::string_view text, bool distinctColors = false);
   // Import Table: the table replaced from a table file's bytes;
   // rowsChanged(1, 180), Modified. A bad line refuses the whole file: nothing
   // changes and nothing is announced.
   std::optional<TableTextError> ImportRows(std::string_view text);
+  // An import from another format (spreadsheets, calendars): every row
+  // becomes table's; rowsChanged(1, 180), Modified.
+  void ImportTable(EventTable table);
 
   // --- the page's objects ---
   // Picture insertion: the record goes after the other pictures;

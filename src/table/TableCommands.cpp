@@ -11,6 +11,8 @@
 #include "platform/Dialogs.h"
 #include "platform/FileRead.h"
 #include "platform/SafeFile.h"
+#include "table/RowPalette.h"
+#include "table/SpreadsheetText.h"
 #include "table/TableText.h"
 #include "table/TfrmGrid.h"
 
@@ -34,24 +36,40 @@ void ShowEditorKeepingRows(TfrmGrid& grid) {
   t.SelectionBottom = bottom;
 }
 
+bool DistinctColorsOn(Workspace& ws) { return ws.services.settings && ReadDistinctRowColors(*ws.services.settings); }
+
 void ShowError(Workspace& ws, const QString& text) {
   if (ws.services.dialogs) ws.services.dialogs->ShowError(ws.frmGrid, text);
 }
 
 }  // namespace
 
-std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QString& chosen) {
+QString LineFailureText(const TableTextError& error) {
+  return QStringLiteral("Line %1: %2").arg(error.Line).arg(QString::fromStdString(Cp1252ToUtf8(error.Reason)));
+}
+
+QString TableFileFailure::Text() const { return Detail.isEmpty() ? Message : Message + QLatin1Char('\n') + Detail; }
+
+std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QString& chosen, bool distinctColors) {
   const QString path = QFileInfo(chosen).absoluteFilePath();
   const QString failure = QStringLiteral("Cannot open file ") + QDir::toNativeSeparators(path);
   // The file is read and checked whole before the table is touched.
   const FileReadResult read = ReadRegularFile(path, static_cast<qint64>(kMaxTableFileBytes));
   if (!read.Bytes) return TableFileFailure{failure, read.Error};
   const QByteArray& data = *read.Bytes;
-  const std::optional<TableTextError> err =
-      model.ImportRows(std::string_view(data.constData(), static_cast<size_t>(data.size())));
-  if (err)
-    return TableFileFailure{failure,
-                            QStringLiteral("line %1: %2").arg(err->Line).arg(QString::fromStdString(err->Reason))};
+  const std::string_view bytes(data.constData(), static_cast<size_t>(data.size()));
+  std::optional<TableTextError> err;
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QStringLiteral("csv") || suffix == QStringLiteral("tsv")) {
+    EventTable rows;
+    err = ImportSpreadsheetRows(rows, TableFileToCp1252(bytes), model.Doc().Clock.Scale,
+                                suffix == QStringLiteral("tsv") ? std::optional<char>('\t') : std::nullopt,
+                                distinctColors);
+    if (!err) model.ImportTable(std::move(rows));
+  } else {
+    err = model.ImportRows(bytes);
+  }
+  if (err) return TableFileFailure{failure, LineFailureText(*err)};
   return std::nullopt;
 }
 
@@ -97,23 +115,23 @@ void TablePaste(Workspace& ws) {
   if (!ws.frmGrid || !ws.model || !TablePasteAvailable(ws)) return;
   ws.frmGrid->HideEditor();
   const std::string text = Utf8ToCp1252(ws.services.clipboard->Text().toStdString());
-  const PasteOutcome out = ws.model->PasteRows(ws.frmGrid->View().CurrentRow, text);
+  const PasteOutcome out = ws.model->PasteRows(ws.frmGrid->View().CurrentRow, text, DistinctColorsOn(ws));
   ShowEditorKeepingRows(*ws.frmGrid);
   ws.frmGrid->RepaintGrid();
-  if (out.Error) ShowError(ws, kWrongFormat);
+  if (out.Error) ShowError(ws, kWrongFormat + QLatin1Char('\n') + LineFailureText(*out.Error));
 }
 
 void TableImport(Workspace& ws) {
   if (!ws.frmGrid || !ws.model || !ws.services.dialogs) return;
   FileDialogOptions o;
   o.Title = QStringLiteral("Import Table");
-  o.Filter = QStringLiteral("Text Files (*.txt);;ASCII Files (*.asc);;All Files (*)");
+  o.Filter = QStringLiteral("Text Files (*.txt);;ASCII Files (*.asc);;Spreadsheet Files (*.csv *.tsv);;All Files (*)");
   const std::optional<QString> chosen = ws.services.dialogs->OpenFileName(ws.frmGrid, o);
   if (!chosen) return;
   ws.frmGrid->HideEditor();
   // The page window draws the clock anew from the imported rows.
-  if (const std::optional<TableFileFailure> failure = ImportTableFile(*ws.model, *chosen))
-    ShowError(ws, failure->Message);
+  if (const std::optional<TableFileFailure> failure = ImportTableFile(*ws.model, *chosen, DistinctColorsOn(ws)))
+    ShowError(ws, failure->Text());
   ShowEditorKeepingRows(*ws.frmGrid);
   ws.frmGrid->RepaintGrid();
 }

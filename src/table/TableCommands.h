@@ -8,6 +8,7 @@
 #include "app/Workspace.h"
 
 class EventTable;
+struct TableTextError;
 
 // Cut, Copy and Delete act on the selected block of rows; Paste inserts at
 // the current row.
@@ -26,9 +27,17 @@ void TableExport(Workspace& ws);
 // nothing. Import replaces the table only from a file whose every line reads
 // (anything else leaves it as it was); Export writes every non-empty row and
 // leaves an existing file as it was when the write fails.
+//
+// A file ending in .csv or .tsv is read as spreadsheet text, any other as
+// table text; rows without colours get distinct ones when distinctColors
+// holds.
 struct TableFileFailure {
   QString Message;  // "Cannot open file /path/week.txt"
-  QString Detail;   // "line 3: row number 181 is not 1 to 180"
+  QString Detail;   // "Line 3: '25:00' is not a time", or why the file could not be read
+  // The message with the detail on a second line.
+  QString Text() const;
 };
-std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QString& path);
+std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QString& path, bool distinctColors = false);
+// "Line 3: '25:00' is not a time".
+QString LineFailureText(const TableTextError& error);
 std::optional<QString> ExportTableFile(const EventTable& table, const QString& path);

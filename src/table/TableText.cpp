@@ -202,7 +202,7 @@ std::optional<std::string> ReadRowLine(std::string_view line, EventRow& row) {
   if (line.size() < kShortestRowLine) return "line shorter than 7 characters";
   std::string start(line.substr(kStartAt, kTimeWidth));
   for (std::size_t i : {0, 1, 3, 4})
-    if (!IsDigit(start[i]) && start[i] != ' ') return "Start holds a character other than a digit or a blank";
+    if (!IsDigit(start[i]) && start[i] != ' ') return "Start '" + start + "' is not a time";
   start[2] = ':';
   row.Start = StoredTime(start);
 

@@ -31,6 +31,15 @@ grep -qF "Cannot open file $work/empty.txt" "$work/err" || fail "empty table fil
 run 1 --import-table "$work/missing.txt" --export "$work/target.txt"
 grep -qF "Cannot open file $work/missing.txt" "$work/err" || fail "missing table file said: $(cat "$work/err")"
 
+# Spreadsheet files by their ending; a bad line is named on a second line.
+printf 'Start,Stop,Event\r\n5:00,10:00,"Warm-up, easy"\r\n' >"$work/day.csv"
+run 0 --import-table "$work/day.csv" --export "$work/fromcsv.txt"
+printf '%3d %-5s %-5s %-35s %s %s %s %s\r\n' 1 "05:00" "10:00" "Warm-up, easy" "Black  " "Solid     " "White  " "Solid     " >"$work/want.txt"
+cmp -s "$work/fromcsv.txt" "$work/want.txt" || fail "csv import gave: $(cat -A "$work/fromcsv.txt")"
+printf '5:00\t10:00\tok\n75:00\t80:00\tlate\n' >"$work/bad.tsv"
+run 1 --import-table "$work/bad.tsv" --export "$work/target.txt"
+grep -qxF "Line 2: '75:00' is not a time" "$work/err" || fail "bad tsv said: $(cat "$work/err")"
+
 # Any other ending of OUT is refused, naming the kinds there are.
 run 1 --export "$work/page.gif"
 grep -qF ".txt" "$work/err" || fail "the refusal names no kind: $(cat "$work/err")"

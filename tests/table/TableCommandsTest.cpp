@@ -11,6 +11,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/TestWindows.h"
+#include "table/RowPalette.h"
 #include "table/TDrawGrid.h"
 #include "table/TableText.h"
 #include "table/TfrmGrid.h"
@@ -45,7 +46,7 @@ class TableCommands : public ::testing::Test, protected TestWindows {
   }
   void ExpectOneError(const QString& text) {
     ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_EQ(dialogs.Messages[0].Text, text);
+    EXPECT_EQ(dialogs.Messages[0].Text.toStdString(), text.toStdString());
     EXPECT_EQ(dialogs.Messages[0].Caption, "Sektorix");
     EXPECT_EQ(dialogs.Messages[0].Icon, MsgIcon::Error);
     EXPECT_EQ(dialogs.Messages[0].Buttons, MsgButtons::Ok);
@@ -122,7 +123,7 @@ TEST_F(TableCommands, ARefusedPasteChangesNothing) {
   View().CurrentRow = 2;
   const EventTable before = Table();
   TablePaste(ws);
-  ExpectOneError("Wrong format..cannot paste clipboard into Sektorix!");
+  ExpectOneError("Wrong format..cannot paste clipboard into Sektorix!\nLine 2: Start 'Ordin' is not a time");
   for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
   EXPECT_FALSE(model.Modified());
 }
@@ -159,7 +160,8 @@ TEST_F(TableCommands, ExportThenImportRestoresTheTable) {
   Table().ClearTable();
   dialogs.OpenNames.push_back(Path("table.txt"));
   TableImport(ws);
-  EXPECT_EQ(dialogs.FileDialogsShown[1].Filter, "Text Files (*.txt);;ASCII Files (*.asc);;All Files (*)");
+  EXPECT_EQ(dialogs.FileDialogsShown[1].Filter,
+            "Text Files (*.txt);;ASCII Files (*.asc);;Spreadsheet Files (*.csv *.tsv);;All Files (*)");
   EXPECT_TRUE(dialogs.Messages.empty());
   for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
   EXPECT_EQ(View().CurrentRow, 33);
@@ -199,7 +201,18 @@ TEST_F(TableCommands, AFailedImportLeavesTheTableAsItWas) {
   WriteFile(Path("row0.txt"), good + "  0" + good.mid(3));
   WriteFile(Path("huge.txt"), QByteArray(static_cast<qsizetype>(kMaxTableFileBytes) + 1, ' '));
   QDir(dir.path()).mkdir("folder");
-  for (const char* name : {"missing.txt", "folder", "huge.txt", "empty.txt", "extra.txt", "words.txt", "row0.txt"}) {
+  // The second line says why; for a file that cannot be read, as the system
+  // words it.
+  const std::pair<const char*, QString> cases[] = {
+      {"missing.txt", ""},
+      {"folder", ""},
+      {"huge.txt", ""},
+      {"empty.txt", "Line 1: line shorter than 11 characters"},
+      {"extra.txt", "Line 2: line shorter than 11 characters"},
+      {"words.txt", "Line 2: row number is not an integer"},
+      {"row0.txt", "Line 2: row number outside 1 to 180"},
+  };
+  for (const auto& [name, why] : cases) {
     SCOPED_TRACE(name);
     Table().ClearTable();
     Fill(20);
@@ -207,7 +220,11 @@ TEST_F(TableCommands, AFailedImportLeavesTheTableAsItWas) {
     dialogs.Messages.clear();
     dialogs.OpenNames.push_back(Path(name));
     TableImport(ws);
-    ExpectOneError("Cannot open file " + QDir::toNativeSeparators(Path(name)));
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    const QStringList lines = dialogs.Messages[0].Text.split('\n');
+    ASSERT_EQ(lines.size(), 2) << dialogs.Messages[0].Text.toStdString();
+    if (!why.isEmpty()) EXPECT_EQ(lines[1].toStdString(), why.toStdString());
+    ExpectOneError("Cannot open file " + QDir::toNativeSeparators(Path(name)) + "\n" + lines[1]);
     for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
     EXPECT_FALSE(model.Modified());
   }
@@ -283,4 +300,89 @@ TEST_F(TableCommands, TheCellEditorShowsTheRowThatMovedUnderIt) {
   TablePaste(ws);
   EXPECT_EQ(grid->DrawGrid1->EditorDisplayText(), "__:__");
   EXPECT_EQ(Table().Row(3).Start.str(), "03:00");  // the editor wrote nothing back
+}
+
+TEST_F(TableCommands, SpreadsheetRowsPasteWithTheColoursOfNewRows) {
+  model.ApplyClockSettings([] {
+    ClockSettings c;
+    c.Scale = ts24Hour;
+    return c;
+  }());
+  model.SetModified(false);
+  Fill(4);
+  Table().Row(2).Foreground = {0x0000FF, bsCross};  // the row the paste lands on
+  View().CurrentRow = 2;
+  clipboard.SetText(
+      QString::fromUtf8("Start\tStop\tEvent\tForeground\r\n9:00\t10:30\tStand-up \xE2\x80\x93 team\r\n"
+                        "0.4375\t0.5\tReview\tLime\r\n"));
+  TablePaste(ws);
+  EXPECT_TRUE(dialogs.Messages.empty());
+  EXPECT_EQ(Table().Row(2).Start.str(), "09:00");
+  EXPECT_EQ(Table().Row(2).Event.str(), "Stand-up \x96 team");
+  EXPECT_EQ(Table().Row(2).Foreground, (TBrush{clBlack, bsSolid}));  // not the old row's
+  EXPECT_EQ(Table().Row(3).Stop.str(), "12:00");
+  EXPECT_EQ(Table().Row(3).Foreground, (TBrush{0x00FF00, bsSolid}));
+  EXPECT_EQ(Table().Row(4).Foreground, (TBrush{0x0000FF, bsCross}));  // moved down
+  EXPECT_EQ(Table().Row(6).Event.str(), "row 4");
+  EXPECT_TRUE(model.Modified());
+
+  // A bad line refuses the paste and says which and why.
+  const EventTable before = Table();
+  clipboard.SetText("9:00,10:00,ok\n25:00,26:00,late\n");
+  TablePaste(ws);
+  ExpectOneError("Wrong format..cannot paste clipboard into Sektorix!\nLine 2: '25:00' is not a time");
+  for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
+}
+
+TEST_F(TableCommands, DistinctColoursFollowThePreference) {
+  clipboard.SetText("1:00\t2:00\ta\n2:00\t3:00\tb\n3:00\t4:00\tc\tNavy\n");
+  WriteDistinctRowColors(store, true);
+  Table().Row(1).Foreground = {kDistinctRowColors[0], bsSolid};  // the row above
+  View().CurrentRow = 2;
+  TablePaste(ws);
+  EXPECT_EQ(Table().Row(2).Foreground, (TBrush{kDistinctRowColors[1], bsSolid}));
+  EXPECT_EQ(Table().Row(3).Foreground, (TBrush{kDistinctRowColors[2], bsSolid}));
+  EXPECT_EQ(Table().Row(4).Foreground.Color, 0x800000u);  // its own colour
+
+  WriteDistinctRowColors(store, false);
+  EXPECT_FALSE(ReadDistinctRowColors(store));
+  TablePaste(ws);
+  EXPECT_EQ(Table().Row(2).Foreground, (TBrush{clBlack, bsSolid}));
+}
+
+TEST_F(TableCommands, SpreadsheetFilesImportByTheirEnding) {
+  WriteFile(Path("day.csv"),
+            "\xEF\xBB\xBF"
+            "Start;Stop;Event\r\n00:05;00:10;\"Warm-up; easy\"\r\n");
+  WriteFile(Path("day.tsv"), "00:05\t00:10\tWarm-up, easy\n");
+  WriteFile(Path("bad.csv"), "Start,Stop,Event\n00:05,00:10,a\n00:10,\"unclosed\n");
+  for (const char* name : {"day.csv", "day.tsv"}) {
+    SCOPED_TRACE(name);
+    Fill(20);
+    dialogs.OpenNames.push_back(Path(name));
+    TableImport(ws);
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(Table().Row(1).Start.str(), "00:05");  // minutes and seconds on the minute scale
+    EXPECT_EQ(Table().Row(1).Stop.str(), "00:10");
+    EXPECT_TRUE(Table().IsEmptyRow(2));
+  }
+  EXPECT_EQ(Table().Row(1).Event.str(), "Warm-up, easy");
+
+  Fill(20);
+  const EventTable before = Table();
+  dialogs.OpenNames.push_back(Path("bad.csv"));
+  TableImport(ws);
+  ExpectOneError("Cannot open file " + QDir::toNativeSeparators(Path("bad.csv")) +
+                 "\nLine 3: a quoted cell is not closed");
+  for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
+
+  // More rows than the table holds are refused, not cut off.
+  QByteArray many;
+  for (int i = 0; i < 181; ++i) many += "00:01,00:02,x\n";
+  WriteFile(Path("many.csv"), many);
+  dialogs.Messages.clear();
+  dialogs.OpenNames.push_back(Path("many.csv"));
+  TableImport(ws);
+  ExpectOneError("Cannot open file " + QDir::toNativeSeparators(Path("many.csv")) +
+                 "\nLine 181: the table holds no more than 180 rows");
 }
