@@ -13,13 +13,13 @@ bool TfrmMain::OpenFile(const QString& path) {
   if (!ws_.model) return false;
   DocumentModel& model = *ws_.model;
   const QString fullPath = QFileInfo(path).absoluteFilePath();
-  // The whole file is decoded before anything changes, so a file that does
-  // not load leaves no half-read objects or rows behind.
+  // The whole file is decoded before anything changes. A file that does not
+  // load leaves the open document as it was, under its own name and with its
+  // changes: the user may just have declined to save them.
   DocumentLoad load = LoadDocumentFile(fullPath, model.Doc());
   if (!load.Error.isEmpty()) {
-    if (ws_.services.dialogs) ws_.services.dialogs->ShowError(this, QStringLiteral("Cannot open ") + fullPath);
-    model.ReplaceDocument(load.Doc);
-    model.SetDocumentFileName({});
+    if (ws_.services.dialogs)
+      ws_.services.dialogs->ShowError(this, QStringLiteral("Cannot open ") + fullPath + QLatin1Char('\n') + load.Error);
     return false;
   }
   model.ReplaceDocument(load.Doc);

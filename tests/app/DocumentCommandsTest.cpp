@@ -217,29 +217,40 @@ TEST_F(DocumentCommands, OpenAsksFirstAndLoadsTheChosenFile) {
   EXPECT_EQ(ws.frmSetClock->Fields(), model.Doc().Clock);
 }
 
-TEST_F(DocumentCommands, AFileThatDoesNotLoadLeavesAnEmptyUntitledDocumentWithTheSettingsOfBefore) {
+TEST_F(DocumentCommands, AFileThatDoesNotLoadKeepsTheOpenDocumentAndSaysWhy) {
   const QString good = WriteDocument("good.sek", 4, 6);
-  ASSERT_TRUE(Main().OpenFile(good));
-  const Document before = model.Doc();
   QByteArray cut = Bytes(WriteDocument("cut.sek", 3, 9));
   cut.chop(20);
   QFile f(Path("cut.sek"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(cut);
   f.close();
-  for (const QString& bad : {Path("cut.sek"), Path("missing.sek"), dir.path()}) {
+  QFile jpeg(Path("photo.jpg"));  // a JPEG's first bytes: no document
+  ASSERT_TRUE(jpeg.open(QIODevice::WriteOnly));
+  jpeg.write(QByteArray::fromHex("FFD8FFE000104A46494600010101004800480000FFDB0043000806060706050806070709090808"));
+  jpeg.close();
+  for (const QString& bad : {Path("cut.sek"), Path("missing.sek"), dir.path(), Path("photo.jpg")}) {
     SCOPED_TRACE(bad.toStdString());
     dialogs.Messages.clear();
     ASSERT_TRUE(Main().OpenFile(good));
-    EXPECT_FALSE(Main().OpenFile(bad));
-    ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_EQ(dialogs.Messages[0].Text, "Cannot open " + bad);
-    EXPECT_TRUE(model.Doc().Table.IsEmptyRow(1));
+    TypeRow(9, "09:00", "typed, not saved");
+    const Document before = model.Doc();
+    dialogs.OpenNames = {bad};
+    dialogs.Answers = {MsgResult::No};  // do not save the changes first
+    Main().FileOpen();
+    ASSERT_EQ(dialogs.Messages.size(), 2u);  // the save question, then the failure
+    const QStringList lines = dialogs.Messages[1].Text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "Cannot open " + bad);
+    EXPECT_FALSE(lines[1].isEmpty());
+    EXPECT_EQ(dialogs.Messages[1].Icon, MsgIcon::Error);
+    EXPECT_EQ(model.Doc().Table.Row(9).Event.str(), "typed, not saved");
+    EXPECT_EQ(model.Doc().Table.Row(4).Event.str(), "row 4");
     EXPECT_EQ(model.Doc().Page, before.Page);
     EXPECT_EQ(model.Doc().Clock, before.Clock);
-    EXPECT_TRUE(model.DocumentFileName().isEmpty());
-    EXPECT_EQ(Main().windowTitle(), "Sektorix");
-    EXPECT_FALSE(model.Modified());
+    EXPECT_EQ(model.DocumentFileName(), good);
+    EXPECT_EQ(Main().windowTitle(), "Sektorix - " + good);
+    EXPECT_TRUE(model.Modified());
   }
 }
 
@@ -252,7 +263,7 @@ TEST_F(DocumentCommands, AVanishedRecentEntryIsDroppedWithOneMessage) {
   QFile::remove(a);
   Main().MruList->Items()[1]->trigger();
   ASSERT_EQ(dialogs.Messages.size(), 1u);
-  EXPECT_EQ(dialogs.Messages[0].Text, "Cannot open " + a);
+  EXPECT_EQ(dialogs.Messages[0].Text, "Cannot open " + a + "\nno such file");
   EXPECT_EQ(RecentCaptions(), QStringList{"&1 " + b});
 
   // A good entry goes back on top.

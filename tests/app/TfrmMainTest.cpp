@@ -335,7 +335,7 @@ TEST_F(MainWindow, HelpAboutAndUnreadableDocuments) {
 
   EXPECT_FALSE(m.OpenFile(QStringLiteral("/nonexistent/week.sek")));
   ASSERT_EQ(dialogs.Messages.size(), 1u);
-  EXPECT_EQ(dialogs.Messages[0].Text, "Cannot open /nonexistent/week.sek");
+  EXPECT_EQ(dialogs.Messages[0].Text, "Cannot open /nonexistent/week.sek\nno such file");
   EXPECT_EQ(dialogs.Messages[0].Icon, MsgIcon::Error);
   EXPECT_EQ(model.DocumentFileName(), "");
   EXPECT_EQ(m.windowTitle(), "Sektorix");
