@@ -1,10 +1,19 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
+
 #ifndef SEKTORIX_VERSION
 #define SEKTORIX_VERSION "unknown"
 #endif
 
 namespace {
+bool EndsWithNoCase(const std::string& s, const std::string& ending) {
+  if (s.size() < ending.size()) return false;
+  for (size_t i = 0; i < ending.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - ending.size() + i])) != ending[i]) return false;
+  return true;
+}
+
 void Refuse(CommandLine& cl, const std::string& error) {
   if (cl.Action == CommandAction::UsageError) return;  // the first error is the one told
   cl.Action = CommandAction::UsageError;
@@ -48,6 +57,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         cl.Scale = std::stoi(v);
       else
         Refuse(cl, "--scale needs a whole number of percent from 0 to 9999");
+    } else if (a == "--smooth") {
+      cl.Smooth = true;
     } else {
       Refuse(cl, "unknown option: " + a);
     }
@@ -61,7 +72,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     else
       cl.Action = CommandAction::Info;
   } else if (cl.Export) {
-    cl.Action = CommandAction::Export;
+    // The bitmap stays the screen's exact drawing; only the PNG is smoothed.
+    if (cl.Smooth && !EndsWithNoCase(*cl.Export, ".png"))
+      Refuse(cl, "--smooth goes with a .png export only");
+    else
+      cl.Action = CommandAction::Export;
+  } else if (cl.Smooth) {
+    Refuse(cl, "--smooth needs --export");
   } else if (cl.ImportTable) {
     Refuse(cl, "--import-table needs --export");
   } else if (cl.Scale) {
@@ -74,6 +91,7 @@ std::string UsageText() {
   return "Usage: sektorix [--no-splash] [DOCUMENT]\n"
          "       sektorix --info DOCUMENT\n"
          "       sektorix --export OUT [--scale PERCENT] [--import-table TABLE.txt] [DOCUMENT]\n"
+         "                [--smooth]\n"
          "Draws clock-face pie charts of timed events on a printable page.\n"
          "\n"
          "  DOCUMENT                a Sektorix document (.sek) to open at start-up\n"
@@ -87,6 +105,8 @@ std::string UsageText() {
          "                          page content as File > Export does; .png and .svg the\n"
          "                          same picture; .pdf the printed page\n"
          "  --scale PERCENT         the size of a .bmp, .png or .svg export (default 100)\n"
+         "  --smooth                draw a .png export with smooth edges, the hatches\n"
+         "                          scaled with the picture\n"
          "  --import-table TABLE    first replace the table from a table text file, as\n"
          "                          File > Import Table does\n"
          "  --help                  show this text and exit\n"

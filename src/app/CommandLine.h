@@ -16,6 +16,7 @@ struct CommandLine {
   std::optional<std::string> ImportTable;  // --import-table: the rows of the document to export
   std::optional<std::string> Export;       // --export: the file to write
   std::optional<int> Scale;                // --scale: percent of a picture export
+  bool Smooth = false;                     // --smooth: a .png export drawn antialiased
   std::string Error;                       // for UsageError: what was wrong
   friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };

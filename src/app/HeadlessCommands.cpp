@@ -68,7 +68,7 @@ int RunExport(const CommandLine& cl) {
             ImportTableFile(model, PathOf(*cl.ImportTable), ReadDistinctRowColors(settings)))
       return Fail(f->Text());
   }
-  if (picture) return ExportDocumentPicture(model.Doc(), out, cl.Scale.value_or(100));
+  if (picture) return ExportDocumentPicture(model.Doc(), out, cl.Scale.value_or(100), cl.Smooth);
   const std::optional<QString> error =
       toDocument ? WriteDocumentFile(model.Doc(), out) : ExportTableFile(model.Doc().Table, out);
   if (error) return Fail(QString(*error).replace(QLatin1Char('\n'), QStringLiteral(": ")));

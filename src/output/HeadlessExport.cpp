@@ -20,14 +20,14 @@ bool IsPictureExport(const QString& out) {
          s == QLatin1String("pdf");
 }
 
-int ExportDocumentPicture(const Document& doc, const QString& out, int scalePercent) {
+int ExportDocumentPicture(const Document& doc, const QString& out, int scalePercent, bool smooth) {
   const QString s = Suffix(out);
   const int ppi = kStandardPixelsPerInch;
   OutputBytes made;
   if (s == QLatin1String("bmp"))
     made = ExportBitmapBytes(doc, scalePercent, ppi);
   else if (s == QLatin1String("png"))
-    made = ExportPngBytes(doc, scalePercent, ppi);
+    made = smooth ? ExportSmoothPngBytes(doc, scalePercent, ppi) : ExportPngBytes(doc, scalePercent, ppi);
   else if (s == QLatin1String("svg"))
     made = ExportSvgBytes(doc, scalePercent, ppi);
   else if (s == QLatin1String("pdf"))

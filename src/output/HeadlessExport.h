@@ -11,4 +11,5 @@ bool IsPictureExport(const QString& out);
 
 // Writes the picture through the safe-write helper; errors go to stderr.
 // 0 on success, 1 on a failure, which leaves OUT as it was.
-int ExportDocumentPicture(const Document& doc, const QString& out, int scalePercent = 100);
+// Smooth draws a .png antialiased.
+int ExportDocumentPicture(const Document& doc, const QString& out, int scalePercent = 100, bool smooth = false);

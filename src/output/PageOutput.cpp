@@ -29,13 +29,14 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 OutputBytes Failure(const QString& error) { return {std::nullopt, error}; }
 
 // The export picture in one piece.
-std::optional<QImage> ExportImage(const Document& doc, const ExportPlan& plan, int ppi) {
+std::optional<QImage> ExportImage(const Document& doc, const ExportPlan& plan, int ppi, double smoothHatchScale = 0) {
   QImage image(static_cast<int>(plan.Width), static_cast<int>(plan.Height), QImage::Format_RGB32);
   if (image.isNull()) return std::nullopt;
   image.fill(Qt::white);
   DocumentPictures pictures(doc);
   {
     QtCanvas canvas(image);
+    if (smoothHatchScale > 0) canvas.SetSmooth(smoothHatchScale);
     RenderPage(doc, canvas, plan.Scale, plan.Scale, plan.OriginX, plan.OriginY, {ppi, &pictures});
   }
   return image;
@@ -84,10 +85,12 @@ OutputBytes ExportBitmapBytes(const Document& doc, int percent, int ppi) {
   return {std::move(bytes), {}};
 }
 
-OutputBytes ExportPngBytes(const Document& doc, int percent, int ppi) {
+namespace {
+OutputBytes PngBytes(const Document& doc, int percent, int ppi, bool smooth) {
   const ExportPlan plan = PlanExport(doc, percent, ppi);
   if (!plan.Ok()) return Failure(Text(plan.Error));
-  const std::optional<QImage> image = ExportImage(doc, plan, ppi);
+  // The hatch cell grows with the picture, as the dial itself does.
+  const std::optional<QImage> image = ExportImage(doc, plan, ppi, smooth ? std::max(percent, 1) / 100.0 : 0);
   if (!image) return Failure(kTooLarge);
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -96,6 +99,12 @@ OutputBytes ExportPngBytes(const Document& doc, int percent, int ppi) {
   if (!writer.write(*image))
     return Failure(QStringLiteral("The PNG picture could not be made: ") + writer.errorString());
   return {std::move(bytes), {}};
+}
+}  // namespace
+
+OutputBytes ExportPngBytes(const Document& doc, int percent, int ppi) { return PngBytes(doc, percent, ppi, false); }
+OutputBytes ExportSmoothPngBytes(const Document& doc, int percent, int ppi) {
+  return PngBytes(doc, percent, ppi, true);
 }
 
 OutputBytes ExportSvgBytes(const Document& doc, int percent, int ppi) {

@@ -29,6 +29,8 @@ struct OutputBytes {
 // visible objects).
 OutputBytes ExportBitmapBytes(const Document& doc, int percent, int pixelsPerInch);
 OutputBytes ExportPngBytes(const Document& doc, int percent, int pixelsPerInch);
+// The same PNG drawn with smooth edges, the hatches scaled with the picture.
+OutputBytes ExportSmoothPngBytes(const Document& doc, int percent, int pixelsPerInch);
 OutputBytes ExportSvgBytes(const Document& doc, int percent, int pixelsPerInch);
 // The printed page as a one-page PDF of the document's page size at 600 dots
 // per inch.

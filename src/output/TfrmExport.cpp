@@ -1,6 +1,8 @@
 #include "output/TfrmExport.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +19,14 @@
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
 #include "platform/SafeFile.h"
+
+namespace {
+const QString kBitmapFilter = QStringLiteral("Bitmap Files (*.bmp)");
+const QString kPngFilter = QStringLiteral("PNG Pictures (*.png)");
+bool IsPng(const QString& file) {
+  return QFileInfo(file).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
 
 TfrmExport::TfrmExport(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws) {
   setObjectName(QStringLiteral("frmExport"));
@@ -52,6 +62,10 @@ TfrmExport::TfrmExport(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws
   zl->addWidget(lblPixelHeight, 1, 1);
   zl->setColumnStretch(1, 1);
 
+  chkSmooth = new QCheckBox(QStringLiteral("S&mooth edges"), this);
+  chkSmooth->setObjectName(QStringLiteral("chkSmooth"));
+  chkSmooth->setEnabled(false);
+
   HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
   HelpBtn->setFixedWidth(81);
 
@@ -62,7 +76,7 @@ TfrmExport::TfrmExport(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws
   FormSaveDialog1->setWindowFlags(Qt::Widget);
   FormSaveDialog1->setOption(QFileDialog::ReadOnly, false);
   FormSaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-  FormSaveDialog1->setNameFilter(QStringLiteral("Bitmap Files (*.bmp)"));
+  FormSaveDialog1->setNameFilters({kBitmapFilter, kPngFilter});
   FormSaveDialog1->setDefaultSuffix(QStringLiteral("bmp"));
   FormSaveDialog1->setLabelText(QFileDialog::Accept, QStringLiteral("&Save"));
   FormSaveDialog1->setLabelText(QFileDialog::Reject, QStringLiteral("Cancel"));
@@ -71,6 +85,7 @@ TfrmExport::TfrmExport(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws
   auto* left = new QVBoxLayout;
   left->addWidget(scale);
   left->addWidget(size);
+  left->addWidget(chkSmooth);
   left->addStretch();
   left->addWidget(HelpBtn);
   auto* layout = new QHBoxLayout(this);
@@ -82,6 +97,7 @@ TfrmExport::TfrmExport(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws
   layout->addWidget(FormSaveDialog1, 1);
 
   connect(RxSpinEdit1, &QSpinBox::valueChanged, this, &TfrmExport::RxSpinEdit1Change);
+  connect(FormSaveDialog1, &QFileDialog::filterSelected, this, &TfrmExport::FileTypeChange);
   connect(FormSaveDialog1, &QFileDialog::fileSelected, this, [this](const QString& file) {
     fileName_ = file;
     accept();
@@ -98,6 +114,12 @@ void TfrmExport::RxSpinEdit1Change(int value) {
     return;
   }
   ShowPixelSize();
+}
+
+void TfrmExport::FileTypeChange(const QString& filter) {
+  const bool png = filter == kPngFilter;
+  FormSaveDialog1->setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("bmp"));
+  chkSmooth->setEnabled(png);
 }
 
 void TfrmExport::ShowPixelSize() {
@@ -120,8 +142,13 @@ void TfrmExport::Execute() {
   const int result = ws_.services.dialogs ? ws_.services.dialogs->RunModal(this) : exec();
   if (result != QDialog::Accepted || fileName_.isEmpty()) return;
 
-  // The document and the field as they stand now.
-  const OutputBytes made = ExportBitmapBytes(ws_.model->Doc(), RxSpinEdit1->value(), ppi);
+  // The document and the fields as they stand now; the file's ending says
+  // which kind it is, whichever type the list showed.
+  const Document& doc = ws_.model->Doc();
+  const int percent = RxSpinEdit1->value();
+  const OutputBytes made = !IsPng(fileName_)                                  ? ExportBitmapBytes(doc, percent, ppi)
+                           : chkSmooth->isEnabled() && chkSmooth->isChecked() ? ExportSmoothPngBytes(doc, percent, ppi)
+                                                                              : ExportPngBytes(doc, percent, ppi);
   QString error = made.Error;
   if (made.Bytes) {
     if (const FileWriteResult w = WriteFileSafely(fileName_, *made.Bytes); !w)

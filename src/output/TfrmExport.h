@@ -8,6 +8,7 @@
 #include "clock/DialogSupport.h"
 #include "output/ExportBounds.h"
 
+class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QPushButton;
@@ -23,6 +24,10 @@ class TfrmExport : public TDialog {
   QSpinBox* RxSpinEdit1 = nullptr;
   QLabel* lblPixelWidth = nullptr;
   QLabel* lblPixelHeight = nullptr;
+  // "Smooth edges": a PNG drawn antialiased, its hatches scaled with it.
+  // Kept between exports; a bitmap is always the screen's exact drawing, so
+  // the box is there for the PNG type only.
+  QCheckBox* chkSmooth = nullptr;
   QFileDialog* FormSaveDialog1 = nullptr;
   QPushButton* HelpBtn = nullptr;
 
@@ -34,6 +39,7 @@ class TfrmExport : public TDialog {
  private:
   void RxSpinEdit1Change(int value);
   void ShowPixelSize();
+  void FileTypeChange(const QString& filter);
 
   Workspace& ws_;
   PageRect64 bounds_;  // ExportBounds, at the zoom below

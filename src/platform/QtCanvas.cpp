@@ -114,6 +114,15 @@ void QtCanvas::Init() {
   rasterOps_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
 }
 
+void QtCanvas::SetSmooth(double hatchScale) {
+  smooth_ = true;
+  rasterOps_ = false;
+  hatchScale_ = hatchScale > 0 ? hatchScale : 1;
+  painter_->setRenderHint(QPainter::Antialiasing, true);
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter_->setRenderHint(QPainter::TextAntialiasing, true);
+}
+
 bool QtCanvas::PenVisible() const { return Pen.Style != psClear && Pen.Color != clNone; }
 // A style code beyond the known ones (only a damaged document holds one)
 // paints nothing, as bsClear.
@@ -145,6 +154,93 @@ QBrush QtCanvas::FillBrush() {
   return hatches_.back().Brush;
 }
 
+void QtCanvas::FillPath(QPainter& p, const QPainterPath& path) {
+  if (smooth_ && Brush.Style != bsSolid) {
+    FillHatchLines(p, path);
+    return;
+  }
+  p.setBrushOrigin(BrushOrigin.x, BrushOrigin.y);
+  p.fillPath(path, FillBrush());
+}
+
+namespace {
+// The line families a hatch cell is made of, read from its bits so that the
+// lines run where the cell's pixels do: a full row, a full column, or a
+// diagonal through one pixel of every row, falling (x - y constant) or
+// rising (x + y constant), each repeating every 8 pixels.
+struct HatchFamily {
+  enum Kind { Row, Column, Falling, Rising } kind;
+  int offset;  // the row, the column, or x - y (x + y) modulo 8
+};
+std::vector<HatchFamily> HatchFamilies(const std::uint8_t* rows) {
+  auto bit = [rows](int x, int y) { return (rows[y & 7] & (0x80 >> (x & 7))) != 0; };
+  std::vector<HatchFamily> families;
+  for (int o = 0; o < 8; ++o) {
+    bool row = true, column = true, falling = true, rising = true;
+    for (int i = 0; i < 8; ++i) {
+      row = row && bit(i, o);
+      column = column && bit(o, i);
+      falling = falling && bit(i + o, i);
+      rising = rising && bit(o - i + 8, i);
+    }
+    if (row) families.push_back({HatchFamily::Row, o});
+    if (column) families.push_back({HatchFamily::Column, o});
+    if (falling) families.push_back({HatchFamily::Falling, o});
+    if (rising) families.push_back({HatchFamily::Rising, o});
+  }
+  return families;
+}
+}  // namespace
+
+void QtCanvas::FillHatchLines(QPainter& p, const QPainterPath& path) {
+  const std::uint8_t* rows = HatchRows(Brush.Style);
+  if (!rows) return;
+  const double s = hatchScale_, period = 8 * s;
+  const QRectF bounds = path.boundingRect().adjusted(-period, -period, period, period);
+  if (bounds.isEmpty()) return;
+  p.save();
+  p.setClipPath(path, Qt::IntersectClip);
+  p.setPen(QPen(ToQColor(Brush.Color), std::max(1.0, s), Qt::SolidLine, Qt::FlatCap));
+  // Measured from the brush origin, as the cells are: a pixel's centre is
+  // half a pixel into it.
+  const double ox = BrushOrigin.x, oy = BrushOrigin.y;
+  const double w = bounds.width() + bounds.height();
+  for (const HatchFamily& f : HatchFamilies(rows)) {
+    double first = 0, last = 0;  // the range of the family's constant over the bounds
+    switch (f.kind) {
+      case HatchFamily::Row: first = bounds.top() - oy, last = bounds.bottom() - oy; break;
+      case HatchFamily::Column: first = bounds.left() - ox, last = bounds.right() - ox; break;
+      case HatchFamily::Falling:
+        first = (bounds.left() - ox) - (bounds.bottom() - oy), last = (bounds.right() - ox) - (bounds.top() - oy);
+        break;
+      case HatchFamily::Rising:
+        first = (bounds.left() - ox) + (bounds.top() - oy), last = (bounds.right() - ox) + (bounds.bottom() - oy);
+        break;
+    }
+    const double phase = s * (f.kind == HatchFamily::Rising    ? f.offset + 1
+                              : f.kind == HatchFamily::Falling ? f.offset
+                                                               : f.offset + 0.5);
+    for (double c = phase + std::floor((first - phase) / period) * period; c <= last; c += period) {
+      switch (f.kind) {
+        case HatchFamily::Row: p.drawLine(QPointF(bounds.left(), oy + c), QPointF(bounds.right(), oy + c)); break;
+        case HatchFamily::Column: p.drawLine(QPointF(ox + c, bounds.top()), QPointF(ox + c, bounds.bottom())); break;
+        case HatchFamily::Falling: {
+          // x - y = c through the bounds' top edge and on down.
+          const double y0 = bounds.top() - oy;
+          p.drawLine(QPointF(ox + c + y0, oy + y0), QPointF(ox + c + y0 + w, oy + y0 + w));
+          break;
+        }
+        case HatchFamily::Rising: {
+          const double y0 = bounds.top() - oy;
+          p.drawLine(QPointF(ox + c - y0, oy + y0), QPointF(ox + c - y0 - w, oy + y0 + w));
+          break;
+        }
+      }
+    }
+  }
+  p.restore();
+}
+
 QPen QtCanvas::OutlinePen() const {
   const int w = PenPixels();
   QPen pen(ToQColor(Pen.Color), w, Qt::SolidLine, w > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
@@ -157,6 +253,7 @@ QPen QtCanvas::OutlinePen() const {
 }
 
 QImage* QtCanvas::DirectImage() const {
+  if (smooth_) return nullptr;
   QPaintDevice* device = painter_->device();
   if (!device || device->devType() != QInternal::Image) return nullptr;
   auto* image = static_cast<QImage*>(device);
@@ -223,10 +320,7 @@ void QtCanvas::Shape(const FillFigure& figure, const FillFigure* outlineFigure, 
     return;
   }
   UnderPenMode([&](QPainter& p) {
-    if (brush) {
-      p.setBrushOrigin(BrushOrigin.x, BrushOrigin.y);
-      p.fillPath(FigurePath(figure), FillBrush());
-    }
+    if (brush) FillPath(p, FigurePath(figure));
     if (pen) p.strokePath(outline, OutlinePen());
   });
 }
@@ -361,6 +455,12 @@ void QtCanvas::FillRect(const TRect& r) {
     FillDirect(*image, BoxFigure(r), BrushInk(pmCopy));
     return;
   }
+  if (smooth_) {
+    QPainterPath box;
+    box.addRect(QRectF(ToQRect(r)).adjusted(0, 0, 1, 1));
+    FillPath(*painter_, box);
+    return;
+  }
   painter_->setBrushOrigin(BrushOrigin.x, BrushOrigin.y);
   painter_->fillRect(ToQRect(r), FillBrush());
 }
@@ -458,7 +558,7 @@ static bool ClipFarLine(TPoint& from, TPoint& to, const QRect& device) {
 }
 
 void QtCanvas::PixelLine(TPoint from, TPoint to) {
-  if (vector_) {
+  if (vector_ || smooth_) {
     // A printer or an SVG file has no pixel grid to follow.
     painter_->setPen(OutlinePen());
     painter_->drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));

@@ -17,6 +17,10 @@
 //   are one-pixel patterns.
 // - TextRect fills its whole clip box with the brush unless the brush is
 //   clear.
+// - Smooth (SetSmooth): every shape, line and picture is drawn antialiased
+//   through QPainter instead of the exact pixels, and the hatches are lines
+//   of their own at a scale instead of 8-pixel cells; pen modes draw as copy.
+//   For pictures meant to be looked at, not for the screen's own drawing.
 #include <QBrush>
 #include <QFont>
 #include <QImage>
@@ -56,6 +60,10 @@ class QtCanvas : public Canvas {
 
   QPainter& Painter() { return *painter_; }
 
+  // Antialiased drawing from now on, the hatch cell `hatchScale` times its
+  // 8 pixels (the lines as wide, at least one pixel).
+  void SetSmooth(double hatchScale);
+
   void Rectangle(const TRect& r) override;
   void FillRect(const TRect& r) override;
   void FrameRect(const TRect& r) override;
@@ -89,6 +97,9 @@ class QtCanvas : public Canvas {
   bool BrushVisible() const { return BrushVisible(Brush); }
   int PenPixels() const { return Pen.Width > 1 ? Pen.Width : 1; }
   QBrush FillBrush();
+  // Fills the path with the brush: its hatch as scaled lines when smooth.
+  void FillPath(QPainter& p, const QPainterPath& path);
+  void FillHatchLines(QPainter& p, const QPainterPath& path);
   QPen OutlinePen() const;
   const QFont& CurrentFont();
   QImage* DirectImage() const;
@@ -118,6 +129,8 @@ class QtCanvas : public Canvas {
   std::unique_ptr<QPainter> own_;
   QPainter* painter_;
   bool vector_ = false;  // printer, PDF, SVG: no pixels to be exact about
+  bool smooth_ = false;
+  double hatchScale_ = 1;
   bool rasterOps_ = false;
   std::vector<HatchBrush> hatches_;
   TFont fontFor_;

@@ -101,3 +101,16 @@ TEST(CommandLine, ExportTakesADocumentAndAScale) {
     EXPECT_NE(cl.Error.find("--scale"), std::string::npos) << cl.Error;
   }
 }
+
+TEST(CommandLine, SmoothGoesWithAPngExportOnly) {
+  EXPECT_TRUE(ParseCommandLine({"--export", "a.PNG", "--smooth"}).Smooth);
+  EXPECT_EQ(ParseCommandLine({"--smooth", "--export", "a.png", "week.sek"}).Action, CommandAction::Export);
+  EXPECT_FALSE(ParseCommandLine({"--export", "a.png"}).Smooth);
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--export", "a.bmp", "--smooth"}, {"--export", "a.svg", "--smooth"}, {"--smooth", "week.sek"}}) {
+    const CommandLine cl = ParseCommandLine(args);
+    EXPECT_EQ(cl.Action, CommandAction::UsageError) << args[1];
+    EXPECT_NE(cl.Error.find("--smooth"), std::string::npos) << cl.Error;
+  }
+  EXPECT_NE(UsageText().find("--smooth"), std::string::npos);
+}

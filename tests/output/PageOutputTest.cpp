@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <set>
 
 #include "output/HeadlessExport.h"
 
@@ -45,6 +46,50 @@ TEST(PageOutput, BandsOfALargeBitmapJoinWithoutASeam) {
   const QImage b = Decoded(*png.Bytes, "PNG").convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(a.size(), QSize(1544, 1544));
   EXPECT_EQ(a, b);
+}
+
+// Smooth edges: the rim and the wedges' edges blend into what is next to
+// them, and a hatch's lines stay as far apart, at the picture's scale, as
+// they are on the screen's dial.
+TEST(PageOutput, ASmoothPngBlendsItsEdgesAndScalesItsHatches) {
+  Document doc = Day();
+  doc.Table.Row(1).Foreground = {clBlack, bsHorizontal};
+  doc.Table.Row(2) = MakeRow("06:00", "12:00", "Work", {clBlack, bsFDiagonal}, {RGBColor(255, 255, 0), bsSolid});
+  const auto colours = [](const QImage& image) {
+    std::set<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 3)
+      for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y) & 0xFFFFFF);
+    return seen.size();
+  };
+  for (int percent : {100, 400}) {
+    SCOPED_TRACE(percent);
+    const OutputBytes sharp = ExportPngBytes(doc, percent, 96);
+    const OutputBytes smooth = ExportSmoothPngBytes(doc, percent, 96);
+    ASSERT_TRUE(sharp.Bytes && smooth.Bytes) << smooth.Error.toStdString();
+    const QImage a = Decoded(*sharp.Bytes, "PNG"), b = Decoded(*smooth.Bytes, "PNG");
+    ASSERT_EQ(b.size(), a.size());
+    EXPECT_LE(colours(a), 6u);
+    EXPECT_GT(colours(b), 30u);
+
+    // Down a column of the horizontally hatched quarter: dark rows every
+    // 8 pixels at 100 %, as wide as one pixel times the scale.
+    const int k = percent / 100, c = 193 * k;
+    std::vector<int> starts;
+    int run = 0;
+    for (int y = c - 150 * k; y < c - 10 * k; ++y) {
+      const bool dark = qGray(b.pixel(c + 40 * k, y)) < 128;
+      if (dark && run == 0) starts.push_back(y);
+      run = dark ? run + 1 : 0;
+      if (dark) {
+        EXPECT_LE(run, k + 1) << y;
+      }
+    }
+    ASSERT_GE(starts.size(), 10u);
+    for (size_t i = 1; i < starts.size(); ++i) EXPECT_EQ(starts[i] - starts[i - 1], 8 * k) << starts[i];
+  }
+  // The bitmap stays the screen's exact drawing.
+  EXPECT_EQ(Decoded(*ExportBitmapBytes(doc, 400, 96).Bytes, "BMP").convertToFormat(QImage::Format_RGB32),
+            Decoded(*ExportPngBytes(doc, 400, 96).Bytes, "PNG").convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(PageOutput, SvgAndPdfAreMade) {

@@ -6,6 +6,8 @@
 
 #include "RowFixture.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -197,6 +199,39 @@ TEST_F(Printing, TheExportWindowFollowsTheScaleAndWritesTheBitmap) {
   dialogs.OnModal = [](QDialog*) { return int(QDialog::Rejected); };
   exportWindow.Execute();
   EXPECT_EQ(dialogs.Messages.size(), 1u);
+}
+
+// The PNG type brings the smooth edges box; the file's ending says what is
+// written.
+TEST_F(Printing, TheExportWindowWritesASmoothPngWhenAsked) {
+  TfrmExport exportWindow(ws, main.get());
+  const QString sharp = dir.filePath("sharp.png"), smooth = dir.filePath("smooth"), bmp = dir.filePath("still.bmp");
+  const auto exportAs = [&](const QString& file, int type, bool smoothEdges) {
+    dialogs.OnModal = [&](QDialog* d) {
+      auto* e = static_cast<TfrmExport*>(d);
+      auto* types = e->FormSaveDialog1->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      // What a user's choice from the list sends.
+      types->setCurrentIndex(type);
+      emit types->activated(type);
+      emit types->textActivated(types->itemText(type));
+      EXPECT_EQ(e->chkSmooth->isEnabled(), type == 1);
+      e->chkSmooth->setChecked(smoothEdges);
+      e->RxSpinEdit1->setValue(300);
+      e->FormSaveDialog1->selectFile(file);
+      QMetaObject::invokeMethod(e->FormSaveDialog1, "accept");
+      return e->result();
+    };
+    exportWindow.Execute();
+  };
+  exportAs(sharp, 1, false);
+  exportAs(smooth, 1, true);  // the type gives the ending
+  exportAs(bmp, 0, true);     // a bitmap is never smoothed
+  ASSERT_TRUE(dialogs.Messages.empty());
+  const QImage a(sharp, "PNG"), b(smooth + ".png", "PNG"), c(bmp, "BMP");
+  ASSERT_EQ(a.size(), QSize(1158, 1158));
+  ASSERT_EQ(b.size(), a.size());
+  EXPECT_NE(a.convertToFormat(QImage::Format_RGB32), b.convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(a.convertToFormat(QImage::Format_RGB32), c.convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace
