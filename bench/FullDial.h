@@ -1,7 +1,7 @@
 #pragma once
 // 180 rows of 20 seconds each for the clock benchmarks: the whole dial,
 // every pattern and colour.
-#include "clock/TimeScale.h"
+#include "core/TimeScale.h"
 #include "table/EventTable.h"
 
 namespace bench {

@@ -4,9 +4,9 @@
 
 #include <QGuiApplication>
 
-#include "app/PageLayout.h"
-#include "app/RulerImage.h"
+#include "app/ui/RulerImage.h"
 #include "core/RecordingCanvas.h"
+#include "page/PageLayout.h"
 
 static void BM_PageLayout(benchmark::State& state) {
   PageLayoutInput in;

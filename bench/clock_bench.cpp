@@ -8,7 +8,7 @@
 
 #include "FullDial.h"
 #include "clock/ClockRenderer.h"
-#include "clock/TimeScale.h"
+#include "core/TimeScale.h"
 #include "platform/QtCanvas.h"
 
 namespace {

@@ -9,10 +9,10 @@
 
 #include "FullDocument.h"
 #include "app/Startup.h"
-#include "app/TfrmMain.h"
+#include "app/ui/TfrmMain.h"
 #include "core/PreferenceStore.h"
 #include "document/DocumentCodec.h"
-#include "document/DocumentModel.h"
+#include "editor/DocumentModel.h"
 #include "platform/Dialogs.h"
 
 namespace {

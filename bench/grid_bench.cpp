@@ -8,11 +8,11 @@
 #include <QImage>
 #include <QPainter>
 
-#include "document/DocumentModel.h"
+#include "editor/DocumentModel.h"
 #include "platform/QtCanvas.h"
 #include "platform/Resources.h"
 #include "table/GridPainting.h"
-#include "table/TfrmGrid.h"
+#include "table/ui/TfrmGrid.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "FullDial.h"
 #include "clock/ClockRenderer.h"
-#include "clock/TimeScale.h"
-#include "document/DocumentFile.h"
+#include "core/TimeScale.h"
+#include "editor/DocumentFile.h"
 #include "output/BmpWriter.h"
 #include "output/ExportBounds.h"
-#include "output/PageOutput.h"
+#include "platform/PageOutput.h"
 #include "platform/QtCanvas.h"
 
 namespace {

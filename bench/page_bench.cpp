@@ -10,11 +10,11 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "app/TfrmMain.h"
-#include "app/Workspace.h"
-#include "document/DocumentModel.h"
+#include "app/ui/TfrmMain.h"
+#include "editor/DocumentModel.h"
 #include "objects/PageObjects.h"
-#include "objects/TfrmClock.h"
+#include "objects/ui/TfrmClock.h"
+#include "ui/Workspace.h"
 
 namespace {
 

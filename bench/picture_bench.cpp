@@ -14,7 +14,7 @@
 
 #include <jpeglib.h>
 
-#include "objects/TClockImage.h"
+#include "objects/ui/TClockImage.h"
 #include "platform/PictureCodec.h"
 
 namespace {

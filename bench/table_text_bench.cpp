@@ -6,14 +6,14 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "app/Workspace.h"
 #include "core/Cp1252.h"
-#include "document/DocumentModel.h"
+#include "editor/DocumentModel.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
-#include "table/TableCommands.h"
 #include "table/TableText.h"
-#include "table/TfrmGrid.h"
+#include "table/ui/TableCommands.h"
+#include "table/ui/TfrmGrid.h"
+#include "ui/Workspace.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "document/DocumentCodec.h"
+#include "editor/SafeFile.h"
 #include "output/BmpWriter.h"
-#include "platform/SafeFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "clock/TimeScale.h"
+#include "core/TimeScale.h"
 #include "table/EventTable.h"
 
 inline void Check(bool ok, const char* what) {

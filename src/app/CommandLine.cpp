@@ -2,10 +2,6 @@
 
 #include <cctype>
 
-#ifndef SEKTORIX_VERSION
-#define SEKTORIX_VERSION "unknown"
-#endif
-
 namespace {
 bool EndsWithNoCase(const std::string& s, const std::string& ending) {
   if (s.size() < ending.size()) return false;
@@ -112,5 +108,3 @@ std::string UsageText() {
          "  --help                  show this text and exit\n"
          "  --version               show the program's version and exit\n";
 }
-
-std::string VersionText() { return std::string("Sektorix ") + SEKTORIX_VERSION; }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Version.h"
+
 enum class CommandAction { Run, Help, Version, Info, Export, UsageError };
 
 struct CommandLine {
@@ -27,4 +29,3 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string UsageText();
-std::string VersionText();  // "Sektorix 0.1.0"

@@ -5,14 +5,14 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
-#include "document/DocumentFile.h"
 #include "document/DocumentInfo.h"
-#include "document/DocumentModel.h"
 #include "document/NewDocument.h"
-#include "output/HeadlessExport.h"
+#include "editor/DocumentFile.h"
+#include "editor/DocumentModel.h"
+#include "editor/TableFile.h"
+#include "platform/HeadlessExport.h"
 #include "platform/SettingsStore.h"
 #include "table/RowPalette.h"
-#include "table/TableCommands.h"
 
 namespace {
 int Fail(const QString& message) {

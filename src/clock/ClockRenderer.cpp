@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "clock/TimeScale.h"
 #include "core/OffsetCanvas.h"
 #include "core/Rounding.h"
+#include "core/TimeScale.h"
 
 namespace {
 

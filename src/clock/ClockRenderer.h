@@ -2,8 +2,8 @@
 // The clock face drawn from the event table: wedges, their divider lines, the
 // circle and the ticks. The screen draws it with DrawClock; the printer and
 // the export draw the same wedge loop through DrawClockWedges.
-#include "clock/TimeScale.h"
 #include "core/Canvas.h"
+#include "core/TimeScale.h"
 #include "table/EventTable.h"
 
 // What the clock-face control and the windows around it hold at the moment

@@ -5,10 +5,10 @@
 #include <array>
 #include <optional>
 
-#include "clock/TimeScale.h"
 #include "core/Extended.h"
 #include "core/GdiTypes.h"
 #include "core/PreferenceStore.h"
+#include "core/TimeScale.h"
 
 struct ClockSettings {
   TimeScale Scale = tsMinSec;

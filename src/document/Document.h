@@ -4,9 +4,9 @@
 // command line draw from.
 #include <vector>
 
-#include "app/PageSettings.h"
 #include "clock/ClockSettings.h"
 #include "document/ObjectRecords.h"
+#include "document/PageSettings.h"
 #include "table/EventTable.h"
 
 struct Document {

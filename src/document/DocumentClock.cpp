@@ -1,6 +1,6 @@
 #include "document/DocumentClock.h"
 
-#include "clock/TimeScale.h"
+#include "core/TimeScale.h"
 
 ClockPlacementContext ClockPlacementContextOf(const Document& doc, int ppi, int sx, int sy) {
   ClockPlacementContext ctx;

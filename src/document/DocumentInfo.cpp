@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "clock/TimeScale.h"
+#include "core/TimeScale.h"
 
 namespace {
 // Inches as the Format Page fields would show them, without trailing zeros:

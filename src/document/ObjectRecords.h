@@ -10,7 +10,7 @@
 
 #include "core/CursorIds.h"
 #include "core/GdiTypes.h"
-#include "objects/LineTypes.h"
+#include "document/LineTypes.h"
 
 // Enumerations in the ordinal order of the names their records use.
 enum class TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "core/GdiTypes.h"
-#include "objects/LineTypes.h"
+#include "document/LineTypes.h"
 #include "objects/ObjectGeometry.h"
 
 struct LineShape {

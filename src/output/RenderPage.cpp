@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "clock/TimeScale.h"
 #include "core/Cp1252.h"
 #include "core/Rounding.h"
+#include "core/TimeScale.h"
 #include "document/DocumentClock.h"
 #include "objects/PageObjects.h"
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "editor/SafeFile.h"
 #include "platform/IniDocument.h"
-#include "platform/SafeFile.h"
 
 namespace {
 std::string_view AsView(const QByteArray& b) { return {b.constData(), static_cast<size_t>(b.size())}; }

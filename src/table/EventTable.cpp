@@ -1,7 +1,7 @@
 #include "table/EventTable.h"
 
-#include "clock/TimeScale.h"
 #include "core/Rounding.h"
+#include "core/TimeScale.h"
 
 const std::array<EventColor, 16> EventColors = {{
     {"Black", "Black  ", 0x000000},

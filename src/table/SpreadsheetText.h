@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "clock/TimeScale.h"
+#include "core/TimeScale.h"
 #include "table/EventTable.h"
 #include "table/TableText.h"
 

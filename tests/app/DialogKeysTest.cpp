@@ -11,15 +11,15 @@
 
 #include "ScriptedDialogs.h"
 #include "app/Startup.h"
-#include "app/TAboutBox.h"
-#include "app/Workspace.h"
-#include "clock/DialogSupport.h"
-#include "clock/SpinField.h"
-#include "clock/TfrmSetClock.h"
-#include "clock/TfrmSetPage.h"
+#include "app/ui/TAboutBox.h"
+#include "clock/ui/TfrmSetClock.h"
+#include "clock/ui/TfrmSetPage.h"
 #include "core/PreferenceStore.h"
 #include "platform/HelpViewer.h"
-#include "table/TfrmEditColor.h"
+#include "table/ui/TfrmEditColor.h"
+#include "ui/Workspace.h"
+#include "ui/widgets/DialogSupport.h"
+#include "ui/widgets/SpinField.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/PageLayout.h"
+#include "page/PageLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/PageSettings.h"
+#include "document/PageSettings.h"
 
 #include <gtest/gtest.h>
 

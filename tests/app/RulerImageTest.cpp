@@ -1,4 +1,4 @@
-#include "app/RulerImage.h"
+#include "app/ui/RulerImage.h"
 
 #include <gtest/gtest.h>
 

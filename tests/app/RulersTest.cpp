@@ -1,4 +1,4 @@
-#include "app/Rulers.h"
+#include "page/Rulers.h"
 
 #include <gtest/gtest.h>
 

@@ -7,17 +7,17 @@
 
 #include "ScriptedDialogs.h"
 #include "app/Startup.h"
-#include "app/TAboutBox.h"
-#include "app/TSplash.h"
-#include "app/TfrmMain.h"
-#include "clock/TfrmSetClock.h"
-#include "clock/TfrmSetPage.h"
-#include "document/DocumentModel.h"
-#include "objects/TfrmClock.h"
-#include "objects/TfrmEditLine.h"
-#include "objects/TfrmEditMemo.h"
-#include "table/TfrmEditColor.h"
-#include "table/TfrmGrid.h"
+#include "app/ui/TAboutBox.h"
+#include "app/ui/TSplash.h"
+#include "app/ui/TfrmMain.h"
+#include "clock/ui/TfrmSetClock.h"
+#include "clock/ui/TfrmSetPage.h"
+#include "editor/DocumentModel.h"
+#include "objects/ui/TfrmClock.h"
+#include "objects/ui/TfrmEditLine.h"
+#include "objects/ui/TfrmEditMemo.h"
+#include "table/ui/TfrmEditColor.h"
+#include "table/ui/TfrmGrid.h"
 
 TEST(Startup, CreatesEveryWindowWithThePageWindowInsideTheMainWindow) {
   ScriptedDialogs dialogs;

@@ -1,4 +1,4 @@
-#include "app/TfrmMain.h"
+#include "app/ui/TfrmMain.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include <QWheelEvent>
 
 #include "ScriptedDialogs.h"
-#include "app/PageLayout.h"
-#include "app/TAboutBox.h"
-#include "clock/TfrmSetPage.h"
-#include "document/DocumentModel.h"
-#include "objects/TfrmClock.h"
+#include "app/ui/TAboutBox.h"
+#include "clock/ui/TfrmSetPage.h"
+#include "editor/DocumentModel.h"
+#include "objects/ui/TfrmClock.h"
+#include "page/PageLayout.h"
 #include "platform/ContextHelp.h"
 #include "platform/HelpViewer.h"
 

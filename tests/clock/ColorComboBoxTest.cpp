@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "clock/ClockSettings.h"
-#include "clock/ColorComboBox.h"
+#include "ui/widgets/ColorComboBox.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "TestWindows.h"
-#include "clock/SpinField.h"
+#include "ui/widgets/SpinField.h"
 
 inline void ShowActive(QWidget* dialog);
 

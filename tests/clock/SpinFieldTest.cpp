@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "clock/SpinField.h"
+#include "ui/widgets/SpinField.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "DialogFixture.h"
-#include "clock/TfrmSetClock.h"
-#include "clock/TimeScale.h"
-#include "clock/Tsekshape.h"
+#include "clock/ui/TfrmSetClock.h"
+#include "clock/ui/Tsekshape.h"
+#include "core/TimeScale.h"
 #include "platform/QtCanvas.h"
 
 namespace {

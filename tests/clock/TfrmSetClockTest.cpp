@@ -6,9 +6,9 @@
 #include <QTabWidget>
 
 #include "DialogFixture.h"
-#include "clock/ColorComboBox.h"
-#include "clock/TfrmSetClock.h"
-#include "clock/Tsekshape.h"
+#include "clock/ui/TfrmSetClock.h"
+#include "clock/ui/Tsekshape.h"
+#include "ui/widgets/ColorComboBox.h"
 
 namespace {
 

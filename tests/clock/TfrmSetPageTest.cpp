@@ -6,9 +6,9 @@
 #include <QRadioButton>
 
 #include "DialogFixture.h"
-#include "clock/TfrmSetClock.h"
-#include "clock/TfrmSetPage.h"
-#include "clock/Tsekshape.h"
+#include "clock/ui/TfrmSetClock.h"
+#include "clock/ui/TfrmSetPage.h"
+#include "clock/ui/Tsekshape.h"
 
 namespace {
 

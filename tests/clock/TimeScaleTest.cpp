@@ -1,4 +1,4 @@
-#include "clock/TimeScale.h"
+#include "core/TimeScale.h"
 
 #include <gtest/gtest.h>
 

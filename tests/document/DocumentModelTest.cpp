@@ -1,7 +1,7 @@
 // DocumentModel driven directly: each mutator changes what it names, emits
 // its one signal once, and marks the document modified where the command
 // does.
-#include "document/DocumentModel.h"
+#include "editor/DocumentModel.h"
 
 #include <gtest/gtest.h>
 

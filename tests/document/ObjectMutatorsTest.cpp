@@ -6,7 +6,7 @@
 #include <functional>
 #include <ostream>
 
-#include "document/DocumentModel.h"
+#include "editor/DocumentModel.h"
 #include "objects/PageObjects.h"
 
 namespace {

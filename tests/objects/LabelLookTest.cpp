@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "objects/ObjectGeometry.h"
-#include "objects/TClockMemo.h"
+#include "objects/ui/TClockMemo.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include <QTimer>
 
 #include "TestWindows.h"
-#include "clock/ColorComboBox.h"
-#include "objects/LabelFontQt.h"
-#include "objects/TLineSample.h"
-#include "objects/TfrmEditLine.h"
-#include "objects/TfrmEditMemo.h"
+#include "objects/ui/LabelFontQt.h"
+#include "objects/ui/TLineSample.h"
+#include "objects/ui/TfrmEditLine.h"
+#include "objects/ui/TfrmEditMemo.h"
+#include "ui/widgets/ColorComboBox.h"
 
 namespace {
 constexpr TColor clRed = 0x0000FF;

@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "ScriptedDialogs.h"
-#include "app/TfrmMain.h"
-#include "document/DocumentModel.h"
-#include "objects/PageLayers.h"
-#include "objects/TfrmClock.h"
+#include "app/ui/TfrmMain.h"
+#include "editor/DocumentModel.h"
+#include "objects/ui/PageLayers.h"
+#include "objects/ui/TfrmClock.h"
 
 namespace page_window {
 

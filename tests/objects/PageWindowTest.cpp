@@ -13,9 +13,9 @@
 #include <QToolButton>
 
 #include "PageWindowFixture.h"
-#include "app/TfrmMain.h"
+#include "app/ui/TfrmMain.h"
 #include "document/DocumentCodec.h"
-#include "document/DocumentModel.h"
+#include "editor/DocumentModel.h"
 
 using namespace page_window;
 

@@ -1,6 +1,6 @@
 // Pictures from files: Insert Picture from the toolbar and a picture's
 // Properties, answered through the picture-open dialog.
-#include "objects/PictureCommands.h"
+#include "objects/ui/PictureCommands.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "RowFixture.h"
-#include "clock/Tsekshape.h"
+#include "clock/ui/Tsekshape.h"
 #include "document/DocumentClock.h"
-#include "output/PageOutput.h"
+#include "platform/PageOutput.h"
 #include "platform/QtCanvas.h"
 #include "table/GridPainting.h"
 

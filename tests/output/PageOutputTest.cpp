@@ -1,6 +1,6 @@
 // The export files as other programs read them: the bitmap's headers and
 // pixels, the PNG, the SVG and the PDF page.
-#include "output/PageOutput.h"
+#include "platform/PageOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <set>
 
-#include "output/HeadlessExport.h"
+#include "platform/HeadlessExport.h"
 
 namespace {
 

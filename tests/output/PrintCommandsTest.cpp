@@ -1,6 +1,6 @@
 // The print commands and the Export window in the real windows, answered
 // through the scripted dialogs; printing goes to PDF files.
-#include "output/PrintCommands.h"
+#include "output/ui/PrintCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 
 #include "TestWindows.h"
-#include "output/HeadlessExport.h"
-#include "output/TfrmExport.h"
+#include "output/ui/TfrmExport.h"
+#include "platform/HeadlessExport.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "clock/TimeScale.h"
 #include "core/RecordingCanvas.h"
+#include "core/TimeScale.h"
 
 namespace {
 

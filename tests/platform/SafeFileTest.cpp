@@ -1,4 +1,4 @@
-#include "platform/SafeFile.h"
+#include "editor/SafeFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "ScriptedDialogs.h"
-#include "app/TfrmMain.h"
-#include "app/Workspace.h"
+#include "app/ui/TfrmMain.h"
 #include "core/PreferenceStore.h"
-#include "document/DocumentModel.h"
-#include "objects/TfrmClock.h"
+#include "editor/DocumentModel.h"
+#include "objects/ui/TfrmClock.h"
 #include "platform/Clipboard.h"
 #include "platform/HelpViewer.h"
-#include "table/TfrmEditColor.h"
-#include "table/TfrmGrid.h"
+#include "table/ui/TfrmEditColor.h"
+#include "table/ui/TfrmGrid.h"
+#include "ui/Workspace.h"
 
 struct TestWindows {
   ScriptedDialogs dialogs;

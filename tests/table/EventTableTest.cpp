@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "clock/TimeScale.h"
+#include "core/TimeScale.h"
 
 namespace {
 struct Span {

@@ -1,4 +1,5 @@
-#include "table/TableCommands.h"
+#include "editor/TableFile.h"
+#include "table/ui/TableCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@
 #include "support/ChildProcess.h"
 #include "support/TestWindows.h"
 #include "table/RowPalette.h"
-#include "table/TDrawGrid.h"
 #include "table/TableText.h"
-#include "table/TfrmGrid.h"
+#include "table/ui/TDrawGrid.h"
+#include "table/ui/TfrmGrid.h"
 
 namespace {
 

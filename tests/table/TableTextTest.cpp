@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "clock/TimeScale.h"
 #include "core/Cp1252.h"
+#include "core/TimeScale.h"
 
 namespace {
 

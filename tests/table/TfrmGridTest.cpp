@@ -1,4 +1,4 @@
-#include "table/TfrmGrid.h"
+#include "table/ui/TfrmGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "platform/ContextHelp.h"
 #include "platform/CursorClip.h"
 #include "platform/HelpViewer.h"
-#include "table/TfrmEditColor.h"
+#include "table/ui/TfrmEditColor.h"
 
 namespace {
 

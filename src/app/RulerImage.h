@@ -1,7 +1,0 @@
-#pragma once
-// A ruler's picture for its image control.
-#include <QImage>
-
-#include "app/Rulers.h"
-
-QImage RulerImage(const Ruler& ruler, const RulerStyle& style);

@@ -1,0 +1,55 @@
+// Loading and storing a document, and the objects selected on the page.
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+
+#include "app/ui/TfrmMain.h"
+#include "editor/DocumentFile.h"
+#include "editor/DocumentModel.h"
+#include "platform/Dialogs.h"
+#include "platform/RecentFiles.h"
+
+bool TfrmMain::OpenFile(const QString& path) {
+  if (!ws_.model) return false;
+  DocumentModel& model = *ws_.model;
+  const QString fullPath = QFileInfo(path).absoluteFilePath();
+  // The whole file is decoded before anything changes. A file that does not
+  // load leaves the open document as it was, under its own name and with its
+  // changes: the user may just have declined to save them.
+  DocumentLoad load = LoadDocumentFile(fullPath, model.Doc());
+  if (!load.Error.isEmpty()) {
+    if (ws_.services.dialogs)
+      ws_.services.dialogs->ShowError(this, QStringLiteral("Cannot open ") + fullPath + QLatin1Char('\n') + load.Error);
+    return false;
+  }
+  model.ReplaceDocument(load.Doc);
+  model.SetDocumentFileName(fullPath);
+  if (MruList) MruList->Add(fullPath);
+  return true;
+}
+
+bool TfrmMain::WriteDocument(const QString& path) {
+  if (!ws_.model) return false;
+  if (const std::optional<QString> failure = WriteDocumentFile(ws_.model->Doc(), path)) {
+    if (ws_.services.dialogs) ws_.services.dialogs->ShowError(this, *failure);
+    return false;
+  }
+  ws_.model->SetModified(false);
+  if (MruList) MruList->Add(ws_.model->DocumentFileName());
+  return true;
+}
+
+bool TfrmMain::HasSelectedObjects() const { return ws_.PageHasSelection(); }
+
+void TfrmMain::DeleteSelectedObjects() { ws_.DeletePageSelection(); }
+
+bool TfrmMain::KeyPreview(QKeyEvent* key) {
+  // Keys typed into a label are the label's text; the focus is in its editor.
+  for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    if (w->inherits("TClockMemo")) return false;
+  if (key->key() == Qt::Key_Delete && HasSelectedObjects()) {
+    DeleteSelectedObjects();
+    return true;
+  }
+  return false;
+}

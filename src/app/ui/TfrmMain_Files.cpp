@@ -1,0 +1,76 @@
+// The document commands: New, Open, Save, Save As and the recent-file
+// entries, with the save and replace questions that guard them.
+#include <QFileInfo>
+
+#include "app/ui/TfrmMain.h"
+#include "editor/DocumentModel.h"
+#include "platform/Dialogs.h"
+
+namespace {
+FileDialogOptions DocumentDialog(const QString& title, const QString& initialPath) {
+  FileDialogOptions o;
+  o.Title = title;
+  o.Filter = QStringLiteral("Sektorix Files (*.sek);;All Files (*)");
+  o.InitialPath = initialPath;
+  o.ConfirmOverwrite = false;  // the replace question is the command's own
+  return o;
+}
+}  // namespace
+
+void TfrmMain::FileNew() {
+  if (!ws_.model || !SaveQuestion()) return;
+  // The page and clock settings, the zoom, the view and the tools stay: a
+  // new document starts with the settings of the one before.
+  ws_.model->SetDocumentFileName({});
+  ws_.model->ClearDocument();
+}
+
+void TfrmMain::FileOpen() {
+  if (!ws_.model || !ws_.services.dialogs) return;
+  const std::optional<QString> chosen =
+      ws_.services.dialogs->OpenFileName(this, DocumentDialog(QStringLiteral("Open"), ws_.model->DocumentFileName()));
+  if (!chosen || !SaveQuestion()) return;
+  OpenFile(*chosen);
+}
+
+void TfrmMain::FileSave() {
+  if (!ws_.model) return;
+  const QString name = ws_.model->DocumentFileName();
+  if (!name.isEmpty() && QFileInfo(name).isFile())
+    WriteDocument(name);
+  else
+    FileSaveAs();  // untitled, or its file has gone
+}
+
+void TfrmMain::FileSaveAs() { SaveLoop(true); }
+
+void TfrmMain::FileReopen(const QString& path) {
+  // The entry has left the list already; a successful load puts it back on
+  // top, a failed one leaves it out.
+  if (!SaveQuestion()) return;
+  OpenFile(path);
+}
+
+bool TfrmMain::SaveLoop(bool addExtension) {
+  if (!ws_.model || !ws_.services.dialogs) return false;
+  Dialogs& dialogs = *ws_.services.dialogs;
+  FileDialogOptions o = DocumentDialog(QStringLiteral("Save As"), DocumentName());
+  for (;;) {
+    const std::optional<QString> chosen = dialogs.SaveFileName(this, o);
+    if (!chosen) return false;
+    QString f = *chosen;
+    // A dot anywhere in the path counts, also one in a folder's name.
+    if (addExtension && !f.contains(QLatin1Char('.'))) f += QStringLiteral(".sek");
+    o.InitialPath = f;
+    // Saving under the document's own name never asks.
+    if (QFileInfo::exists(f) && f != ws_.model->DocumentFileName()) {
+      const MsgResult answer =
+          dialogs.MessageBox(this, QStringLiteral("Do you want to replace the existing ") + f + QStringLiteral("?"),
+                             QStringLiteral("Sektorix"), MsgIcon::Warning, MsgButtons::YesNoCancel, MsgResult::No);
+      if (answer == MsgResult::No) continue;
+      if (answer != MsgResult::Yes) return false;
+    }
+    ws_.model->SetDocumentFileName(f);
+    return WriteDocument(f);
+  }
+}

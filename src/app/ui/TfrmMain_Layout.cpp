@@ -1,0 +1,134 @@
+// The page view: laying out the page window, the rulers and the scroll bars,
+// and scrolling by shifting the page window's children.
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "app/ui/RulerImage.h"
+#include "app/ui/TfrmMain.h"
+#include "editor/DocumentModel.h"
+#include "page/PageLayout.h"
+
+namespace {
+QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+}  // namespace
+
+void TfrmMain::CreateRulersAndScrollBars() {
+  rlrHoriz.Orientation = RulerOrientation::Horizontal;
+  rlrVert.Orientation = RulerOrientation::Vertical;
+
+  imgHorizRuler = new QLabel(pnlTop);
+  imgHorizRuler->setObjectName(QStringLiteral("imgHorizRuler"));
+  imgHorizRuler->move(kRulerThickness, kTopPanelHeight - kRulerThickness);
+  pnlFill->raise();  // the ruler slides under the corner when scrolled
+
+  pnlVertRuler = new QWidget(client_);
+  pnlVertRuler->setObjectName(QStringLiteral("pnlVertRuler"));
+  pnlVertRuler->setAutoFillBackground(true);
+  imgVertRuler = new QLabel(pnlVertRuler);
+  imgVertRuler->setObjectName(QStringLiteral("imgVertRuler"));
+
+  sbrHoriz = new QScrollBar(Qt::Horizontal, client_);
+  sbrHoriz->setObjectName(QStringLiteral("sbrHoriz"));
+  sbrVert = new QScrollBar(Qt::Vertical, client_);
+  sbrVert->setObjectName(QStringLiteral("sbrVert"));
+  for (QScrollBar* s : {sbrHoriz, sbrVert}) {
+    s->setMinimum(0);
+    s->setMaximum(0);
+    s->setSingleStep(16);
+    s->setFocusPolicy(Qt::NoFocus);
+  }
+  // Every way of moving a scroll bar (arrows, page, thumb, keys, wheel) ends
+  // in a new value; an unchanged value shifts nothing.
+  connect(sbrVert, &QScrollBar::valueChanged, this, &TfrmMain::sbrVertScroll);
+  connect(sbrHoriz, &QScrollBar::valueChanged, this, &TfrmMain::sbrHorizScroll);
+}
+
+void TfrmMain::FormResize() {
+  if (Closing) return;
+  if (isMaximized()) ResetPageScroll();
+  FormHousekeep();
+}
+
+void TfrmMain::FormHousekeep() {
+  PageLayoutInput in;
+  in.Client = {client_->width(), client_->height()};
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (screen) in.Screen = {screen->size().width(), screen->size().height()};
+  in.PixelsPerInch = PixelsPerInch();
+  static const Document kNoDocument;
+  const Document& doc = ws_.model ? ws_.model->Doc() : kNoDocument;
+  in.Page = doc.Page;
+  in.ZoomFactor = doc.ZoomFactor;
+  in.HorzScrollPos = HorzScrollPos;
+  in.VertScrollPos = VertScrollPos;
+  const PageLayout L = ComputePageLayout(in);
+
+  PagePixelWidth = L.PagePixelWidth;
+  PagePixelHeight = L.PagePixelHeight;
+  ws_.PlacePageWindow(ToQRect(L.PageWindow));
+
+  pnlTop->setGeometry(0, 0, in.Client.cx, kTopPanelHeight);
+  rlrHoriz.Length = L.HorizRulerLength;
+  rlrVert.Length = L.VertRulerLength;
+  pnlVertRuler->setGeometry(ToQRect(L.VertRulerPanel));
+  rlrHoriz.Scale = rlrVert.Scale = doc.ZoomFactor;
+  rlrHoriz.PixelsPerInch = rlrVert.PixelsPerInch = in.PixelsPerInch;
+  RedrawRulers();
+  imgHorizRuler->setGeometry(L.HorizRulerImageLeft, kTopPanelHeight - kRulerThickness, rlrHoriz.Length,
+                             rlrHoriz.Thickness);
+  imgVertRuler->setGeometry(0, L.VertRulerImageTop, rlrVert.Thickness, rlrVert.Length);
+
+  sbrHoriz->setGeometry(ToQRect(L.HorzScrollBar));
+  sbrHoriz->setMaximum(L.HorzScrollMax);
+  sbrHoriz->setPageStep(std::max(1, L.AvailableWidth));
+  sbrVert->setGeometry(ToQRect(L.VertScrollBar));
+  sbrVert->setMaximum(L.VertScrollMax);
+  sbrVert->setPageStep(std::max(1, L.AvailableHeight));
+  sbrHoriz->raise();
+  sbrVert->raise();
+
+  // Sizing the handles belongs to the page window, which makes them.
+  ws_.RepaintPageWindow();
+  update();
+}
+
+void TfrmMain::RedrawRulers() {
+  RulerStyle style;
+  const QColor face = palette().color(QPalette::Button);
+  style.Face = RGBColor(face.red(), face.green(), face.blue());
+  style.VerticalFontName = font().family().toStdString();
+  imgHorizRuler->setPixmap(QPixmap::fromImage(RulerImage(rlrHoriz, style)));
+  imgVertRuler->setPixmap(QPixmap::fromImage(RulerImage(rlrVert, style)));
+}
+
+void TfrmMain::ResetPageScroll() {
+  ws_.ScrollPageWindow(sbrHoriz->value(), sbrVert->value());
+  {
+    // Setting the bars back is not a scroll of the user's: the children are
+    // back at their page coordinates already.
+    const QSignalBlocker h(sbrHoriz), v(sbrVert);
+    sbrHoriz->setValue(0);
+    sbrVert->setValue(0);
+  }
+  HorzScrollPos = 0;
+  VertScrollPos = 0;
+  imgHorizRuler->move(kRulerThickness, imgHorizRuler->y());
+  imgVertRuler->move(imgVertRuler->x(), 0);
+}
+
+void TfrmMain::sbrVertScroll(int position) {
+  const int d = VertScrollPos - position;
+  VertScrollPos = position;
+  ws_.ScrollPageWindow(0, d);
+  imgVertRuler->move(imgVertRuler->x(), imgVertRuler->y() + d);
+}
+
+void TfrmMain::sbrHorizScroll(int position) {
+  const int d = HorzScrollPos - position;
+  HorzScrollPos = position;
+  ws_.ScrollPageWindow(d, 0);
+  imgHorizRuler->move(imgHorizRuler->x() + d, imgHorizRuler->y());
+}

@@ -1,0 +1,62 @@
+// The menu bar of the main window.
+#include <QActionGroup>
+#include <QMenuBar>
+
+#include "app/ui/TfrmMain.h"
+
+namespace {
+QAction* Item(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
+  QAction* a = menu->addAction(caption);
+  a->setShortcut(shortcut);
+  return a;
+}
+}  // namespace
+
+void TfrmMain::CreateMenus() {
+  QMenuBar* bar = menuBar();
+
+  mnuFile = bar->addMenu(QStringLiteral("&File"));
+  mniNew = Item(mnuFile, QStringLiteral("&New..."), QKeySequence(Qt::CTRL | Qt::Key_N));
+  mniOpen = Item(mnuFile, QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+  mnuFile->addSeparator();
+  mniSave = Item(mnuFile, QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  mniSaveAs = Item(mnuFile, QStringLiteral("Save &As..."));
+  mnuFile->addSeparator();
+  mniExport = Item(mnuFile, QStringLiteral("&Export..."));
+  mnuFile->addSeparator();
+  mniPrint = Item(mnuFile, QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+  mniRecentAnchor = mnuFile->addSeparator();
+  mniExit = Item(mnuFile, QStringLiteral("E&xit"));
+
+  mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
+  mniUndelete = Item(mnuEdit, QStringLiteral("&Undelete"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  mnuEdit->addSeparator();
+  mniDelete = Item(mnuEdit, QStringLiteral("&Delete"));
+  mniSelectAll = Item(mnuEdit, QStringLiteral("&Select All"));
+  connect(mnuEdit, &QMenu::aboutToShow, this, &TfrmMain::mnuEditPopup);
+
+  mnuZoom = bar->addMenu(QStringLiteral("&Zoom"));
+  auto* zoomGroup = new QActionGroup(this);
+  const QString zoomCaptions[] = {QStringLiteral("&50%"), QStringLiteral("&75%"), QStringLiteral("&100%"),
+                                  QStringLiteral("150&%"), QStringLiteral("&200%")};
+  QAction** zoomItems[] = {&mni50, &mni75, &mni100, &mni150, &mni200};
+  for (int i = 0; i < 5; ++i) {
+    QAction* a = Item(mnuZoom, zoomCaptions[i]);
+    a->setCheckable(true);
+    zoomGroup->addAction(a);
+    *zoomItems[i] = a;
+  }
+
+  mnuFormat = bar->addMenu(QStringLiteral("F&ormat"));
+  mniLabels = Item(mnuFormat, QStringLiteral("&Labels.."));
+  mniLines = Item(mnuFormat, QStringLiteral("L&ines..."));
+  mnuFormat->addSeparator();
+  mniClock = Item(mnuFormat, QStringLiteral("&Clock..."));
+  mniPage = Item(mnuFormat, QStringLiteral("&Page..."));
+
+  mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+  mniContents = Item(mnuHelp, QStringLiteral("&Contents"));
+  mniGettingStarted = Item(mnuHelp, QStringLiteral("&Getting Started"));
+  mnuHelp->addSeparator();
+  mniAbout = Item(mnuHelp, QStringLiteral("&About Sektorix"));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The file halves of Import Table and Export Table, shared by the table
+// window and the command line: a failure's message-box text and, for the
+// command line, what went wrong, or nothing. Import replaces the table only
+// from a file whose every line reads (anything else leaves it as it was);
+// Export writes every non-empty row and leaves an existing file as it was
+// when the write fails.
+//
+// A file ending in .csv or .tsv is read as spreadsheet text, any other as
+// table text; rows without colours get distinct ones when distinctColors
+// holds.
+#include <QString>
+#include <optional>
+
+class DocumentModel;
+class EventTable;
+struct TableTextError;
+
+struct TableFileFailure {
+  QString Message;  // "Cannot open file /path/week.txt"
+  QString Detail;   // "Line 3: '25:00' is not a time", or why the file could not be read
+  // The message with the detail on a second line.
+  QString Text() const;
+};
+std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QString& path, bool distinctColors = false);
+// "Line 3: '25:00' is not a time".
+QString LineFailureText(const TableTextError& error);
+std::optional<QString> ExportTableFile(const EventTable& table, const QString& path);

@@ -1,0 +1,37 @@
+#include "objects/ui/LabelEditor.h"
+
+#include <QPainter>
+
+#include "objects/ui/LabelText.h"
+
+LabelEditor::LabelEditor(QWidget* parent) : QPlainTextEdit(parent) {
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+  document()->setDocumentMargin(kLabelTextMargin);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  // Text dragged from the table onto a label makes no new label, and it is
+  // not typed into this one either.
+  setAcceptDrops(false);
+}
+
+void LabelEditor::SetMarked(bool marked) {
+  if (marked == marked_) return;
+  marked_ = marked;
+  viewport()->update();
+}
+
+void LabelEditor::paintEvent(QPaintEvent* event) {
+  QPlainTextEdit::paintEvent(event);
+  if (!marked_) return;
+  QPainter p(viewport());
+  // Squares in the label's own coordinates; the viewport lies inside the frame.
+  PaintSelectionMarks(p, size(), viewport()->mapTo(this, QPoint(0, 0)));
+}
+
+void LabelEditor::focusOutEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusOutEvent(event);
+  if (OnFocusOut) OnFocusOut(event);
+}

@@ -1,0 +1,63 @@
+#include "objects/ui/PictureCommands.h"
+
+#include "editor/DocumentModel.h"
+#include "objects/PictureSizing.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureCodec.h"
+
+namespace {
+FileDialogOptions PictureDialogOptions() {
+  FileDialogOptions o;
+  o.Title = QStringLiteral("Open");
+  o.Filter = QStringLiteral("Bitmaps (*.bmp)");
+  return o;  // no initial path: the file name starts empty every time
+}
+}  // namespace
+
+std::optional<ChosenPicture> ReadPictureFile(const QString& path, QString* error) {
+  const PictureResult read = PictureCodec::ReadFile(path);
+  if (!read) {
+    if (error) *error = read.Error;
+    return std::nullopt;
+  }
+  const Picture& p = *read.Value;
+  ChosenPicture chosen;
+  chosen.Data.Class = ImageClassFromName(p.ImageClass.toStdString());
+  chosen.Data.Data.assign(p.Bytes.constData(), static_cast<size_t>(p.Bytes.size()));
+  chosen.NaturalSize = {p.NaturalSize.width(), p.NaturalSize.height()};
+  return chosen;
+}
+
+std::optional<ChosenPicture> ChoosePicture(Dialogs& dialogs, QWidget* parent) {
+  const std::optional<QString> path = dialogs.OpenPictureFileName(parent, PictureDialogOptions());
+  if (!path) return std::nullopt;
+  QString error;
+  std::optional<ChosenPicture> chosen = ReadPictureFile(*path, &error);
+  if (!chosen) dialogs.ShowError(parent, error);
+  return chosen;
+}
+
+std::optional<int> InsertPictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent, QPoint scroll) {
+  model.SetModified(true);
+  std::optional<ChosenPicture> chosen = ChoosePicture(dialogs, parent);
+  if (!chosen) return std::nullopt;
+  PictureRecord picture = NewPictureRecord(std::move(chosen->Data), chosen->NaturalSize, model.Doc().ZoomFactor);
+  // Records hold page positions; the view may be scrolled.
+  picture.Left += scroll.x();
+  picture.Top += scroll.y();
+  return model.InsertPicture(picture);
+}
+
+bool ReplacePictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= model.Doc().Pictures.size()) return false;
+  const std::optional<QString> path = dialogs.OpenPictureFileName(parent, PictureDialogOptions());
+  if (!path) return false;
+  model.SetModified(true);
+  QString error;
+  std::optional<ChosenPicture> chosen = ReadPictureFile(*path, &error);
+  if (!chosen) {
+    dialogs.ShowError(parent, error);
+    return false;
+  }
+  return model.ReplacePictureImage(index, chosen->Data, chosen->NaturalSize);
+}

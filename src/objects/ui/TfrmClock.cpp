@@ -1,0 +1,421 @@
+#include "objects/ui/TfrmClock.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "clock/ClockPlacement.h"
+#include "clock/ClockRenderer.h"
+#include "clock/ui/Tsekshape.h"
+#include "document/DocumentClock.h"
+#include "editor/DocumentModel.h"
+#include "objects/ZoomArithmetic.h"
+#include "objects/ui/PageLayers.h"
+#include "objects/ui/TClockImage.h"
+#include "objects/ui/TLine.h"
+
+const Document& TfrmClock::Doc() const {
+  static const Document kNoDocument;
+  return ws_.model ? ws_.model->Doc() : kNoDocument;
+}
+
+TfrmClock::TfrmClock(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
+  QFont font(QStringLiteral("Liberation Mono"));
+  setFont(font);
+  lblHidden = new QLabel(this);
+  lblHidden->hide();
+
+  auto menu = [this](const char* name, const char* del, QAction*& deleteItem, const char* props, QAction*& propsItem) {
+    auto* m = new QMenu(this);
+    m->setObjectName(QString::fromLatin1(name));
+    deleteItem = m->addAction(QStringLiteral("Delete"));
+    deleteItem->setObjectName(QString::fromLatin1(del));
+    m->addSeparator();
+    propsItem = m->addAction(QStringLiteral("Properties"));
+    propsItem->setObjectName(QString::fromLatin1(props));
+    connect(deleteItem, &QAction::triggered, this, &TfrmClock::DeletePopupTarget);
+    connect(propsItem, &QAction::triggered, this, &TfrmClock::EditPopupTarget);
+    return m;
+  };
+  pumLabel = menu("pumLabel", "Delete1", Delete1, "Edit1", Edit1);
+  pumBitmap = menu("pumBitmap", "mnidelete", mnidelete, "File1", File1);
+  pumLine = menu("pumLine", "Delete2", Delete2, "Properties1", Properties1);
+
+  shpClock = new Tsekshape(this);
+  PlaceClockFace(0, 0);
+  shpClock->show();
+
+  surface_ = new PageSurface(this);
+  surface_->setObjectName(QStringLiteral("PageSurface"));
+  surface_->Painter = [this](QPainter& p, const QRect& r) { PaintSurface(p, r); };
+  surface_->OnMouseDown = [this](QMouseEvent* e) {
+    const QPoint screen = e->globalPosition().toPoint();
+    const int hit = ObjectAt(surface_->mapTo(this, e->position().toPoint()));
+    pressTarget_ = hit;
+    if (hit >= 0)
+      ObjectMouseDown(hit, e->button(), e->buttons(), screen);
+    else
+      FormMouseDown(e->button(), screen);
+  };
+  surface_->OnMouseMove = [this](QMouseEvent* e) {
+    const QPoint screen = e->globalPosition().toPoint();
+    if (!(e->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) {
+      pressTarget_ = -2;
+      // Hovering: pictures and lines show their own cursor, the page the tool's.
+      const bool onObject = ObjectAt(surface_->mapTo(this, e->position().toPoint())) >= 0;
+      surface_->setCursor(onObject ? CursorOfId(crHandMove) : CursorOfId(toolCursor_));
+      return;
+    }
+    if (pressTarget_ >= 0)
+      ObjectMouseMove(pressTarget_, screen);
+    else
+      FormMouseMove(screen);
+  };
+  surface_->OnMouseUp = [this](QMouseEvent* e) {
+    const QPoint screen = e->globalPosition().toPoint();
+    const int target = pressTarget_;
+    if (!(e->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) pressTarget_ = -2;
+    if (target >= 0)
+      ObjectMouseUp(target, e->button(), screen);
+    else
+      FormMouseUp(e->button(), screen);
+  };
+  surface_->OnDrop = [this](QDropEvent* e) {
+    e->acceptProposedAction();
+    FormDragDrop(e->mimeData()->text(), surface_->mapTo(this, e->position().toPoint()));
+  };
+  surface_->setMouseTracking(true);
+  surface_->show();
+
+  for (int h = 0; h < kHandleCount; ++h) {
+    auto* panel = new THandlePanel(static_cast<THandle>(h), this);
+    panel->OnMouseDown = [this](THandlePanel* hp, QMouseEvent* e) {
+      HandleMouseDown(hp, e->button(), e->globalPosition().toPoint(), e->position().toPoint());
+    };
+    panel->OnMouseMove = [this](THandlePanel*, QMouseEvent* e) { HandleMouseMove(e->globalPosition().toPoint()); };
+    panel->OnMouseUp = [this](THandlePanel*, QMouseEvent* e) {
+      HandleMouseUp(e->button(), e->globalPosition().toPoint());
+    };
+    Handles[static_cast<size_t>(h)] = panel;
+  }
+  overlay_ = new PageOverlay(this);
+  overlay_->show();
+
+  edgeTimer_ = new QTimer(this);
+  edgeTimer_->setInterval(20);
+  connect(edgeTimer_, &QTimer::timeout, this, &TfrmClock::EdgeScrollTick);
+
+  if (ws_.model) {
+    connect(ws_.model, &DocumentModel::clockChanged, this, &TfrmClock::DocumentClockChanged);
+    connect(ws_.model, &DocumentModel::pageChanged, this, &TfrmClock::DocumentPageChanged);
+    connect(ws_.model, &DocumentModel::pageZoomed, this, &TfrmClock::DocumentZoomed);
+    connect(ws_.model, &DocumentModel::zoomChanged, this, &TfrmClock::RedrawClock);
+    connect(ws_.model, &DocumentModel::rowsChanged, this, &TfrmClock::RedrawClock);
+    connect(ws_.model, &DocumentModel::documentReplaced, this, &TfrmClock::DrawClock);
+    connect(ws_.model, &DocumentModel::objectsChanged, this, &TfrmClock::RebuildObjects);
+    connect(ws_.model, &DocumentModel::objectEdited, this, &TfrmClock::ObjectEdited);
+    connect(ws_.model, &DocumentModel::objectAdded, this, &TfrmClock::ObjectAdded);
+    connect(ws_.model, &DocumentModel::pictureReplaced, this, [this](int component) {
+      const auto ref = RefOf(Doc(), component);
+      if (ref && ref->Kind == ObjectKind::Picture)
+        images_[static_cast<size_t>(ref->Index)] =
+            std::make_unique<TClockImage>(Doc().Pictures[static_cast<size_t>(ref->Index)]);
+    });
+  }
+  RebuildObjects();
+}
+
+TfrmClock::~TfrmClock() = default;
+
+void TfrmClock::DocumentClockChanged() {
+  const QPoint scroll = ws_.PageScrollPosition();
+  PlaceClockFace(scroll.x(), scroll.y());
+  update();
+  RedrawClock();
+}
+
+void TfrmClock::RedrawClock() {
+  // A whole new document is drawn once, when all of it is in place.
+  if (!ws_.model || !ws_.model->Replacing()) DrawClock();
+}
+
+void TfrmClock::DocumentPageChanged() {
+  // A centred clock stays centred on the new page; its size does not change,
+  // so it is not drawn anew. A clock at Custom coordinates stays put.
+  const Document& doc = Doc();
+  if (!doc.Clock.Center || doc.Clock.Custom) return;
+  const int ppi = ws_.PixelsPerInch();
+  const QPoint scroll = ws_.PageScrollPosition();
+  const int w = shpClock->width();
+  const auto left = CenteredOffset(ppi, doc.Page.Width, doc.ZoomFactor, w);
+  const auto top = CenteredOffset(ppi, doc.Page.Height, doc.ZoomFactor, w);
+  shpClock->move(left ? *left - scroll.x() : shpClock->x(), top ? *top - scroll.y() : shpClock->y());
+}
+
+void TfrmClock::DocumentZoomed(int p, int d) {
+  // The clock face is rescaled like every other child; the objects come
+  // anew from their rescaled records.
+  const QRect g = shpClock->geometry();
+  const TBounds b = ZoomBounds({g.x(), g.y(), g.width(), g.height()}, p, d);
+  shpClock->setGeometry(b.Left, b.Top, b.Width, b.Height);
+}
+
+void TfrmClock::DrawClock() {
+  const Document& doc = Doc();
+  const int ppi = ws_.PixelsPerInch();
+  const ClockFaceInputs in = ClockFaceInputsOf(doc, ppi);
+  const bool placeable = ClockFaceOf(doc, ppi).Ok;
+  const EventTable& table = doc.Table;
+
+  // Settings that cannot be placed keep the picture the clock has; the
+  // totals still follow the rows.
+  if (placeable) ++clockRenders_;
+  ws_.ShowTimeTotals(placeable ? shpClock->DrawFace(in, table) : ComputeTimeTotals(table, in.ScaleMultiplier));
+}
+
+bool TfrmClock::PlaceClockFace(int sx, int sy) {
+  const Document& doc = Doc();
+  const ClockPlacementContext ctx = ClockPlacementContextOf(doc, ws_.PixelsPerInch(), sx, sy);
+  const ClockFaceControl current{shpClock->Pen.Width,     shpClock->Pen.Color, shpClock->TickLength,
+                                 shpClock->SecondaryTick, shpClock->x(),       shpClock->y(),
+                                 shpClock->width(),       shpClock->height()};
+  const ClockPlacement placed = ::PlaceClockFace(current, doc.Clock, ctx);
+  const ClockFaceControl& c = placed.Control;
+  shpClock->Pen.Width = c.PenWidth;
+  shpClock->Pen.Color = c.PenColor;
+  shpClock->TickLength = c.TickLength;
+  shpClock->SecondaryTick = c.SecondaryTick;
+  shpClock->setGeometry(c.Left, c.Top, c.Width, c.Height);
+  return placed.Ok;
+}
+
+void TfrmClock::ShiftChildren(int dx, int dy) {
+  // The surface and the overlay cover the window and draw at the view
+  // offset; everything else moves.
+  scroll_ -= QPoint(dx, dy);
+  for (QObject* o : children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w == surface_ || w == overlay_) continue;
+    w->move(w->pos() + QPoint(dx, dy));
+  }
+  surface_->update();
+}
+
+void TfrmClock::resizeEvent(QResizeEvent*) {
+  surface_->setGeometry(rect());
+  overlay_->setGeometry(rect());
+}
+
+void TfrmClock::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+}
+
+void TfrmClock::SetToolCursor(int cursorId) {
+  toolCursor_ = cursorId;
+  surface_->setCursor(CursorOfId(cursorId));
+}
+
+// --- the objects from the document ---
+
+TClockMemo* TfrmClock::Memo(int labelIndex) const {
+  return labelIndex >= 0 && labelIndex < static_cast<int>(memos_.size()) ? memos_[static_cast<size_t>(labelIndex)]
+                                                                         : nullptr;
+}
+
+int TfrmClock::MemoComponent(const TClockMemo* memo) const {
+  for (size_t i = 0; i < memos_.size(); ++i)
+    if (memos_[i] == memo) return static_cast<int>(i);
+  return -1;
+}
+
+void TfrmClock::BindMemo(TClockMemo* memo) {
+  memo->OnMouseDown = [this, memo](QMouseEvent* e) {
+    ObjectMouseDown(MemoComponent(memo), e->button(), e->buttons(), e->globalPosition().toPoint());
+  };
+  memo->OnMouseMove = [this, memo](QMouseEvent* e) {
+    ObjectMouseMove(MemoComponent(memo), e->globalPosition().toPoint());
+  };
+  memo->OnMouseUp = [this, memo](QMouseEvent* e) {
+    ObjectMouseUp(MemoComponent(memo), e->button(), e->globalPosition().toPoint());
+  };
+  memo->OnTextEdited = [this, memo](std::vector<std::string> lines) {
+    if (ws_.model) ws_.model->SetLabelText(MemoComponent(memo), lines);
+  };
+  memo->OnModeChanged = [this, memo](int cursor) {
+    if (ws_.model) ws_.model->SetLabelCursor(MemoComponent(memo), cursor);
+  };
+}
+
+void TfrmClock::CreateMemo(int labelIndex) {
+  auto* memo = new TClockMemo(this);
+  BindMemo(memo);
+  memos_.insert(memos_.begin() + labelIndex, memo);
+  memo->ShowRecord(Doc().Labels[static_cast<size_t>(labelIndex)], scroll_);
+}
+
+void TfrmClock::RaiseMarks() {
+  // Labels lie below the handles and the overlay.
+  for (THandlePanel* h : Handles) h->raise();
+  overlay_->raise();
+}
+
+void TfrmClock::RebuildObjects() {
+  drag_.Cancel();
+  overlay_->Show({});
+  overlay_->ClearStill();
+  HideHandles();
+  // The focus leaves the labels first: hidden one after the other, they
+  // would hand it on to each other.
+  if (isAncestorOf(window()->focusWidget())) ws_.FocusTopPanel();
+  const Document& doc = Doc();
+  // The labels there are show the new records, as new, in their order; the
+  // rest go once their own events are over (a key in one may have opened a
+  // document).
+  while (memos_.size() > doc.Labels.size()) {
+    TClockMemo* m = memos_.back();
+    memos_.pop_back();
+    m->OnMouseDown = m->OnMouseMove = m->OnMouseUp = nullptr;
+    m->OnTextEdited = nullptr;
+    m->OnModeChanged = nullptr;
+    m->hide();
+    m->deleteLater();
+  }
+  for (size_t i = 0; i < memos_.size(); ++i) {
+    memos_[i]->Reset();
+    if (labelsRestacked_) memos_[i]->raise();
+    memos_[i]->ShowRecord(doc.Labels[i], scroll_);
+  }
+  labelsRestacked_ = false;
+  images_.clear();
+  stack_.clear();
+  for (size_t i = memos_.size(); i < doc.Labels.size(); ++i) CreateMemo(static_cast<int>(i));
+  RaiseMarks();
+  for (size_t i = 0; i < doc.Pictures.size(); ++i) {
+    images_.push_back(std::make_unique<TClockImage>(doc.Pictures[i]));
+    stack_.push_back({ObjectKind::Picture, static_cast<int>(i)});
+  }
+  for (size_t i = 0; i < doc.Lines.size(); ++i) stack_.push_back({ObjectKind::Line, static_cast<int>(i)});
+  // The objects selected together when they were stored are selected again.
+  SelectionList.clear();
+  const int n = ObjectCount(doc);
+  for (int c = 0; c < n; ++c)
+    if (TagOf(doc, c) == kTagMultiSelected) SelectionList.push_back(c);
+  surface_->update();
+}
+
+void TfrmClock::ObjectAdded(int component) {
+  const Document& doc = Doc();
+  const auto ref = RefOf(doc, component);
+  if (!ref) return;
+  for (int& c : SelectionList)
+    if (c >= component) ++c;
+  if (handleOwner_ >= component) ++handleOwner_;
+  for (THandlePanel* h : Handles)
+    if (h->Tag >= component) ++h->Tag;
+  for (ObjectRef& r : stack_)
+    if (r.Kind == ref->Kind && r.Index >= ref->Index) ++r.Index;
+  switch (ref->Kind) {
+    case ObjectKind::Label:
+      CreateMemo(ref->Index);
+      if (ref->Index + 1 < static_cast<int>(memos_.size())) labelsRestacked_ = true;
+      RaiseMarks();
+      break;
+    case ObjectKind::Picture:
+      images_.insert(images_.begin() + ref->Index,
+                     std::make_unique<TClockImage>(doc.Pictures[static_cast<size_t>(ref->Index)]));
+      stack_.push_back(*ref);
+      break;
+    case ObjectKind::Line: stack_.push_back(*ref); break;
+  }
+  surface_->update();
+}
+
+void TfrmClock::ObjectEdited(int component) {
+  const Document& doc = Doc();
+  const auto ref = RefOf(doc, component);
+  if (!ref) return;
+  if (ref->Kind == ObjectKind::Label) {
+    if (TClockMemo* m = Memo(ref->Index)) m->ShowRecord(doc.Labels[static_cast<size_t>(ref->Index)], scroll_);
+  } else {
+    surface_->update();
+  }
+}
+
+void TfrmClock::PaintSurface(QPainter& p, const QRect& rect) {
+  const Document& doc = Doc();
+  const int hidden = drag_.Kind() == DragKind::LineEnd ? overlay_->Shown().HiddenLine : -1;
+  for (const ObjectRef& r : stack_) {
+    if (r.Kind == ObjectKind::Picture) {
+      const PictureRecord& rec = doc.Pictures[static_cast<size_t>(r.Index)];
+      if (rec.Visible) images_[static_cast<size_t>(r.Index)]->Paint(p, rec, scroll_, rect);
+    } else {
+      const LineRecord& rec = doc.Lines[static_cast<size_t>(r.Index)];
+      if (rec.Visible && ComponentOf(doc, r) != hidden) TLine::Paint(p, rec, doc.ZoomFactor, scroll_, rect);
+    }
+  }
+}
+
+int TfrmClock::ObjectAt(QPoint pt) const {
+  const Document& doc = Doc();
+  // Top of the stack first; labels are widgets and take their own presses.
+  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+    const int c = ComponentOf(doc, *it);
+    const auto box = BoundsOf(doc, c);
+    const std::int64_t x = std::int64_t{pt.x()} + scroll_.x() - box->Left;
+    const std::int64_t y = std::int64_t{pt.y()} + scroll_.y() - box->Top;
+    if (x < 0 || y < 0 || x >= box->Width || y >= box->Height) continue;
+    if (it->Kind == ObjectKind::Picture) {
+      if (doc.Pictures[static_cast<size_t>(it->Index)].Visible) return c;
+    } else {
+      const LineRecord& rec = doc.Lines[static_cast<size_t>(it->Index)];
+      if (rec.Visible && TLine::HitTest(rec, QPoint(static_cast<int>(x), static_cast<int>(y)))) return c;
+    }
+  }
+  return -1;
+}
+
+void TfrmClock::BringToFront(int component) {
+  const Document& doc = Doc();
+  const auto ref = RefOf(doc, component);
+  if (!ref) return;
+  if (ref->Kind == ObjectKind::Label) {
+    if (TClockMemo* m = Memo(ref->Index)) {
+      m->raise();
+      labelsRestacked_ = true;
+    }
+    return;
+  }
+  auto it = std::find(stack_.begin(), stack_.end(), *ref);
+  if (it != stack_.end()) {
+    stack_.erase(it);
+    stack_.push_back(*ref);
+  }
+  surface_->update();
+}
+
+void TfrmClock::HideHandles() {
+  for (THandlePanel* h : Handles) h->hide();
+  handleOwner_ = -1;
+}
+
+void TfrmClock::ShowHandles(int component) {
+  HideHandles();
+  const std::vector<PageObject> objects = PageObjectsOf(Doc(), scroll_.x(), scroll_.y());
+  if (component < 0 || component >= static_cast<int>(objects.size())) return;
+  BringToFront(component);
+  for (const HandlePlacement& hp : ::ShowHandles(objects[static_cast<size_t>(component)])) {
+    THandlePanel* h = Handles[hp.Handle];
+    h->move(hp.TopLeft.x, hp.TopLeft.y);
+    h->Tag = component;
+    h->show();
+    h->raise();
+  }
+  overlay_->raise();
+  handleOwner_ = component;
+}

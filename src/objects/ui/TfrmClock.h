@@ -1,0 +1,164 @@
+#pragma once
+// The page window: a borderless child of the main window's central area that
+// holds the clock face and the objects on the page. Scrolling shifts its
+// children, so their positions are view coordinates; the document's records
+// keep page coordinates. A view of the document: it shows the labels,
+// pictures and lines of the document's records and writes every edit back
+// through DocumentModel at once.
+//
+// Layers, bottom to top: the page's white, the clock face, the surface with
+// the pictures and lines (in stacking order), the labels, the handles, and
+// the overlay with the rubber shapes of a drag.
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "objects/Handles.h"
+#include "objects/ObjectCommands.h"
+#include "objects/PageDrag.h"
+#include "objects/PageObjects.h"
+#include "objects/ui/TClockMemo.h"
+#include "ui/Workspace.h"
+
+class Tsekshape;
+class QLabel;
+class QMenu;
+class QAction;
+class QTimer;
+class PageSurface;
+class PageOverlay;
+class THandlePanel;
+class TClockImage;
+
+class TfrmClock : public QWidget {
+  Q_OBJECT
+ public:
+  TfrmClock(Workspace& ws, QWidget* parent);
+  ~TfrmClock() override;
+
+  Tsekshape* shpClock = nullptr;
+  QLabel* lblHidden = nullptr;  // measures text for new labels
+  QMenu* pumLabel = nullptr;
+  QMenu* pumBitmap = nullptr;
+  QMenu* pumLine = nullptr;
+  QAction* Delete1 = nullptr;
+  QAction* Edit1 = nullptr;
+  QAction* mnidelete = nullptr;
+  QAction* File1 = nullptr;
+  QAction* Delete2 = nullptr;
+  QAction* Properties1 = nullptr;
+  std::array<THandlePanel*, kHandleCount> Handles{};
+
+  // The objects selected together (component indexes).
+  std::vector<int> SelectionList;
+  // The object the last popup menu was opened on.
+  int PopupTarget = -1;
+
+  // Paints the clock face from the document into a fresh picture for
+  // shpClock and updates the table window's time labels.
+  void DrawClock();
+  // Applies the document's clock settings to shpClock: pen, ticks, size and
+  // position (sx, sy: the scroll positions to allow for). False when a tick
+  // length does not fit 32 bits; what was applied before stays applied.
+  bool PlaceClockFace(int sx, int sy);
+  // Moves every child by (dx, dy): the page view's scrolling.
+  void ShiftChildren(int dx, int dy);
+
+  // The page cursor that shows the tool (a cursor id).
+  void SetToolCursor(int cursorId);
+
+  // --- handles ---
+  void ShowHandles(int component);
+  void HideHandles();
+  // The object carrying the handles, or -1.
+  int HandleOwner() const { return handleOwner_; }
+
+  // --- object commands ---
+  void mniDeleteClick();
+  void mniUndeleteClick();
+  void mniSelectAllClick();
+  // Delete from the popup menu of the target object.
+  void DeletePopupTarget();
+  // A popup menu's Properties: the label or line dialog for its object, or a
+  // new image for a picture.
+  void EditPopupTarget();
+  EditMenuState EditMenu() const;
+
+  // --- what the tests and the benchmark look at ---
+  // How many times the clock face has been painted anew.
+  int ClockRenders() const { return clockRenders_; }
+  TClockMemo* Memo(int labelIndex) const;
+  PageOverlay* Overlay() const { return overlay_; }
+  PageSurface* Surface() const { return surface_; }
+  const PageDrag& Drag() const { return drag_; }
+  // The object a press at this page-window point reaches (-1: the page).
+  int ObjectAt(QPoint windowPoint) const;
+  // The view offset: the page point at the window's origin.
+  QPoint ScrollOffset() const { return scroll_; }
+
+  // --- mouse, in global (screen) coordinates; the widgets call these ---
+  void FormMouseDown(Qt::MouseButton button, QPoint screen);
+  void FormMouseMove(QPoint screen);
+  void FormMouseUp(Qt::MouseButton button, QPoint screen);
+  void ObjectMouseDown(int component, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint screen);
+  void ObjectMouseMove(int component, QPoint screen);
+  void ObjectMouseUp(int component, Qt::MouseButton button, QPoint screen);
+  void HandleMouseDown(THandlePanel* handle, Qt::MouseButton button, QPoint screen, QPoint inHandle);
+  void HandleMouseMove(QPoint screen);
+  void HandleMouseUp(Qt::MouseButton button, QPoint screen);
+  // A drop of table text at a page-window point.
+  void FormDragDrop(const QString& text, QPoint windowPoint);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void DocumentClockChanged();
+  // DrawClock, unless the model is in the middle of replacing the document.
+  void RedrawClock();
+  void DocumentPageChanged();
+  void DocumentZoomed(int newPercent, int oldPercent);
+  void RebuildObjects();
+  void ObjectEdited(int component);
+  void ObjectAdded(int component);
+  void CreateMemo(int labelIndex);
+  void RaiseMarks();
+  void BindMemo(TClockMemo* memo);
+  int MemoComponent(const TClockMemo* memo) const;
+  void PaintSurface(QPainter& p, const QRect& rect);
+  void RefreshSurface();
+  void BringToFront(int component);
+  PageFrame Frame() const;
+  QPoint CursorPosition(QPoint screen) const;
+  void ApplyView(const DragView& view);
+  void FinishDrag(QPoint screen);
+  void ApplyEdit(const DragEdit& edit);
+  void MakeLabel(const TBounds& viewBox);
+  void MakeLine(const LineShape& viewLine);
+  void EdgeScrollTick();
+  void ReleaseCursor();
+  void OpenPopup(int component, QPoint screen);
+  void RunCommand(const CommandOutcome& outcome);
+  int TextHeight(const FontRecord& font) const;
+  const Document& Doc() const;
+
+  Workspace& ws_;
+  PageSurface* surface_ = nullptr;
+  PageOverlay* overlay_ = nullptr;
+  std::vector<TClockMemo*> memos_;                    // one per label record
+  bool labelsRestacked_ = false;                      // the labels lie out of their order
+  std::vector<std::unique_ptr<TClockImage>> images_;  // one per picture record
+  std::vector<ObjectRef> stack_;                      // pictures and lines, bottom to top
+  PageDrag drag_;
+  int handleOwner_ = -1;
+  QPoint scroll_;  // the page point at the window's origin
+  int clockRenders_ = 0;
+  int pressTarget_ = -2;  // the object a held press belongs to; -1 the page, -2 none
+  QPoint lastScreen_;
+  int toolCursor_ = crDefault;
+  QTimer* edgeTimer_ = nullptr;
+  TClockMemo::TextSelection savedSelection_;
+};

@@ -1,0 +1,291 @@
+// The page window's mouse: the rubber band, the rubber line, moving objects,
+// the handles' drags and dropping table text. Each press starts one drag of
+// the PageDrag state, each move updates it, the release finishes it and the
+// edit it returns goes to the document.
+#include <QFontMetrics>
+#include <QMenu>
+#include <QTimer>
+#include <algorithm>
+
+#include "core/Cp1252.h"
+#include "core/Rounding.h"
+#include "editor/DocumentModel.h"
+#include "objects/ui/PageLayers.h"
+#include "objects/ui/TfrmClock.h"
+#include "platform/CursorClip.h"
+
+PageFrame TfrmClock::Frame() const {
+  PageFrame f;
+  const QPoint origin = mapToGlobal(QPoint(0, 0));
+  f.ClientOrigin = {origin.x(), origin.y()};
+  f.Client = {width(), height()};
+  const QSize page = ws_.PagePixelSize();
+  f.Page = {page.width(), page.height()};
+  f.HorzScrollPos = scroll_.x();
+  f.VertScrollPos = scroll_.y();
+  const QPoint max = ws_.PageScrollMaximum();
+  f.HorzScrollMax = max.x();
+  f.VertScrollMax = max.y();
+  f.ZoomFactor = Doc().ZoomFactor;
+  return f;
+}
+
+void TfrmClock::ReleaseCursor() {
+  if (ws_.services.cursorClip) ws_.services.cursorClip->Release();
+}
+
+void TfrmClock::ApplyView(const DragView& view) {
+  if (CursorClip* clip = ws_.services.cursorClip) {
+    if (view.CursorClip) {
+      const TRect& r = *view.CursorClip;
+      const QRect q(r.left, r.top, r.Width(), r.Height());
+      if (clip->Confinement() != q) clip->Confine(q);
+    }
+    if (view.PutCursorAt) clip->SetPosition(QPoint(view.PutCursorAt->x, view.PutCursorAt->y));
+  }
+  // The band's edge scrolling: the scroll bars shift the children.
+  if (view.Scroll.Horz || view.Scroll.Vert) ws_.ScrollPageStep(view.Scroll.Horz, view.Scroll.Vert);
+  if (view.HiddenHandle) Handles[*view.HiddenHandle]->hide();
+  // Nothing on the page changes under a move or a resize until the release.
+  if ((view.Kind == DragKind::Move || view.Kind == DragKind::Resize) && !overlay_->HasStill()) {
+    overlay_->Show({});
+    overlay_->SetStill(grab());
+  }
+  overlay_->Show(view);
+}
+
+int TfrmClock::TextHeight(const FontRecord& font) const { return QFontMetrics(FontOfRecord(font)).height(); }
+
+void TfrmClock::FormMouseDown(Qt::MouseButton button, QPoint screen) {
+  if (button == Qt::RightButton) return;
+  // Every label leaves text-editing mode.
+  if (ws_.model)
+    for (size_t i = 0; i < memos_.size(); ++i)
+      if (memos_[i]->TextEditing()) ws_.model->SetLabelCursor(static_cast<int>(i), crHandMove);
+  lastScreen_ = screen;
+  const PageFrame frame = Frame();
+  if (ws_.PageTool() == TToolMode::Line) {
+    const LineStyle pen = ws_.DefaultLinePen();
+    ApplyView(drag_.StartRubberLine(frame, {screen.x(), screen.y()}, TPen{pen.Color, pen.Width, psSolid, pmCopy}));
+    return;
+  }
+  HideHandles();
+  const bool label = ws_.PageTool() == TToolMode::Label;
+  int textHeight = 0;
+  if (label) {
+    // The measuring label has the font a new label gets at this zoom.
+    textHeight = TextHeight(NewLabelRecord({}, ws_.LabelDefaults(), frame.ZoomFactor, ws_.PixelsPerInch()).Font);
+  }
+  ApplyView(drag_.StartBand(frame, {screen.x(), screen.y()}, label ? BandTool::Label : BandTool::Select, textHeight));
+  edgeTimer_->start();
+}
+
+void TfrmClock::FormMouseMove(QPoint screen) {
+  if (drag_.Kind() != DragKind::Band && drag_.Kind() != DragKind::RubberLine) return;
+  if (screen == lastScreen_) return;
+  lastScreen_ = screen;
+  ApplyView(drag_.Update({screen.x(), screen.y()}));
+}
+
+void TfrmClock::EdgeScrollTick() {
+  if (drag_.Kind() != DragKind::Band) {
+    edgeTimer_->stop();
+    return;
+  }
+  // Held still against an edge, the band goes on scrolling the view.
+  const QPoint screen = ws_.services.cursorClip ? ws_.services.cursorClip->Position() : QCursor::pos();
+  const QPoint local = mapFromGlobal(screen);
+  if (local.x() > 0 && local.y() > 0 && local.x() < width() && local.y() < height()) return;
+  const DragView v = drag_.Update({screen.x(), screen.y()});
+  if (v.Scroll.Horz || v.Scroll.Vert) ApplyView(v);
+}
+
+void TfrmClock::FormMouseUp(Qt::MouseButton button, QPoint screen) {
+  ReleaseCursor();
+  if (button == Qt::RightButton) return;
+  if (drag_.Kind() != DragKind::Band && drag_.Kind() != DragKind::RubberLine) return;
+  FinishDrag(screen);
+}
+
+void TfrmClock::OpenPopup(int component, QPoint screen) {
+  const auto ref = RefOf(Doc(), component);
+  if (!ref) return;
+  PopupTarget = component;
+  QMenu* menu = ref->Kind == ObjectKind::Label ? pumLabel : ref->Kind == ObjectKind::Picture ? pumBitmap : pumLine;
+  menu->popup(screen);
+}
+
+void TfrmClock::ObjectMouseDown(int component, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint screen) {
+  const auto ref = RefOf(Doc(), component);
+  if (!ref) return;
+  if (button == Qt::RightButton || (buttons & Qt::RightButton)) {
+    OpenPopup(component, screen);
+    return;
+  }
+  TClockMemo* memo = ref->Kind == ObjectKind::Label ? Memo(ref->Index) : nullptr;
+  if ((memo && memo->TextEditing()) || !(buttons & Qt::LeftButton)) return;
+  HideHandles();
+  if (memo) savedSelection_ = memo->SavedSelection();
+  // A label that had the focus leaves text-editing mode.
+  ws_.FocusTopPanel();
+  lastScreen_ = screen;
+  const std::vector<PageObject> objects = PageObjectsOf(Doc(), scroll_.x(), scroll_.y());
+  PageDrag::MoveStart start = drag_.StartMove(Frame(), {screen.x(), screen.y()}, component, objects, SelectionList);
+  if (!start.Unmarked.empty() && ws_.model) {
+    std::vector<ObjectState> marks;
+    for (int c : start.Unmarked)
+      if (c >= 0 && c < static_cast<int>(objects.size()))
+        marks.push_back({c, objects[static_cast<size_t>(c)].Kind, kTagPlain, objects[static_cast<size_t>(c)].Visible});
+    ws_.model->MarkObjects(marks);
+  }
+  SelectionList = start.SelectionList;
+  ApplyView(start.View);
+}
+
+void TfrmClock::ObjectMouseMove(int, QPoint screen) {
+  if (drag_.Kind() != DragKind::Move || screen == lastScreen_) return;
+  lastScreen_ = screen;
+  ApplyView(drag_.Update({screen.x(), screen.y()}));
+}
+
+void TfrmClock::ObjectMouseUp(int, Qt::MouseButton button, QPoint screen) {
+  ReleaseCursor();
+  if (button != Qt::LeftButton || drag_.Kind() != DragKind::Move) return;
+  FinishDrag(screen);
+}
+
+void TfrmClock::HandleMouseDown(THandlePanel* handle, Qt::MouseButton button, QPoint screen, QPoint inHandle) {
+  if (button != Qt::LeftButton) return;
+  const std::vector<PageObject> objects = PageObjectsOf(Doc(), scroll_.x(), scroll_.y());
+  const int c = handle->Tag;
+  if (c < 0 || c >= static_cast<int>(objects.size())) return;
+  lastScreen_ = screen;
+  const TPoint press{inHandle.x(), inHandle.y()};
+  if (handle->Handle <= hdW) {
+    ApplyView(
+        drag_.StartResize(Frame(), handle->Handle, objects[static_cast<size_t>(c)], {screen.x(), screen.y()}, press));
+    return;
+  }
+  const auto ref = RefOf(Doc(), c);
+  if (!ref || ref->Kind != ObjectKind::Line) return;
+  LineShape line = LineShapeOf(Doc().Lines[static_cast<size_t>(ref->Index)]);
+  line.Box = objects[static_cast<size_t>(c)].Box;
+  ApplyView(drag_.StartLineEnd(Frame(), handle->Handle, c, line, {screen.x(), screen.y()}, press));
+  surface_->update();  // the line is hidden while its end is dragged
+}
+
+void TfrmClock::HandleMouseMove(QPoint screen) {
+  if ((drag_.Kind() != DragKind::Resize && drag_.Kind() != DragKind::LineEnd) || screen == lastScreen_) return;
+  lastScreen_ = screen;
+  ApplyView(drag_.Update({screen.x(), screen.y()}));
+}
+
+void TfrmClock::HandleMouseUp(Qt::MouseButton button, QPoint screen) {
+  ReleaseCursor();
+  if (button != Qt::LeftButton) return;
+  if (drag_.Kind() != DragKind::Resize && drag_.Kind() != DragKind::LineEnd) return;
+  FinishDrag(screen);
+}
+
+void TfrmClock::FinishDrag(QPoint screen) {
+  edgeTimer_->stop();
+  const std::vector<PageObject> objects = PageObjectsOf(Doc(), scroll_.x(), scroll_.y());
+  const DragEdit edit = drag_.Finish({screen.x(), screen.y()}, objects);
+  overlay_->Show({});
+  overlay_->ClearStill();
+  surface_->update();
+  ApplyEdit(edit);
+}
+
+namespace {
+TBounds ToPage(TBounds b, QPoint scroll) {
+  b.Left = Saturate32(std::int64_t{b.Left} + scroll.x());
+  b.Top = Saturate32(std::int64_t{b.Top} + scroll.y());
+  return b;
+}
+}  // namespace
+
+void TfrmClock::ApplyEdit(const DragEdit& edit) {
+  DocumentModel* model = ws_.model;
+  if (!model) return;
+  const Document& doc = Doc();
+  if (const auto* band = std::get_if<BandEdit>(&edit)) {
+    // The old multi-selection loses its marks; the objects inside the band
+    // become the new one.
+    std::vector<ObjectState> marks;
+    const std::vector<ObjectState> states = ObjectStatesOf(doc);
+    for (const ObjectState& s : states) {
+      const bool inside = std::find(band->Selected.begin(), band->Selected.end(), s.Index) != band->Selected.end();
+      if (inside)
+        marks.push_back({s.Index, s.Kind, kTagMultiSelected, s.Visible});
+      else if (s.Tag == kTagMultiSelected)
+        marks.push_back({s.Index, s.Kind, kTagPlain, s.Visible});
+    }
+    model->MarkObjects(marks);
+    SelectionList = band->Selected;
+    if (band->NewLabel) MakeLabel(*band->NewLabel);
+    if (band->NewLine) MakeLine(*band->NewLine);
+  } else if (const auto* move = std::get_if<MoveEdit>(&edit)) {
+    std::vector<DocumentModel::ObjectMove> moves;
+    for (const MoveEdit::Moved& m : move->Moves)
+      moves.push_back(
+          {m.Index, Saturate32(std::int64_t{m.Left} + scroll_.x()), Saturate32(std::int64_t{m.Top} + scroll_.y())});
+    model->MoveObjects(moves);
+    if (move->SingleObject) {
+      SelectionList.clear();
+      ShowHandles(move->Pressed);
+      const auto ref = RefOf(Doc(), move->Pressed);
+      if (ref && ref->Kind == ObjectKind::Label) {
+        TClockMemo* memo = Memo(ref->Index);
+        memo->RestoreSelection(savedSelection_);
+        memo->setFocus(Qt::MouseFocusReason);
+      }
+    }
+  } else if (const auto* resize = std::get_if<ResizeEdit>(&edit)) {
+    HideHandles();
+    const TBounds b = ToPage(resize->Box, scroll_);
+    model->ResizeObject(resize->Index, b.Left, b.Top, b.Width, b.Height);
+    ShowHandles(resize->Index);
+  } else if (const auto* end = std::get_if<LineEndEdit>(&edit)) {
+    LineShape line = end->Line;
+    line.Box = ToPage(line.Box, scroll_);
+    model->SetLineShape(end->Index, line);
+    ShowHandles(end->Index);
+  }
+}
+
+void TfrmClock::MakeLabel(const TBounds& viewBox) {
+  ws_.PageToolDone();
+  const LabelRecord r =
+      NewLabelRecord(ToPage(viewBox, scroll_), ws_.LabelDefaults(), Doc().ZoomFactor, ws_.PixelsPerInch());
+  const int c = ws_.model->AddLabel(r);
+  ShowHandles(c);
+  if (TClockMemo* memo = Memo(c)) memo->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmClock::MakeLine(const LineShape& viewLine) {
+  ws_.PageToolDone();
+  LineShape line = viewLine;
+  line.Box = ToPage(line.Box, scroll_);
+  ShowHandles(ws_.model->AddLine(NewLineRecord(line)));
+}
+
+void TfrmClock::FormDragDrop(const QString& text, QPoint at) {
+  if (!ws_.model) return;
+  const float z = Doc().ZoomFactor;
+  LabelRecord r = NewLabelRecord({0, 0, 0, 0}, ws_.LabelDefaults(), z, ws_.PixelsPerInch());
+  const std::string bytes = Utf8ToCp1252(text.toStdString());
+  r.Lines = LinesOfText(text);
+  // Measured as one line of the label's font, with a space after it.
+  const QFontMetrics fm(FontOfRecord(r.Font));
+  const int margin = Round(static_cast<long double>(z) * 8);
+  r.Left = Saturate32(std::int64_t{at.x()} + scroll_.x());
+  r.Top = Saturate32(std::int64_t{at.y()} + scroll_.y());
+  r.Width = margin + fm.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(bytes)) + QLatin1Char(' '));
+  r.Height = margin + fm.height();
+  const int c = ws_.model->AddLabel(r);
+  // A dropped label is a change of the document like any other: unmarked,
+  // closing would drop it without asking.
+  ws_.model->SetModified(true);
+  ShowHandles(c);
+}

@@ -1,0 +1,158 @@
+#include "output/ui/TfrmExport.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+#include "core/Rounding.h"
+#include "editor/DocumentModel.h"
+#include "editor/SafeFile.h"
+#include "platform/Dialogs.h"
+#include "platform/HelpViewer.h"
+#include "platform/PageOutput.h"
+
+namespace {
+const QString kBitmapFilter = QStringLiteral("Bitmap Files (*.bmp)");
+const QString kPngFilter = QStringLiteral("PNG Pictures (*.png)");
+bool IsPng(const QString& file) {
+  return QFileInfo(file).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+TfrmExport::TfrmExport(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws) {
+  setObjectName(QStringLiteral("frmExport"));
+  setWindowTitle(QStringLiteral("Export"));
+  // The standard file dialog's widgets need more room than the controls
+  // on the left alone.
+  resize(860, 440);
+  SetHelpContext(this, kHelpContext);
+
+  auto* scale = new QGroupBox(QStringLiteral("Scale"), this);
+  RxSpinEdit1 = new QSpinBox(scale);
+  RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
+  // A minus sign may be typed or pasted; the change handler turns the value
+  // positive at once.
+  RxSpinEdit1->setRange(-9999, 9999);
+  RxSpinEdit1->setAlignment(Qt::AlignRight);
+  RxSpinEdit1->findChild<QLineEdit*>()->setMaxLength(4);
+  RxSpinEdit1->setFixedWidth(70);
+  auto* sl = new QHBoxLayout(scale);
+  sl->addWidget(RxSpinEdit1);
+  sl->addWidget(new QLabel(QStringLiteral("%"), scale));
+  sl->addStretch();
+
+  auto* size = new QGroupBox(QStringLiteral("Bitmap Size (pixels)"), this);
+  lblPixelWidth = new QLabel(size);
+  lblPixelWidth->setObjectName(QStringLiteral("lblPixelWidth"));
+  lblPixelHeight = new QLabel(size);
+  lblPixelHeight->setObjectName(QStringLiteral("lblPixelHeight"));
+  auto* zl = new QGridLayout(size);
+  zl->addWidget(new QLabel(QStringLiteral("Width:"), size), 0, 0);
+  zl->addWidget(lblPixelWidth, 0, 1);
+  zl->addWidget(new QLabel(QStringLiteral("Height:"), size), 1, 0);
+  zl->addWidget(lblPixelHeight, 1, 1);
+  zl->setColumnStretch(1, 1);
+
+  chkSmooth = new QCheckBox(QStringLiteral("S&mooth edges"), this);
+  chkSmooth->setObjectName(QStringLiteral("chkSmooth"));
+  chkSmooth->setEnabled(false);
+
+  HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
+  HelpBtn->setFixedWidth(81);
+
+  // The standard save dialog, hosted inside this window.
+  FormSaveDialog1 = new QFileDialog(this);
+  FormSaveDialog1->setObjectName(QStringLiteral("FormSaveDialog1"));
+  FormSaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+  FormSaveDialog1->setWindowFlags(Qt::Widget);
+  FormSaveDialog1->setOption(QFileDialog::ReadOnly, false);
+  FormSaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+  FormSaveDialog1->setNameFilters({kBitmapFilter, kPngFilter});
+  FormSaveDialog1->setDefaultSuffix(QStringLiteral("bmp"));
+  FormSaveDialog1->setLabelText(QFileDialog::Accept, QStringLiteral("&Save"));
+  FormSaveDialog1->setLabelText(QFileDialog::Reject, QStringLiteral("Cancel"));
+  FormSaveDialog1->setSizeGripEnabled(false);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(scale);
+  left->addWidget(size);
+  left->addWidget(chkSmooth);
+  left->addStretch();
+  left->addWidget(HelpBtn);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  auto* leftBox = new QWidget(this);
+  leftBox->setLayout(left);
+  leftBox->setFixedWidth(150);
+  layout->addWidget(leftBox);
+  layout->addWidget(FormSaveDialog1, 1);
+
+  connect(RxSpinEdit1, &QSpinBox::valueChanged, this, &TfrmExport::RxSpinEdit1Change);
+  connect(FormSaveDialog1, &QFileDialog::filterSelected, this, &TfrmExport::FileTypeChange);
+  connect(FormSaveDialog1, &QFileDialog::fileSelected, this, [this](const QString& file) {
+    fileName_ = file;
+    accept();
+  });
+  connect(FormSaveDialog1, &QFileDialog::rejected, this, &TfrmExport::reject);
+  connect(HelpBtn, &QPushButton::clicked, this, [this] {
+    if (ws_.services.help) ws_.services.help->ShowContext(kHelpContext);
+  });
+}
+
+void TfrmExport::RxSpinEdit1Change(int value) {
+  if (value < 0) {
+    RxSpinEdit1->setValue(-value);  // runs this handler again
+    return;
+  }
+  ShowPixelSize();
+}
+
+void TfrmExport::FileTypeChange(const QString& filter) {
+  const bool png = filter == kPngFilter;
+  FormSaveDialog1->setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("bmp"));
+  chkSmooth->setEnabled(png);
+}
+
+void TfrmExport::ShowPixelSize() {
+  const float k = ExportScale(RxSpinEdit1->value(), zoom_);
+  lblPixelWidth->setText(QString::number(Round64(static_cast<long double>(bounds_.right - bounds_.left) * k)));
+  lblPixelHeight->setText(QString::number(Round64(static_cast<long double>(bounds_.bottom - bounds_.top) * k)));
+}
+
+void TfrmExport::Execute() {
+  if (!ws_.model) return;
+  const int ppi = ws_.PixelsPerInch();
+  bounds_ = ExportBounds(ws_.model->Doc(), ppi);
+  zoom_ = ws_.model->Doc().ZoomFactor;
+  RxSpinEdit1->setValue(100);
+  ShowPixelSize();
+
+  fileName_.clear();
+  FormSaveDialog1->selectFile(QString());
+  FormSaveDialog1->setVisible(true);  // a finished file dialog hides itself
+  const int result = ws_.services.dialogs ? ws_.services.dialogs->RunModal(this) : exec();
+  if (result != QDialog::Accepted || fileName_.isEmpty()) return;
+
+  // The document and the fields as they stand now; the file's ending says
+  // which kind it is, whichever type the list showed.
+  const Document& doc = ws_.model->Doc();
+  const int percent = RxSpinEdit1->value();
+  const OutputBytes made = !IsPng(fileName_)                                  ? ExportBitmapBytes(doc, percent, ppi)
+                           : chkSmooth->isEnabled() && chkSmooth->isChecked() ? ExportSmoothPngBytes(doc, percent, ppi)
+                                                                              : ExportPngBytes(doc, percent, ppi);
+  QString error = made.Error;
+  if (made.Bytes) {
+    if (const FileWriteResult w = WriteFileSafely(fileName_, *made.Bytes); !w)
+      error = QStringLiteral("Cannot write file ") + fileName_ + QStringLiteral(" (") + w.Error + QStringLiteral(")");
+  }
+  if (!error.isEmpty() && ws_.services.dialogs) ws_.services.dialogs->ShowError(this, error);
+}

@@ -1,0 +1,152 @@
+#include "platform/PageOutput.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+
+#include "core/Rounding.h"
+#include "output/BmpWriter.h"
+#include "output/ExportBounds.h"
+#include "output/RenderPage.h"
+#include "platform/DocumentPictures.h"
+#include "platform/QtCanvas.h"
+
+namespace {
+constexpr int kPdfDotsPerInch = 600;
+// Rows drawn at a time into the bitmap export: a multiple of the hatch
+// period, so the hatches run on unbroken across bands, and small enough
+// that the band costs little beside the file itself.
+constexpr int kBandRows = 512;
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+OutputBytes Failure(const QString& error) { return {std::nullopt, error}; }
+
+// The export picture in one piece.
+std::optional<QImage> ExportImage(const Document& doc, const ExportPlan& plan, int ppi, double smoothHatchScale = 0) {
+  QImage image(static_cast<int>(plan.Width), static_cast<int>(plan.Height), QImage::Format_RGB32);
+  if (image.isNull()) return std::nullopt;
+  image.fill(Qt::white);
+  DocumentPictures pictures(doc);
+  {
+    QtCanvas canvas(image);
+    if (smoothHatchScale > 0) canvas.SetSmooth(smoothHatchScale);
+    RenderPage(doc, canvas, plan.Scale, plan.Scale, plan.OriginX, plan.OriginY, {ppi, &pictures});
+  }
+  return image;
+}
+
+const QString kTooLarge = QStringLiteral("There is not enough memory to make a bitmap of this size.");
+}  // namespace
+
+void RenderPrintedPage(QPainter& painter, const Document& doc, int dpiX, int dpiY, QPoint physicalOffset,
+                       int pixelsPerInch) {
+  const int screen = std::max(1, Round(static_cast<long double>(pixelsPerInch) * doc.ZoomFactor));
+  const float sx = static_cast<float>(static_cast<long double>(dpiX) / screen);
+  const float sy = static_cast<float>(static_cast<long double>(dpiY) / screen);
+  DocumentPictures pictures(doc);
+  QtCanvas canvas(painter);
+  RenderPage(doc, canvas, sx, sy, physicalOffset.x(), physicalOffset.y(), {pixelsPerInch, &pictures});
+}
+
+OutputBytes ExportBitmapBytes(const Document& doc, int percent, int ppi) {
+  const ExportPlan plan = PlanExport(doc, percent, ppi);
+  if (!plan.Ok()) return Failure(Text(plan.Error));
+  const int w = static_cast<int>(plan.Width), h = static_cast<int>(plan.Height);
+  QByteArray bytes;
+  try {
+    bytes = QByteArray(static_cast<qsizetype>(BmpFile::FileSize(w, h)), Qt::Uninitialized);
+    const BmpFile file(w, h, reinterpret_cast<std::uint8_t*>(bytes.data()));
+    // The page is drawn a band of rows at a time straight into the file's
+    // rows, so a large export holds the file and one band, not a second
+    // whole picture.
+    QImage band(w, std::min(h, kBandRows), QImage::Format_RGB32);
+    if (band.isNull()) return Failure(kTooLarge);
+    DocumentPictures pictures(doc);
+    for (int y0 = 0; y0 < h; y0 += kBandRows) {
+      band.fill(Qt::white);
+      {
+        QtCanvas canvas(band);
+        RenderPage(doc, canvas, plan.Scale, plan.Scale, plan.OriginX, plan.OriginY + y0, {ppi, &pictures});
+      }
+      const int rows = std::min(kBandRows, h - y0);
+      for (int y = 0; y < rows; ++y)
+        file.SetRowFromXrgb(y0 + y, reinterpret_cast<const std::uint32_t*>(band.constScanLine(y)));
+    }
+  } catch (const std::bad_alloc&) {
+    return Failure(kTooLarge);
+  }
+  return {std::move(bytes), {}};
+}
+
+namespace {
+OutputBytes PngBytes(const Document& doc, int percent, int ppi, bool smooth) {
+  const ExportPlan plan = PlanExport(doc, percent, ppi);
+  if (!plan.Ok()) return Failure(Text(plan.Error));
+  // The hatch cell grows with the picture, as the dial itself does.
+  const std::optional<QImage> image = ExportImage(doc, plan, ppi, smooth ? std::max(percent, 1) / 100.0 : 0);
+  if (!image) return Failure(kTooLarge);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(*image))
+    return Failure(QStringLiteral("The PNG picture could not be made: ") + writer.errorString());
+  return {std::move(bytes), {}};
+}
+}  // namespace
+
+OutputBytes ExportPngBytes(const Document& doc, int percent, int ppi) { return PngBytes(doc, percent, ppi, false); }
+OutputBytes ExportSmoothPngBytes(const Document& doc, int percent, int ppi) {
+  return PngBytes(doc, percent, ppi, true);
+}
+
+OutputBytes ExportSvgBytes(const Document& doc, int percent, int ppi) {
+  const ExportPlan plan = PlanExport(doc, percent, ppi);
+  if (!plan.Ok()) return Failure(Text(plan.Error));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  const QSize size(static_cast<int>(plan.Width), static_cast<int>(plan.Height));
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setResolution(kStandardPixelsPerInch);
+  svg.setTitle(QStringLiteral("Sektorix"));
+  {
+    QPainter painter(&svg);
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    DocumentPictures pictures(doc);
+    QtCanvas canvas(painter);
+    RenderPage(doc, canvas, plan.Scale, plan.Scale, plan.OriginX, plan.OriginY, {ppi, &pictures});
+  }
+  return {std::move(bytes), {}};
+}
+
+OutputBytes PagePdfBytes(const Document& doc, int ppi) {
+  const double w = doc.Page.Width, h = doc.Page.Height;
+  if (!(w > 0 && h > 0 && w < 200 && h < 200))
+    return Failure(QStringLiteral("The page size %1 x %2 inches cannot be printed.").arg(w).arg(h));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
+  pdf.setTitle(QStringLiteral("Sektorix"));
+  pdf.setCreator(QStringLiteral("Sektorix"));
+  pdf.setResolution(kPdfDotsPerInch);
+  const QPageLayout::Orientation orientation = w > h ? QPageLayout::Landscape : QPageLayout::Portrait;
+  pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Inch), orientation,
+                                QMarginsF(0, 0, 0, 0)));
+  QPainter painter;
+  if (!painter.begin(&pdf)) return Failure(QStringLiteral("The PDF page could not be started."));
+  RenderPrintedPage(painter, doc, kPdfDotsPerInch, kPdfDotsPerInch, QPoint(0, 0), ppi);
+  painter.end();
+  return {std::move(bytes), {}};
+}

@@ -1,0 +1,112 @@
+#include "table/ui/TableCommands.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/Cp1252.h"
+#include "editor/DocumentModel.h"
+#include "editor/TableFile.h"
+#include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "table/RowPalette.h"
+#include "table/SpreadsheetText.h"
+#include "table/TableText.h"
+#include "table/ui/TfrmGrid.h"
+
+namespace {
+
+const QString kWrongFormat = QStringLiteral("Wrong format..cannot paste clipboard into Sektorix!");
+
+bool HasBlock(const TableViewState& v) {
+  return v.SelectionTop >= 1 && v.SelectionTop <= v.SelectionBottom && v.SelectionBottom <= kEventRowCount;
+}
+
+// Shows the cell editor again, loaded from the row now under it. Loading it
+// counts as entering a cell, which drops the row block and moves the arrow;
+// the table commands leave both where they were.
+void ShowEditorKeepingRows(TfrmGrid& grid) {
+  TableViewState& t = grid.View();
+  const int current = t.CurrentRow, top = t.SelectionTop, bottom = t.SelectionBottom;
+  grid.ShowEditor();
+  t.CurrentRow = current;
+  t.SelectionTop = top;
+  t.SelectionBottom = bottom;
+}
+
+bool DistinctColorsOn(Workspace& ws) { return ws.services.settings && ReadDistinctRowColors(*ws.services.settings); }
+
+void ShowError(Workspace& ws, const QString& text) {
+  if (ws.services.dialogs) ws.services.dialogs->ShowError(ws.frmGrid, text);
+}
+
+}  // namespace
+
+void TableCopy(Workspace& ws) {
+  if (!ws.frmGrid || !ws.services.clipboard) return;
+  const TableViewState& v = ws.frmGrid->View();
+  if (!HasBlock(v)) return;
+  const std::string text = ClipboardRowsText(ws.frmGrid->Table(), v.SelectionTop, v.SelectionBottom);
+  ws.services.clipboard->SetText(QString::fromStdString(Cp1252ToUtf8(text)));
+  ws.frmGrid->RepaintGrid();
+}
+
+void TableDelete(Workspace& ws) {
+  if (!ws.frmGrid || !ws.model) return;
+  const TableViewState& v = ws.frmGrid->View();
+  if (!HasBlock(v)) return;
+  // The editor would otherwise keep the text of the row that moved away.
+  ws.frmGrid->HideEditor();
+  ws.model->DeleteRows(v.SelectionTop, v.SelectionBottom);
+  ShowEditorKeepingRows(*ws.frmGrid);
+  ws.frmGrid->RepaintGrid();
+}
+
+void TableCut(Workspace& ws) {
+  if (!ws.frmGrid || !ws.services.clipboard || !HasBlock(ws.frmGrid->View())) return;
+  TableCopy(ws);
+  TableDelete(ws);
+}
+
+bool TablePasteAvailable(Workspace& ws) { return ws.services.clipboard && ws.services.clipboard->HasText(); }
+
+void TablePaste(Workspace& ws) {
+  if (!ws.frmGrid || !ws.model || !TablePasteAvailable(ws)) return;
+  ws.frmGrid->HideEditor();
+  const std::string text = Utf8ToCp1252(ws.services.clipboard->Text().toStdString());
+  const PasteOutcome out = ws.model->PasteRows(ws.frmGrid->View().CurrentRow, text, DistinctColorsOn(ws));
+  ShowEditorKeepingRows(*ws.frmGrid);
+  ws.frmGrid->RepaintGrid();
+  if (out.Error) ShowError(ws, kWrongFormat + QLatin1Char('\n') + LineFailureText(*out.Error));
+}
+
+void TableImport(Workspace& ws) {
+  if (!ws.frmGrid || !ws.model || !ws.services.dialogs) return;
+  FileDialogOptions o;
+  o.Title = QStringLiteral("Import Table");
+  o.Filter = QStringLiteral("Text Files (*.txt);;ASCII Files (*.asc);;Spreadsheet Files (*.csv *.tsv);;All Files (*)");
+  const std::optional<QString> chosen = ws.services.dialogs->OpenFileName(ws.frmGrid, o);
+  if (!chosen) return;
+  ws.frmGrid->HideEditor();
+  // The page window draws the clock anew from the imported rows.
+  if (const std::optional<TableFileFailure> failure = ImportTableFile(*ws.model, *chosen, DistinctColorsOn(ws)))
+    ShowError(ws, failure->Text());
+  ShowEditorKeepingRows(*ws.frmGrid);
+  ws.frmGrid->RepaintGrid();
+}
+
+void TableExport(Workspace& ws) {
+  if (!ws.frmGrid || !ws.services.dialogs) return;
+  FileDialogOptions o;
+  o.Title = QStringLiteral("Export Table");
+  o.Filter = QStringLiteral("Text Files (*.txt);;All Files (*)");
+  o.DefaultSuffix = QStringLiteral("txt");
+  const std::optional<QString> chosen = ws.services.dialogs->SaveFileName(ws.frmGrid, o);
+  if (!chosen) return;
+  if (const std::optional<QString> error = ExportTableFile(ws.frmGrid->Table(), *chosen)) {
+    ShowError(ws, *error);
+    return;
+  }
+  ws.frmGrid->RepaintGrid();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The table window's File and Edit commands: rows through the clipboard and
+// through fixed-column text files. Each acts on the table window's rows,
+// redraws the clock and repaints the grid as the command requires.
+#include <QString>
+#include <optional>
+
+#include "ui/Workspace.h"
+
+class EventTable;
+
+// Cut, Copy and Delete act on the selected block of rows; Paste inserts at
+// the current row.
+void TableCut(Workspace& ws);
+void TableCopy(Workspace& ws);
+void TablePaste(Workspace& ws);
+void TableDelete(Workspace& ws);
+// True when the clipboard holds text (the Paste item's enabling).
+bool TablePasteAvailable(Workspace& ws);
+
+void TableImport(Workspace& ws);
+void TableExport(Workspace& ws);

@@ -1,0 +1,380 @@
+#include "table/ui/TfrmGrid.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/Cp1252.h"
+#include "output/ui/PrintCommands.h"
+#include "platform/ContextHelp.h"
+#include "platform/QtCanvas.h"
+#include "platform/Resources.h"
+#include "table/CellText.h"
+#include "table/GridPainting.h"
+#include "table/TimeText.h"
+#include "table/ui/TableCommands.h"
+
+namespace {
+
+constexpr int kClientHeight = 278;
+constexpr int kClientWidth = 420;  // plus a vertical scroll bar
+constexpr int kPanelHeight = 65;
+// "c9:99": a free first position, digits, the fixed separator; '_' unfilled.
+const QString kTimeMask = QStringLiteral("x0:00;_");
+
+// A font whose ascent and descent together come to cellHeight pixels.
+QFont CellHeightFont(const QString& family, int cellHeight, bool bold) {
+  QFont f(family);
+  f.setBold(bold);
+  f.setPixelSize(QtCanvas::PixelSizeForCellHeight(f, cellHeight));
+  return f;
+}
+
+QFont PixelFont(const QString& family, int pixels, bool bold) {
+  QFont f(family);
+  f.setBold(bold);
+  f.setPixelSize(pixels);
+  return f;
+}
+
+QLabel* PlacedLabel(QWidget* panel, const QString& text, int x, int y, const QFont& font) {
+  auto* l = new QLabel(text, panel);
+  l->setFont(font);
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
+
+bool IsTimeCol(int col) { return col == 1 || col == 2; }
+
+}  // namespace
+
+TfrmGrid::TfrmGrid(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
+  setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+  setWindowTitle(QStringLiteral("SektorixTable"));
+  SetHelpContext(this, kHelpContext);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  CreateMenus();
+  layout->setMenuBar(mnuMain);
+
+  DrawGrid1 = new TDrawGrid(*this, this);
+  DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
+  DrawGrid1->PlainEditorMaxLength = static_cast<int>(kEventTextLength);
+  layout->addWidget(DrawGrid1, 1);
+  setFocusProxy(DrawGrid1);  // the window's focus is the grid's, and so the cell editor's
+
+  auto* panel = new QWidget(this);
+  panel->setFixedHeight(kPanelHeight);
+  CreateLabels(panel);
+  layout->addWidget(panel);
+
+  resize(kClientWidth + DrawGrid1->ScrollBarWidth(), kClientHeight + mnuMain->sizeHint().height());
+  SetScaleCaption(ws_.model ? ws_.model->Doc().Clock.Scale : tsMinSec);
+  view_.CurrentRow = 1;
+  arrow_ = std::make_unique<QtPicture>(ArrowMarker());
+
+  // Edge scrolling steps from this timer while the mouse is held at an edge;
+  // other events, the button's release among them, come between the steps.
+  tmrEdgeScroll = new QTimer(this);
+  tmrEdgeScroll->setInterval(15);
+  connect(tmrEdgeScroll, &QTimer::timeout, this, &TfrmGrid::EdgeScrollStep);
+
+  if (ws_.model) {
+    connect(ws_.model, &DocumentModel::clockChanged, this, &TfrmGrid::DocumentClockChanged);
+    connect(ws_.model, &DocumentModel::pageChanged, this, &TfrmGrid::RepaintGrid);
+    connect(ws_.model, &DocumentModel::rowsChanged, this, &TfrmGrid::DocumentRowsChanged);
+    connect(ws_.model, &DocumentModel::cellChanged, this,
+            [this](int row, EventField field) { DrawGrid1->InvalidateCell(static_cast<int>(field), row); });
+  }
+
+  // The window sees every key of its controls before they do.
+  qApp->installEventFilter(this);
+}
+
+TfrmGrid::~TfrmGrid() {
+  qApp->removeEventFilter(this);
+  // The grid calls back into this window: it goes while the window is whole.
+  delete DrawGrid1;
+  DrawGrid1 = nullptr;
+}
+
+const EventTable& TfrmGrid::Table() const {
+  static const EventTable kNoRows;
+  return ws_.model ? ws_.model->Doc().Table : kNoRows;
+}
+
+void TfrmGrid::DocumentClockChanged() {
+  SetScaleCaption(ws_.model->Doc().Clock.Scale);
+  RepaintGrid();
+}
+
+void TfrmGrid::DocumentRowsChanged(int first, int last) {
+  ReloadStaleEditor();
+  DrawGrid1->InvalidateRows(first, last);
+}
+
+void TfrmGrid::CreateMenus() {
+  mnuMain = new QMenuBar(this);
+  mnuFile = mnuMain->addMenu(QStringLiteral("&File"));
+  mniImportTable = mnuFile->addAction(QStringLiteral("&Import Table"));
+  mniExportTable = mnuFile->addAction(QStringLiteral("&Export Table"));
+  mnuFile->addSeparator();
+  mniPrintSelection = mnuFile->addAction(QStringLiteral("&Print Selection"));
+  mnuEdit = mnuMain->addMenu(QStringLiteral("&Edit"));
+  mniCut = mnuEdit->addAction(QStringLiteral("Cu&t"));
+  mniCopy = mnuEdit->addAction(QStringLiteral("&Copy"));
+  mniPaste = mnuEdit->addAction(QStringLiteral("&Paste"));
+  mniDelete = mnuEdit->addAction(QStringLiteral("&Delete"));
+
+  // The key filter takes these keys first (eventFilter); the shortcuts here
+  // show in the menu and serve while the menu itself is open.
+  const std::pair<QAction*, QKeySequence> shortcuts[] = {{mniCut, QKeySequence(Qt::CTRL | Qt::Key_X)},
+                                                         {mniCopy, QKeySequence(Qt::CTRL | Qt::Key_C)},
+                                                         {mniPaste, QKeySequence(Qt::CTRL | Qt::Key_V)},
+                                                         {mniDelete, QKeySequence(Qt::CTRL | Qt::Key_Delete)}};
+  for (const auto& [action, keys] : shortcuts) {
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+  }
+
+  connect(mnuFile, &QMenu::aboutToShow, this, &TfrmGrid::mnuFileClick);
+  connect(mnuEdit, &QMenu::aboutToShow, this, &TfrmGrid::mnuEditClick);
+  connect(mniImportTable, &QAction::triggered, this, [this] { TableImport(ws_); });
+  connect(mniExportTable, &QAction::triggered, this, [this] { TableExport(ws_); });
+  connect(mniPrintSelection, &QAction::triggered, this, [this] {
+    if (view_.HasSelection()) PrintTableRows(ws_, this, view_.SelectionTop, view_.SelectionBottom);
+  });
+  connect(mniCut, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Cut); });
+  connect(mniCopy, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Copy); });
+  connect(mniPaste, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Paste); });
+  connect(mniDelete, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Delete); });
+}
+
+void TfrmGrid::CreateLabels(QWidget* panel) {
+  const QFont bold15 = CellHeightFont(QStringLiteral("Arial"), 15, true);
+  PlacedLabel(panel, QStringLiteral("Time Used:"), 16, 7, bold15);
+  PlacedLabel(panel, QStringLiteral("Time Remaining:"), 16, 24, bold15);
+  const QFont plain15 = CellHeightFont(QStringLiteral("Arial"), 15, false);
+  lblTimeUsed = PlacedLabel(panel, QStringLiteral("00:00"), 120, 7, plain15);
+  lblTimeRemaining = PlacedLabel(panel, QStringLiteral("60:00"), 120, 24, plain15);
+  PlacedLabel(panel, QStringLiteral("Scale:"), 16, 41, PixelFont(QStringLiteral("Arial"), 12, true));
+  lblScale = PlacedLabel(panel, QString(), 64, 41, PixelFont(QStringLiteral("Arial"), 12, false));
+  lblTimeUsed->setObjectName(QStringLiteral("lblTimeUsed"));
+  lblTimeRemaining->setObjectName(QStringLiteral("lblTimeRemaining"));
+  lblScale->setObjectName(QStringLiteral("lblScale"));
+}
+
+void TfrmGrid::SetTimeLabels(const TimeTotals& totals) {
+  lblTimeUsed->setText(QString::fromStdString(totals.Used));
+  lblTimeUsed->adjustSize();
+  lblTimeRemaining->setText(QString::fromStdString(totals.Remaining));
+  lblTimeRemaining->adjustSize();
+}
+
+void TfrmGrid::SetScaleCaption(TimeScale scale) {
+  lblScale->setText(QString::fromLatin1(ScaleTableCaption(scale)));
+  lblScale->adjustSize();
+}
+
+void TfrmGrid::RepaintGrid() {
+  ReloadStaleEditor();
+  DrawGrid1->InvalidateAll();
+  DrawGrid1->PaintNow();
+}
+
+void TfrmGrid::ReloadStaleEditor() {
+  const int col = DrawGrid1->EditCol(), row = DrawGrid1->EditRow();
+  if (DrawGrid1->EditorMode() && row >= 1 && col >= 1 && col <= 3) {
+    std::string shown = Utf8ToCp1252(DrawGrid1->EditorDisplayText().toStdString());
+    if (IsTimeCol(col)) shown = NormalizeTableTime(DeliveredTimeText(shown));
+    if (shown != StoredText(col, row)) DrawGrid1->ReloadEditorText(DrawGrid1GetEditText(col, row));
+  }
+}
+
+const std::string& TfrmGrid::StoredText(int col, int row) const {
+  const EventRow& r = Table().Row(row);
+  return col == 1 ? r.Start.str() : col == 2 ? r.Stop.str() : r.Event.str();
+}
+
+void TfrmGrid::HideEditor() { DrawGrid1->HideEditor(); }
+void TfrmGrid::ShowEditor() { DrawGrid1->ShowEditor(); }
+
+// --- cells ---
+
+void TfrmGrid::DrawGrid1DrawCells(Canvas& canvas, const GridGeometry& g, const TRect& clip) {
+  GridPaintContext ctx;
+  const QColor h = palette().color(QPalette::Active, QPalette::Highlight);
+  ctx.Highlight = RGBColor(h.red(), h.green(), h.blue());
+  ctx.Arrow = arrow_.get();
+  const int pressedRow = pressedCell_.Col == GridGeometry::kSwatchCol ? pressedCell_.Row : 0;
+  PaintGrid(canvas, g, Table(), view_, pressedRow, ctx, clip);
+}
+
+void TfrmGrid::RepaintArrowAndBlock() {
+  DrawGrid1->InvalidateCell(0, view_.CurrentRow);
+  if (view_.HasSelection()) DrawGrid1->InvalidateRows(view_.SelectionTop, view_.SelectionBottom);
+}
+
+bool TfrmGrid::DrawGrid1SelectCell(int col, int row) {
+  RepaintArrowAndBlock();
+  if (col != GridGeometry::kSwatchCol) view_.CurrentRow = row;
+  view_.ClearSelection();
+  blockDrag_.ForgetRows();
+  DrawGrid1->InvalidateCell(0, view_.CurrentRow);
+  const bool allowed = col >= 1 && col <= 3;
+  ws_.DrawClock();
+  if (!DrawGrid1->EditorMode()) DrawGrid1->ShowEditor();
+  return allowed;
+}
+
+QString TfrmGrid::DrawGrid1GetEditMask(int col, int row) {
+  RepaintArrowAndBlock();
+  view_.ClearSelection();
+  blockDrag_.ForgetRows();
+  view_.CurrentRow = row;
+  DrawGrid1->InvalidateCell(0, row);
+  return IsTimeCol(col) ? kTimeMask : QString();
+}
+
+QString TfrmGrid::DrawGrid1GetEditText(int col, int row) {
+  const EventRow& r = Table().Row(row);
+  switch (col) {
+    case 1: return QString::fromStdString(TimeEditorText(r.Start));
+    case 2: return QString::fromStdString(TimeEditorText(r.Stop));
+    case 3: return QString::fromStdString(Cp1252ToUtf8(r.Event));
+    default: return {};
+  }
+}
+
+void TfrmGrid::DrawGrid1SetEditText(int col, int row, const QString& text) {
+  if (col < 1 || col > 3 || !ws_.model) return;
+  // Stored and marked at once; the clock follows when the cell cursor moves.
+  ws_.model->StoreCell(row, static_cast<EventField>(col), Utf8ToCp1252(text.toStdString()));
+}
+
+bool TfrmGrid::DrawGrid1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  bool backwards;
+  if ((key == Qt::Key_Tab || enter) && mods == Qt::NoModifier)
+    backwards = false;
+  else if ((key == Qt::Key_Backtab || key == Qt::Key_Tab || enter) && mods == Qt::ShiftModifier)
+    backwards = true;
+  else
+    return false;
+  if (const auto target = TabTarget({DrawGrid1->Col(), DrawGrid1->Row()}, backwards))
+    DrawGrid1->MoveCurrent(target->Col, target->Row);
+  return true;
+}
+
+// --- menus and keys ---
+
+void TfrmGrid::mnuFileClick() { mniPrintSelection->setEnabled(view_.HasSelection()); }
+
+void TfrmGrid::mnuEditClick() {
+  for (QAction* a : {mniCut, mniCopy, mniDelete}) a->setEnabled(view_.HasSelection());
+  mniPaste->setEnabled(TablePasteAvailable(ws_));
+}
+
+bool TfrmGrid::MenuCommandEnabled(MenuCommand cmd) {
+  mnuEditClick();
+  switch (cmd) {
+    case MenuCommand::Cut: return mniCut->isEnabled();
+    case MenuCommand::Copy: return mniCopy->isEnabled();
+    case MenuCommand::Paste: return mniPaste->isEnabled();
+    case MenuCommand::Delete: return mniDelete->isEnabled();
+    case MenuCommand::None: break;
+  }
+  return false;
+}
+
+void TfrmGrid::RunMenuCommand(MenuCommand cmd) {
+  // The rows stay as they are while a block is being dragged over them.
+  if (blockDrag_.Active()) return;
+  if (!MenuCommandEnabled(cmd)) return;
+  switch (cmd) {
+    case MenuCommand::Cut: TableCut(ws_); break;
+    case MenuCommand::Copy: TableCopy(ws_); break;
+    case MenuCommand::Paste: TablePaste(ws_); break;
+    case MenuCommand::Delete: TableDelete(ws_); break;
+    case MenuCommand::None: break;
+  }
+}
+
+TfrmGrid::MenuCommand TfrmGrid::MenuCommandOf(const QKeyEvent& k) {
+  if ((k.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return MenuCommand::None;
+  switch (k.key()) {
+    case Qt::Key_X: return MenuCommand::Cut;
+    case Qt::Key_C: return MenuCommand::Copy;
+    case Qt::Key_V: return MenuCommand::Paste;
+    case Qt::Key_Delete: return MenuCommand::Delete;
+    default: return MenuCommand::None;
+  }
+}
+
+bool TfrmGrid::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == DrawGrid1->InplaceEditor() && EditorEvent(event)) return true;
+  if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+  if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return false;
+  auto* k = static_cast<QKeyEvent*>(event);
+  // The menu's shortcuts come before any control, the cell editor's own
+  // clipboard keys included, and also when their item is disabled.
+  if (const MenuCommand cmd = MenuCommandOf(*k); cmd != MenuCommand::None) {
+    event->accept();
+    if (type == QEvent::KeyPress) RunMenuCommand(cmd);
+    return true;
+  }
+  if (type != QEvent::KeyPress) return false;
+  if (k->key() == Qt::Key_Delete && !(k->modifiers() & Qt::ControlModifier)) {
+    // Del also deletes the objects selected on the page, and goes on to the
+    // grid or the editor. A key that the grid leaves unused travels on up to
+    // its parents, and through this filter again: only the widget that got it
+    // first runs the page's Delete.
+    QWidget* receiver = focusWidget() ? focusWidget() : this;
+    if (watched == receiver) ws_.DeleteSelectedObjects();
+  }
+  return false;
+}
+
+// --- window ---
+
+void TfrmGrid::closeEvent(QCloseEvent* event) {
+  // The table window lives for the whole run: closing it only minimises it.
+  if (ws_.Closing()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  showMinimized();
+}
+
+void TfrmGrid::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  if (QScreen* s = screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(s->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+void TfrmGrid::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Stands in for the repaint after a click on the frame or title bar.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) DrawGrid1->InvalidateAll();
+}
