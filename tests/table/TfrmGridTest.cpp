@@ -482,6 +482,42 @@ TEST_F(GridWindow, MenuShortcutsComeBeforeTheCellEditor) {
   EXPECT_EQ(Table().Row(2).Event.str(), "ea");
 }
 
+TEST_F(GridWindow, CtrlVPutsOrdinaryTextIntoTheOpenCellAndRowsInAsRows) {
+  Table().Row(2).Event = "second";
+  Table().Row(5).Start = "12:00";
+  struct Case {
+    int col, row;
+    QString clip;
+    const char* start;  // Start and Event of the row afterwards
+    const char* event;
+  } cases[] = {
+      {3, 1, "Lunch with the team\r\n", "", "Lunch with the team"},
+      {3, 1, "two\r\nlines", "", "two  lines"},
+      {3, 1, QString(150, QLatin1Char('e')), "",
+       "eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee"},
+      {1, 1, "7:30", " 7:30", ""},
+      {1, 5, "13:15\n", "13:15", ""},  // over the selected time
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clip.toStdString());
+    Table().Row(1) = EventRow{};
+    Click(c.col, c.row);
+    clipboard.SetText(c.clip);
+    QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Table().Row(c.row).Start.str(), c.start);
+    EXPECT_EQ(Table().Row(c.row).Event.str(), c.event);
+    EXPECT_EQ(Table().Row(2).Event.str(), "second");  // no row moved
+    EXPECT_TRUE(dialogs.Messages.empty());
+  }
+  // Rows still paste as rows, from the editor as from the menu.
+  Click(3, 1);
+  clipboard.SetText("07:30\t08:00\tBreakfast\r\n");
+  QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Table().Row(1).Event.str(), "Breakfast");
+  EXPECT_EQ(Table().Row(3).Event.str(), "second");
+  EXPECT_TRUE(dialogs.Messages.empty());
+}
+
 TEST_F(GridWindow, CellTextIsDraggedOutFromCellsAndFromTheEditor) {
   Table().Row(4).Event = "Caf\xE9";
   const QPoint start = At(3, 4);

@@ -338,6 +338,12 @@ void TDrawGrid::PaintCells(QPainter& painter, const TRect& clip) {
   events_.DrawGrid1DrawCells(canvas, g_, clip);
 }
 
+void TDrawGrid::InsertIntoEditor(const QString& text) {
+  if (!EditorShowing()) return;
+  if (editor_->MaskUnfilled()) editor_->setCursorPosition(0);
+  editor_->insert(text);  // reported as an edit, and so stored
+}
+
 void TDrawGrid::ReloadEditorText(const QString& text) {
   if (!editor_->isVisible()) return;
   loading_ = true;

@@ -91,6 +91,10 @@ class TDrawGrid : public QAbstractScrollArea {
   // New text for the editor where the row under it changed from outside;
   // not a change the user made.
   void ReloadEditorText(const QString& text);
+  // Text put in at the caret as if typed there (over a selection), cut to
+  // what the editor takes; an empty time takes it from its first place.
+  void InsertIntoEditor(const QString& text);
+  bool EditorShowing() const { return editorMode_ && editCol_ >= 0 && editor_->isVisible(); }
   int EditCol() const { return editCol_; }
   int EditRow() const { return editRow_; }
   bool EditorIsMasked() const { return !editor_->inputMask().isEmpty(); }

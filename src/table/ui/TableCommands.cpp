@@ -10,6 +10,7 @@
 #include "editor/TableFile.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
+#include "table/CellPaste.h"
 #include "table/RowPalette.h"
 #include "table/SpreadsheetText.h"
 #include "table/TableText.h"
@@ -73,8 +74,16 @@ bool TablePasteAvailable(Workspace& ws) { return ws.services.clipboard && ws.ser
 
 void TablePaste(Workspace& ws) {
   if (!ws.frmGrid || !ws.model || !TablePasteAvailable(ws)) return;
+  const QString clip = ws.services.clipboard->Text();
+  const std::string text = Utf8ToCp1252(clip.toStdString());
+  TDrawGrid& cells = *ws.frmGrid->DrawGrid1;
+  // Into a cell being edited goes any text that is not rows.
+  if (cells.EditorShowing() &&
+      !PastesAsRows(ws.model->Doc().Table, ws.frmGrid->View().CurrentRow, text, ws.model->Doc().Clock.Scale)) {
+    cells.InsertIntoEditor(QString::fromStdString(CellPasteText(clip.toStdString())));
+    return;
+  }
   ws.frmGrid->HideEditor();
-  const std::string text = Utf8ToCp1252(ws.services.clipboard->Text().toStdString());
   const PasteOutcome out = ws.model->PasteRows(ws.frmGrid->View().CurrentRow, text, DistinctColorsOn(ws));
   ShowEditorKeepingRows(*ws.frmGrid);
   ws.frmGrid->RepaintGrid();
