@@ -9,8 +9,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 tree() {  # tree DIR FILE:INCLUDE...  makes each FILE include INCLUDE
   rm -rf "$1"; mkdir -p "$1"
   local d=$1; shift
-  for spec in "$@"; do
-    local f=${spec%%:*} inc=${spec#*:}
+  for pair in "$@"; do
+    local f=${pair%%:*} inc=${pair#*:}
     mkdir -p "$d/$(dirname "$f")"
     printf '#pragma once\n#include <vector>\n#include "%s"\n' "$inc" >> "$d/$f"
   done
