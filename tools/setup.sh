@@ -13,6 +13,8 @@ packages=(
   libbenchmark-dev             # bench/
   fonts-liberation2            # metric-compatible "Arial" and "Courier New"
   clang libclang-rt-14-dev     # libFuzzer targets in fuzz/
+  libdeflate-dev               # PNG export: compresses several times faster than zlib, and smaller
+  optipng                      # the file-size yardstick of bench/png_export_bench.sh
   xvfb xdotool imagemagick x11-utils  # end-to-end tests in a real X server
   openbox wmctrl               # ... under a real window manager, as users run it
   clang-format                 # the house style, checked by .ci/run

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -13,6 +12,7 @@
 #include "core/Rounding.h"
 #include "output/BmpWriter.h"
 #include "output/ExportBounds.h"
+#include "output/PngWriter.h"
 #include "output/RenderPage.h"
 #include "platform/DocumentPictures.h"
 #include "platform/QtCanvas.h"
@@ -92,13 +92,11 @@ OutputBytes PngBytes(const Document& doc, int percent, int ppi, bool smooth) {
   // The hatch cell grows with the picture, as the dial itself does.
   const std::optional<QImage> image = ExportImage(doc, plan, ppi, smooth ? std::max(percent, 1) / 100.0 : 0);
   if (!image) return Failure(kTooLarge);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  if (!writer.write(*image))
-    return Failure(QStringLiteral("The PNG picture could not be made: ") + writer.errorString());
-  return {std::move(bytes), {}};
+  const std::vector<std::uint8_t> png = EncodePng(image->width(), image->height(),
+                                                  reinterpret_cast<const std::uint32_t*>(image->constBits()),
+                                                  image->bytesPerLine() / 4);
+  if (png.empty()) return Failure(kTooLarge);
+  return {QByteArray(reinterpret_cast<const char*>(png.data()), static_cast<qsizetype>(png.size())), {}};
 }
 }  // namespace
 
