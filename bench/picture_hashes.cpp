@@ -15,9 +15,9 @@
 
 #include "FullDial.h"
 #include "clock/ClockRenderer.h"
-#include "clock/TimeScale.h"
-#include "document/DocumentFile.h"
-#include "output/PageOutput.h"
+#include "core/TimeScale.h"
+#include "editor/DocumentFile.h"
+#include "platform/PageOutput.h"
 #include "platform/QtCanvas.h"
 
 namespace {
