@@ -92,9 +92,9 @@ OutputBytes PngBytes(const Document& doc, int percent, int ppi, bool smooth) {
   // The hatch cell grows with the picture, as the dial itself does.
   const std::optional<QImage> image = ExportImage(doc, plan, ppi, smooth ? std::max(percent, 1) / 100.0 : 0);
   if (!image) return Failure(kTooLarge);
-  const std::vector<std::uint8_t> png = EncodePng(image->width(), image->height(),
-                                                  reinterpret_cast<const std::uint32_t*>(image->constBits()),
-                                                  image->bytesPerLine() / 4);
+  const std::vector<std::uint8_t> png =
+      EncodePng(image->width(), image->height(), reinterpret_cast<const std::uint32_t*>(image->constBits()),
+                image->bytesPerLine() / 4);
   if (png.empty()) return Failure(kTooLarge);
   return {QByteArray(reinterpret_cast<const char*>(png.data()), static_cast<qsizetype>(png.size())), {}};
 }
