@@ -4,6 +4,7 @@
 #include "document/OpenedDocument.h"
 #include "editor/FileRead.h"
 #include "editor/SafeFile.h"
+#include "objects/PageObjects.h"
 
 #include <QDir>
 
@@ -13,10 +14,13 @@ DocumentLoad LoadDocumentFile(const QString& path, const Document& before) {
   const QByteArray& bytes = *read.Bytes;
   const DocumentDecodeResult decoded =
       DecodeDocument(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-  QString error;
   if (!decoded)
-    error = QStringLiteral("%1 at byte %2").arg(QString::fromStdString(decoded.Error.Reason)).arg(decoded.Error.Offset);
-  return {OpenedDocument(decoded, before), error};
+    return {
+        OpenedDocument(decoded, before),
+        QStringLiteral("%1 at byte %2").arg(QString::fromStdString(decoded.Error.Reason)).arg(decoded.Error.Offset)};
+  DocumentLoad load{OpenedDocument(decoded, before), {}};
+  LayOutLoadedLines(load.Doc);  // with the zoom the document opens at
+  return load;
 }
 
 std::optional<QString> WriteDocumentFile(const Document& doc, const QString& path) {

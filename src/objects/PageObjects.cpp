@@ -141,6 +141,14 @@ LineRecord NewLineRecord(const LineShape& line) {
   return r;
 }
 
+void LayOutLoadedLines(Document& doc) {
+  for (LineRecord& r : doc.Lines) {
+    LineShape s = LineShapeOf(r);
+    LayOutLineEnds(s, doc.ZoomFactor);
+    r.FromX = s.FromX, r.FromY = s.FromY, r.ToX = s.ToX, r.ToY = s.ToY;
+  }
+}
+
 void ZoomDocument(Document& doc, float newZoom, int ppi) {
   const float oldZoom = doc.ZoomFactor;
   const int p = ZoomPercent(newZoom), d = ZoomPercent(oldZoom);

@@ -47,6 +47,12 @@ LabelRecord NewLabelRecord(const TBounds& box, const LabelStyle& defaults, float
 // A new line from its fitted shape, in move mode, with its popup menu.
 LineRecord NewLineRecord(const LineShape& line);
 
+// Loading a document: every custom line's ends laid out from its slant, box
+// and pen width at the zoom in force (LayOutLineEnds), so that a line whose
+// stored ends do not fit its slant is drawn, printed and saved as its slant
+// says. The fixed kinds keep theirs; painting places them.
+void LayOutLoadedLines(Document& doc);
+
 // A zoom command on the document's objects: every record rescaled from the
 // zoom in force to newZoom (bounds through MulDiv by the percentages, label
 // fonts through their size in points, line ends through Round of the zoom

@@ -254,6 +254,48 @@ TEST_F(DocumentCommands, AFileThatDoesNotLoadKeepsTheOpenDocumentAndSaysWhy) {
   }
 }
 
+TEST_F(DocumentCommands, OpenLaysOutEveryCustomLineFromItsSlantAtTheZoomInForce) {
+  struct Case {
+    float zoom;
+    TSlantType slant;
+    TLineType kind;
+    int penWidth;
+    TPoint from, to;  // after the load; every line is stored as a dot at (0,0)
+  } cases[] = {
+      {1.0f, slLeftToRight, ltCustom, 1, {4, 4}, {196, 96}},
+      {1.0f, slRightToLeft, ltCustom, 1, {4, 96}, {196, 4}},
+      {1.0f, slVertical, ltCustom, 1, {4, 4}, {4, 96}},
+      {1.0f, slHorizontal, ltCustom, 1, {4, 4}, {196, 4}},
+      {2.0f, slLeftToRight, ltCustom, 1, {8, 8}, {192, 92}},
+      {1.0f, slLeftToRight, ltCustom, 21, {10, 10}, {190, 90}},  // a thick pen's margin
+      {0.8f, slLeftToRight, ltCustom, 1, {4, 4}, {196, 96}},     // no zoom step: the zoom of before
+      {1.0f, slLeftToRight, ltTop, 1, {0, 0}, {0, 0}},           // a fixed kind keeps its ends
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " slant " << int(c.slant) << " kind " << int(c.kind));
+    Document doc;
+    doc.ZoomFactor = c.zoom;
+    LineRecord line;
+    line.Width = 200;
+    line.Height = 100;
+    line.SlantType = c.slant;
+    line.Line = c.kind;
+    line.Pen.Width = c.penWidth;
+    doc.Lines = {line};
+    const std::string bytes = EncodeDocument(doc);
+    QFile f(Path("line.sek"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    f.close();
+    ASSERT_TRUE(Main().OpenFile(Path("line.sek")));
+    ASSERT_EQ(model.Doc().Lines.size(), 1u);
+    const LineRecord& loaded = model.Doc().Lines[0];
+    EXPECT_EQ((TPoint{loaded.FromX, loaded.FromY}), c.from);
+    EXPECT_EQ((TPoint{loaded.ToX, loaded.ToY}), c.to);
+    EXPECT_FALSE(model.Modified());
+  }
+}
+
 TEST_F(DocumentCommands, AVanishedRecentEntryIsDroppedWithOneMessage) {
   const QString a = WriteDocument("a.sek", 1);
   const QString b = WriteDocument("b.sek", 2);
