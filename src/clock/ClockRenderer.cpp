@@ -121,6 +121,8 @@ TimeTotals DrawClock(Canvas& canvas, const ClockFaceInputs& in, const EventTable
   const ClockFaceGeometry g = ClockGeometry(in);
   canvas.Pen.Color = in.PenColor;
   canvas.Pen.Width = g.PWz;
+  // The hatches grow with the zoom, as everything else on the dial does.
+  canvas.Hatch = HatchCellFor(in.ZoomFactor);
   const TimeTotals totals = TimeTotalsOf(
       DrawClockWedges(canvas, table, in.ScaleMultiplier, g.WedgeBox, g.cx, g.cy, g.rW, in.DividerColor, g.PWz),
       in.ScaleMultiplier);

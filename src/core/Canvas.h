@@ -8,12 +8,14 @@
 // - a line runs from its first point up to, not including, its last point;
 // - Pie sweeps counter-clockwise (as seen on a y-down screen) from the radial
 //   through p1 to the radial through p2; equal radials give the whole ellipse;
-// - a hatch brush paints only its lines; the gaps stay transparent;
+// - a hatch brush paints only its lines; the gaps stay transparent; its
+//   cells start at BrushOrigin and have the size Hatch gives;
 // - text is UTF-8; TextOut fills the text's box with the brush unless the
 //   brush is bsClear.
 #include <string_view>
 
 #include "core/GdiTypes.h"
+#include "core/HatchPattern.h"
 
 // A picture a canvas can draw; each canvas implementation knows its own kind.
 class CanvasPicture {
@@ -32,6 +34,7 @@ class Canvas {
   TBrush Brush;
   TFont Font;
   TPoint BrushOrigin;
+  HatchCell Hatch;  // the screen's cell unless the output is scaled
 
   virtual void Rectangle(const TRect& r) = 0;  // outline with the pen, fill with the brush
   virtual void FillRect(const TRect& r) = 0;   // brush only

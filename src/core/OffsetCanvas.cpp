@@ -20,6 +20,7 @@ Canvas& OffsetCanvas::Target() {
   target_.Brush = Brush;
   target_.Font = Font;
   target_.BrushOrigin = Moved(BrushOrigin);
+  target_.Hatch = Hatch;
   return target_;
 }
 

@@ -7,6 +7,7 @@ CanvasCall& RecordingCanvas::Record(CanvasOp op) {
   call.Brush = Brush;
   call.Font = Font;
   call.BrushOrigin = BrushOrigin;
+  call.Hatch = Hatch;
   Calls.push_back(std::move(call));
   return Calls.back();
 }

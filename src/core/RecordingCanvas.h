@@ -18,6 +18,7 @@ struct CanvasCall {
   TBrush Brush;
   TFont Font;
   TPoint BrushOrigin;
+  HatchCell Hatch;
 };
 
 class RecordingCanvas : public Canvas {

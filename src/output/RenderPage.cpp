@@ -29,6 +29,8 @@ class PageMap {
   }
   // A length from the settings: round(length x ScaleX x Z).
   int Length(long double v) const { return Clamped(v * sx_ * zoom_); }
+  // Device pixels for each screen pixel at 100 %.
+  double Magnification() const { return static_cast<double>(sx_) * zoom_; }
   float ScaleY() const { return sy_; }
 
  private:
@@ -40,6 +42,8 @@ class PageMap {
 void ResetState(Canvas& c) {
   c.Pen = TPen{};
   c.Brush = TBrush{};
+  c.BrushOrigin = {};
+  c.Hatch = {};
 }
 
 void DrawClockFace(const Document& doc, Canvas& canvas, const PageMap& map, int ppi) {
@@ -62,6 +66,11 @@ void DrawClockFace(const Document& doc, Canvas& canvas, const PageMap& map, int 
   const int cx = box.left + q;
   const int cy = box.top + Half(box.bottom - box.top);
 
+  // The hatch cells have the size they have on screen at 100 %, enlarged as
+  // the page is (1/12 inch on paper), and start at the clock-face control's
+  // corner as on screen, wherever the canvas starts.
+  canvas.Hatch = HatchCellFor(map.Magnification());
+  canvas.BrushOrigin = map.Point(L, T);
   DrawClockWedges(canvas, doc.Table, in.ScaleMultiplier, box, cx, cy, q, in.DividerColor, PPW);
 
   canvas.Pen = {face.PenColor, PPW, psSolid, pmCopy};

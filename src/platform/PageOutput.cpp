@@ -19,9 +19,9 @@
 
 namespace {
 constexpr int kPdfDotsPerInch = 600;
-// Rows drawn at a time into the bitmap export: a multiple of the hatch
-// period, so the hatches run on unbroken across bands, and small enough
-// that the band costs little beside the file itself.
+// Rows drawn at a time into the bitmap export: small enough that the band
+// costs little beside the file itself. (The hatches start at the clock's
+// corner, so they run on unbroken across bands of any height.)
 constexpr int kBandRows = 512;
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
@@ -29,14 +29,14 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 OutputBytes Failure(const QString& error) { return {std::nullopt, error}; }
 
 // The export picture in one piece.
-std::optional<QImage> ExportImage(const Document& doc, const ExportPlan& plan, int ppi, double smoothHatchScale = 0) {
+std::optional<QImage> ExportImage(const Document& doc, const ExportPlan& plan, int ppi, bool smooth = false) {
   QImage image(static_cast<int>(plan.Width), static_cast<int>(plan.Height), QImage::Format_RGB32);
   if (image.isNull()) return std::nullopt;
   image.fill(Qt::white);
   DocumentPictures pictures(doc);
   {
     QtCanvas canvas(image);
-    if (smoothHatchScale > 0) canvas.SetSmooth(smoothHatchScale);
+    if (smooth) canvas.SetSmooth();
     RenderPage(doc, canvas, plan.Scale, plan.Scale, plan.OriginX, plan.OriginY, {ppi, &pictures});
   }
   return image;
@@ -89,8 +89,7 @@ namespace {
 OutputBytes PngBytes(const Document& doc, int percent, int ppi, bool smooth) {
   const ExportPlan plan = PlanExport(doc, percent, ppi);
   if (!plan.Ok()) return Failure(Text(plan.Error));
-  // The hatch cell grows with the picture, as the dial itself does.
-  const std::optional<QImage> image = ExportImage(doc, plan, ppi, smooth ? std::max(percent, 1) / 100.0 : 0);
+  const std::optional<QImage> image = ExportImage(doc, plan, ppi, smooth);
   if (!image) return Failure(kTooLarge);
   const std::vector<std::uint8_t> png =
       EncodePng(image->width(), image->height(), reinterpret_cast<const std::uint32_t*>(image->constBits()),

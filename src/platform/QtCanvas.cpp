@@ -32,25 +32,7 @@ bool IsEmpty(const TRect& r) { return r.right <= r.left || r.bottom <= r.top; }
 double WidthOf(const TRect& r) { return static_cast<double>(r.right) - r.left; }
 double HeightOf(const TRect& r) { return static_cast<double>(r.bottom) - r.top; }
 
-// One 8 x 8 cell of each hatch, one bit per pixel, the leftmost pixel in the
-// high bit, rows from the top.
-const std::uint8_t* HatchRows(TBrushStyle style) {
-  static const std::uint8_t kHorizontal[8] = {0, 0, 0, 0, 0, 0, 0, 0xFF};
-  static const std::uint8_t kVertical[8] = {8, 8, 8, 8, 8, 8, 8, 8};
-  static const std::uint8_t kFDiagonal[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
-  static const std::uint8_t kBDiagonal[8] = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80};
-  static const std::uint8_t kCross[8] = {8, 8, 8, 0xFF, 8, 8, 8, 8};
-  static const std::uint8_t kDiagCross[8] = {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81};
-  switch (style) {
-    case bsHorizontal: return kHorizontal;
-    case bsVertical: return kVertical;
-    case bsFDiagonal: return kFDiagonal;
-    case bsBDiagonal: return kBDiagonal;
-    case bsCross: return kCross;
-    case bsDiagCross: return kDiagCross;
-    default: return nullptr;
-  }
-}
+bool IsHatch(TBrushStyle style) { return ScreenHatchBits(style) != nullptr; }
 
 // On-off runs of the dashed one-pixel pens, in pixels.
 std::vector<int> DashPattern(TPenStyle style) {
@@ -114,10 +96,9 @@ void QtCanvas::Init() {
   rasterOps_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
 }
 
-void QtCanvas::SetSmooth(double hatchScale) {
+void QtCanvas::SetSmooth() {
   smooth_ = true;
   rasterOps_ = false;
-  hatchScale_ = hatchScale > 0 ? hatchScale : 1;
   painter_->setRenderHint(QPainter::Antialiasing, true);
   painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
   painter_->setRenderHint(QPainter::TextAntialiasing, true);
@@ -127,17 +108,86 @@ bool QtCanvas::PenVisible() const { return Pen.Style != psClear && Pen.Color != 
 // A style code beyond the known ones (only a damaged document holds one)
 // paints nothing, as bsClear.
 bool QtCanvas::BrushVisible(const TBrush& brush) {
-  return (brush.Style == bsSolid || HatchRows(brush.Style)) && brush.Color != clNone;
+  return (brush.Style == bsSolid || IsHatch(brush.Style)) && brush.Color != clNone;
 }
 
-PixelInk QtCanvas::BrushInk(const TBrush& brush, TPenMode mode) const {
-  return {ToRgb(brush.Color), brush.Style == bsSolid ? nullptr : HatchRows(brush.Style), BrushOrigin.x, BrushOrigin.y,
-          mode};
+const HatchRaster& QtCanvas::RasterOf(TBrushStyle style) {
+  for (const auto& r : rasters_)
+    if (r.Style == style && r.Cell == Hatch) return *r.Raster;
+  if (rasters_.size() >= 16) rasters_.erase(rasters_.begin());
+  rasters_.push_back({style, Hatch, std::make_unique<HatchRaster>(HatchRasterOf(style, Hatch))});
+  return *rasters_.back().Raster;
+}
+
+PixelInk QtCanvas::BrushInk(const TBrush& brush, TPenMode mode) {
+  PixelInk ink{ToRgb(brush.Color), nullptr, BrushOrigin.x, BrushOrigin.y, mode};
+  if (brush.Style == bsSolid) return ink;
+  if (Hatch == HatchCell{})
+    ink.hatch = ScreenHatchBits(brush.Style);
+  else if (IsHatch(brush.Style))
+    ink.cell = &RasterOf(brush.Style);
+  return ink;
+}
+
+// The lines of the brush's hatch inside the figure, as one outline to fill.
+// Vector outputs get the lines themselves, which print and scale as lines
+// do; the classic 8 x 8 pixels stay the pattern of the screen's controls.
+QPainterPath QtCanvas::HatchArea(const QPainterPath& figure) const {
+  const QRectF b = figure.boundingRect().adjusted(-1, -1, 1, 1);
+  const double ox = BrushOrigin.x, oy = BrushOrigin.y, P = Hatch.Size;
+  const HatchStripes stripes = HatchStripesOf(Brush.Style, Hatch);
+  QPainterPath area;
+  for (int i = 0; i < stripes.Count; ++i) {
+    const HatchStripe& s = stripes.Stripe[i];
+    // The measure's range over the box, from the hatch origin.
+    const double u0 = b.left() - ox, u1 = b.right() - ox, v0 = b.top() - oy, v1 = b.bottom() - oy;
+    double lo = 0, hi = 0;
+    switch (s.Along) {
+      case HatchStripe::Across: lo = v0, hi = v1; break;
+      case HatchStripe::Down: lo = u0, hi = u1; break;
+      case HatchStripe::Falling: lo = u0 - v1, hi = u1 - v0; break;
+      case HatchStripe::Rising: lo = u0 + v0, hi = u1 + v1; break;
+    }
+    QPainterPath lines;
+    for (double k = std::floor((lo - s.Start - s.Width) / P); s.Start + k * P <= hi; ++k) {
+      const double a = s.Start + k * P, z = a + s.Width;
+      switch (s.Along) {
+        case HatchStripe::Across: lines.addRect(QRectF(b.left(), oy + a, b.width(), s.Width)); break;
+        case HatchStripe::Down: lines.addRect(QRectF(ox + a, b.top(), s.Width, b.height())); break;
+        case HatchStripe::Falling:
+        case HatchStripe::Rising: {
+          // x = (measure -/+ y) through the top and the bottom of the box.
+          const double sign = s.Along == HatchStripe::Falling ? 1 : -1;
+          auto x = [&](double m, double y) { return ox + m + sign * (y - oy); };
+          lines.addPolygon(QPolygonF({QPointF(x(a, b.top()), b.top()), QPointF(x(z, b.top()), b.top()),
+                                      QPointF(x(z, b.bottom()), b.bottom()), QPointF(x(a, b.bottom()), b.bottom())}));
+          lines.closeSubpath();
+          break;
+        }
+      }
+    }
+    area.addPath(figure.intersected(lines));
+  }
+  area.setFillRule(Qt::WindingFill);
+  return area;
+}
+
+bool QtCanvas::HatchAsLines() const {
+  return Brush.Style != bsSolid && (vector_ || smooth_ || Hatch != HatchCell{});
+}
+
+void QtCanvas::FillPath(QPainter& p, const QPainterPath& figure) {
+  if (!HatchAsLines()) {
+    p.setBrushOrigin(BrushOrigin.x, BrushOrigin.y);
+    p.fillPath(figure, FillBrush());
+    return;
+  }
+  p.fillPath(HatchArea(figure), ToQColor(Brush.Color));
 }
 
 QBrush QtCanvas::FillBrush() {
   if (Brush.Style == bsSolid) return QBrush(ToQColor(Brush.Color));
-  const std::uint8_t* rows = HatchRows(Brush.Style);
+  const std::uint8_t* rows = ScreenHatchBits(Brush.Style);
   if (!rows) return QBrush();
   for (const HatchBrush& h : hatches_)
     if (h.Style == Brush.Style && h.Color == Brush.Color) return h.Brush;
@@ -152,93 +202,6 @@ QBrush QtCanvas::FillBrush() {
   if (hatches_.size() >= 32) hatches_.erase(hatches_.begin());
   hatches_.push_back({Brush.Style, Brush.Color, QBrush(cell)});
   return hatches_.back().Brush;
-}
-
-void QtCanvas::FillPath(QPainter& p, const QPainterPath& path) {
-  if (smooth_ && Brush.Style != bsSolid) {
-    FillHatchLines(p, path);
-    return;
-  }
-  p.setBrushOrigin(BrushOrigin.x, BrushOrigin.y);
-  p.fillPath(path, FillBrush());
-}
-
-namespace {
-// The line families a hatch cell is made of, read from its bits so that the
-// lines run where the cell's pixels do: a full row, a full column, or a
-// diagonal through one pixel of every row, falling (x - y constant) or
-// rising (x + y constant), each repeating every 8 pixels.
-struct HatchFamily {
-  enum Kind { Row, Column, Falling, Rising } kind;
-  int offset;  // the row, the column, or x - y (x + y) modulo 8
-};
-std::vector<HatchFamily> HatchFamilies(const std::uint8_t* rows) {
-  auto bit = [rows](int x, int y) { return (rows[y & 7] & (0x80 >> (x & 7))) != 0; };
-  std::vector<HatchFamily> families;
-  for (int o = 0; o < 8; ++o) {
-    bool row = true, column = true, falling = true, rising = true;
-    for (int i = 0; i < 8; ++i) {
-      row = row && bit(i, o);
-      column = column && bit(o, i);
-      falling = falling && bit(i + o, i);
-      rising = rising && bit(o - i + 8, i);
-    }
-    if (row) families.push_back({HatchFamily::Row, o});
-    if (column) families.push_back({HatchFamily::Column, o});
-    if (falling) families.push_back({HatchFamily::Falling, o});
-    if (rising) families.push_back({HatchFamily::Rising, o});
-  }
-  return families;
-}
-}  // namespace
-
-void QtCanvas::FillHatchLines(QPainter& p, const QPainterPath& path) {
-  const std::uint8_t* rows = HatchRows(Brush.Style);
-  if (!rows) return;
-  const double s = hatchScale_, period = 8 * s;
-  const QRectF bounds = path.boundingRect().adjusted(-period, -period, period, period);
-  if (bounds.isEmpty()) return;
-  p.save();
-  p.setClipPath(path, Qt::IntersectClip);
-  p.setPen(QPen(ToQColor(Brush.Color), std::max(1.0, s), Qt::SolidLine, Qt::FlatCap));
-  // Measured from the brush origin, as the cells are: a pixel's centre is
-  // half a pixel into it.
-  const double ox = BrushOrigin.x, oy = BrushOrigin.y;
-  const double w = bounds.width() + bounds.height();
-  for (const HatchFamily& f : HatchFamilies(rows)) {
-    double first = 0, last = 0;  // the range of the family's constant over the bounds
-    switch (f.kind) {
-      case HatchFamily::Row: first = bounds.top() - oy, last = bounds.bottom() - oy; break;
-      case HatchFamily::Column: first = bounds.left() - ox, last = bounds.right() - ox; break;
-      case HatchFamily::Falling:
-        first = (bounds.left() - ox) - (bounds.bottom() - oy), last = (bounds.right() - ox) - (bounds.top() - oy);
-        break;
-      case HatchFamily::Rising:
-        first = (bounds.left() - ox) + (bounds.top() - oy), last = (bounds.right() - ox) + (bounds.bottom() - oy);
-        break;
-    }
-    const double phase = s * (f.kind == HatchFamily::Rising    ? f.offset + 1
-                              : f.kind == HatchFamily::Falling ? f.offset
-                                                               : f.offset + 0.5);
-    for (double c = phase + std::floor((first - phase) / period) * period; c <= last; c += period) {
-      switch (f.kind) {
-        case HatchFamily::Row: p.drawLine(QPointF(bounds.left(), oy + c), QPointF(bounds.right(), oy + c)); break;
-        case HatchFamily::Column: p.drawLine(QPointF(ox + c, bounds.top()), QPointF(ox + c, bounds.bottom())); break;
-        case HatchFamily::Falling: {
-          // x - y = c through the bounds' top edge and on down.
-          const double y0 = bounds.top() - oy;
-          p.drawLine(QPointF(ox + c + y0, oy + y0), QPointF(ox + c + y0 + w, oy + y0 + w));
-          break;
-        }
-        case HatchFamily::Rising: {
-          const double y0 = bounds.top() - oy;
-          p.drawLine(QPointF(ox + c - y0, oy + y0), QPointF(ox + c - y0 - w, oy + y0 + w));
-          break;
-        }
-      }
-    }
-  }
-  p.restore();
 }
 
 QPen QtCanvas::OutlinePen() const {
@@ -455,9 +418,9 @@ void QtCanvas::FillRect(const TRect& r) {
     FillDirect(*image, BoxFigure(r), BrushInk(pmCopy));
     return;
   }
-  if (smooth_) {
+  if (smooth_ || HatchAsLines()) {
     QPainterPath box;
-    box.addRect(QRectF(ToQRect(r)).adjusted(0, 0, 1, 1));
+    box.addRect(smooth_ ? QRectF(ToQRect(r)).adjusted(0, 0, 1, 1) : QRectF(ToQRect(r)));
     FillPath(*painter_, box);
     return;
   }

@@ -19,7 +19,7 @@
 //   clear.
 // - Smooth (SetSmooth): every shape, line and picture is drawn antialiased
 //   through QPainter instead of the exact pixels, and the hatches are lines
-//   of their own at a scale instead of 8-pixel cells; pen modes draw as copy.
+//   of their own instead of pixel cells; pen modes draw as copy.
 //   For pictures meant to be looked at, not for the screen's own drawing.
 #include <QBrush>
 #include <QFont>
@@ -60,9 +60,8 @@ class QtCanvas : public Canvas {
 
   QPainter& Painter() { return *painter_; }
 
-  // Antialiased drawing from now on, the hatch cell `hatchScale` times its
-  // 8 pixels (the lines as wide, at least one pixel).
-  void SetSmooth(double hatchScale);
+  // Antialiased drawing from now on.
+  void SetSmooth();
 
   void Rectangle(const TRect& r) override;
   void FillRect(const TRect& r) override;
@@ -97,16 +96,21 @@ class QtCanvas : public Canvas {
   bool BrushVisible() const { return BrushVisible(Brush); }
   int PenPixels() const { return Pen.Width > 1 ? Pen.Width : 1; }
   QBrush FillBrush();
-  // Fills the path with the brush: its hatch as scaled lines when smooth.
-  void FillPath(QPainter& p, const QPainterPath& path);
-  void FillHatchLines(QPainter& p, const QPainterPath& path);
   QPen OutlinePen() const;
   const QFont& CurrentFont();
   QImage* DirectImage() const;
   bool UsesRasterOp() const { return Pen.Mode != pmCopy; }
 
-  PixelInk BrushInk(const TBrush& brush, TPenMode mode) const;
-  PixelInk BrushInk(TPenMode mode) const { return BrushInk(Brush, mode); }
+  PixelInk BrushInk(const TBrush& brush, TPenMode mode);
+  PixelInk BrushInk(TPenMode mode) { return BrushInk(Brush, mode); }
+  const HatchRaster& RasterOf(TBrushStyle style);
+  QPainterPath HatchArea(const QPainterPath& figure) const;
+  // Whether the brush is drawn as the lines of its hatch rather than a
+  // pattern of pixels: on vector devices, when smooth, and for cells of
+  // another size.
+  bool HatchAsLines() const;
+  // The brush over a figure on a device without direct pixels.
+  void FillPath(QPainter& p, const QPainterPath& figure);
   // Fill and outline of a closed shape; the outline path runs through pixel
   // centres.
   // outlineFigure, when given, stands for the outline on QImages.
@@ -130,9 +134,14 @@ class QtCanvas : public Canvas {
   QPainter* painter_;
   bool vector_ = false;  // printer, PDF, SVG: no pixels to be exact about
   bool smooth_ = false;
-  double hatchScale_ = 1;
   bool rasterOps_ = false;
   std::vector<HatchBrush> hatches_;
+  struct RasterEntry {
+    TBrushStyle Style;
+    HatchCell Cell;
+    std::unique_ptr<HatchRaster> Raster;
+  };
+  std::vector<RasterEntry> rasters_;
   TFont fontFor_;
   QFont font_;
   bool fontValid_ = false;

@@ -362,12 +362,45 @@ void FigureSpans(const FillFigure& figure, const QRect& clip, std::vector<PixelS
   });
 }
 
+HatchRaster HatchRasterOf(TBrushStyle style, HatchCell cell) {
+  HatchRaster raster{cell.Size, {}};
+  raster.rows.reserve(static_cast<size_t>(cell.Size));
+  for (int y = 0; y < cell.Size; ++y) raster.rows.push_back(HatchRowOf(style, cell, y));
+  return raster;
+}
+
 namespace {
+// v modulo m in [0, m); origins may lie anywhere.
+int Wrapped(long long v, int m) {
+  const long long r = v % m;
+  return static_cast<int>(r < 0 ? r + m : r);
+}
+
+// The ink runs of a large hatch cell's row in [x0, x1): visit(from, to) for
+// each, cells starting at originX.
+template <class Visit>
+void EachCellRun(const HatchRaster& cell, int y, int x0, int x1, int originX, int originY, Visit&& visit) {
+  const HatchRow& row = cell.rows[Wrapped(static_cast<long long>(y) - originY, cell.size)];
+  const int first = x0 - Wrapped(static_cast<long long>(x0) - originX, cell.size);
+  for (int i = 0; i < row.Count; ++i)
+    for (long long x = first; x + row.Runs[i].From < x1; x += cell.size) {
+      const int from = static_cast<int>(std::max<long long>(x + row.Runs[i].From, x0));
+      const int to = static_cast<int>(std::min<long long>(x + row.Runs[i].To, x1));
+      if (from < to) visit(from, to);
+    }
+}
+
 // The pixels of one span on its image row under the ink; color is the ink's
 // opaque colour.
 void PaintSpan(QRgb* line, const PixelSpan& s, const PixelInk& ink, QRgb color) {
-  if (!ink.hatch && ink.mode == pmCopy) {
+  if (ink.Solid() && ink.mode == pmCopy) {
     std::fill(line + s.x0, line + s.x1, color);
+    return;
+  }
+  if (ink.cell) {
+    EachCellRun(*ink.cell, s.y, s.x0, s.x1, ink.originX, ink.originY, [&](int from, int to) {
+      for (int x = from; x < to; ++x) line[x] = CombinePixel(ink.mode, line[x], color);
+    });
     return;
   }
   const std::uint8_t bits = ink.hatch ? ink.hatch[(s.y - ink.originY) & 7] : 0xFF;
@@ -468,8 +501,111 @@ class PatternRuns {
   QRgb pattern_[8][16];
 };
 
+// A large hatch over a solid background: the run in the background colour,
+// then the lines over it.
+class CellRuns {
+ public:
+  CellRuns(QImage& image, QPoint shift, const PixelInk& background, const PixelInk& ink)
+      : rows_(image, shift), ink_(ink), under_(background.color | 0xFF000000u), over_(ink.color | 0xFF000000u) {}
+
+  void operator()(int y, int x0, int x1) const {
+    if (x1 <= x0) return;
+    QRgb* line = rows_[y];
+    std::fill(line + x0, line + x1, under_);
+    EachCellRun(*ink_.cell, y, x0, x1, ink_.originX, ink_.originY,
+                [&](int from, int to) { std::fill(line + from, line + to, over_); });
+  }
+
+ private:
+  ShiftedRows rows_;
+  const PixelInk& ink_;
+  QRgb under_, over_;
+};
+
+// A hatch cell of moderate size over a solid background as a table of
+// colours: each row of the cell twice over, so that a run from any column
+// copies whole cells. The screen's zoom levels, exports and 600-dpi paper
+// draw their wedges through it.
+class CellPatternRuns {
+ public:
+  static constexpr int kLargestCell = 64;
+
+  CellPatternRuns(QImage& image, QPoint shift, const PixelInk& background, const PixelInk& ink)
+      : rows_(image, shift),
+        size_(ink.cell->size),
+        originX_(Wrapped(ink.originX, size_)),
+        originY_(Wrapped(ink.originY, size_)),
+        reciprocal_(~std::uint64_t{0} / static_cast<std::uint64_t>(size_) + 1),
+        colors_(static_cast<size_t>(2 * size_ * size_), background.color | 0xFF000000u) {
+    const QRgb over = ink.color | 0xFF000000u;
+    for (int y = 0; y < size_; ++y) {
+      QRgb* row = colors_.data() + 2 * size_ * y;
+      const HatchRow& runs = ink.cell->rows[y];
+      for (int i = 0; i < runs.Count; ++i) {
+        std::fill(row + runs.Runs[i].From, row + runs.Runs[i].To, over);
+        std::fill(row + size_ + runs.Runs[i].From, row + size_ + runs.Runs[i].To, over);
+      }
+    }
+  }
+
+  [[gnu::always_inline]] void operator()(int y, int x0, int x1) const {
+    const int n = x1 - x0;
+    if (n <= 0) return;
+    QRgb* line = rows_[y] + x0;
+    const QRgb* from = colors_.data() + 2 * size_ * Cycle(y - originY_) + Cycle(x0 - originX_);
+    // Most runs of the clock's thin wedges are shorter than a cell; each
+    // cell's worth starts at the same colour.
+    for (int x = 0; x < n; x += size_) CopyShort(line + x, from, std::min(size_, n - x));
+  }
+
+ private:
+  // n colours with stores of fixed sizes that may overlap, as PatternRuns
+  // does: no loop whose end the processor must guess.
+  static void CopyShort(QRgb* dest, const QRgb* src, int n) {
+    if (n >= 8) {
+      for (int x = 0; n - x >= 8; x += 8) std::memcpy(dest + x, src + x, 8 * sizeof(QRgb));
+      std::memcpy(dest + n - 8, src + n - 8, 8 * sizeof(QRgb));
+    } else if (n >= 4) {
+      std::memcpy(dest, src, 4 * sizeof(QRgb));
+      std::memcpy(dest + n - 4, src + n - 4, 4 * sizeof(QRgb));
+    } else if (n >= 2) {
+      std::memcpy(dest, src, 2 * sizeof(QRgb));
+      std::memcpy(dest + n - 2, src + n - 2, 2 * sizeof(QRgb));
+    } else {
+      dest[0] = src[0];
+    }
+  }
+
+  // v modulo the cell, for v above minus one cell (a figure's coordinates
+  // less an origin already brought into the cell). Every run asks twice, so
+  // the remainder comes from a multiplication by the reciprocal rather than
+  // a division.
+  int Cycle(int v) const {
+    const std::uint64_t low = reciprocal_ * static_cast<std::uint32_t>(v + size_);
+    return static_cast<int>((static_cast<unsigned __int128>(low) * static_cast<std::uint32_t>(size_)) >> 64);
+  }
+
+  ShiftedRows rows_;
+  int size_, originX_, originY_;
+  std::uint64_t reciprocal_;
+  std::vector<QRgb> colors_;
+};
+
+// The runs of one figure painted over a solid background in one pass, by the
+// pattern that suits the ink.
+template <class EachRunOfFigure>
+void PaintOverBackground(QImage& image, QPoint shift, const PixelInk& background, const PixelInk& ink,
+                         EachRunOfFigure&& each) {
+  if (!ink.cell)
+    each(PatternRuns(image, shift, background, ink));
+  else if (ink.cell->size <= CellPatternRuns::kLargestCell)
+    each(CellPatternRuns(image, shift, background, ink));
+  else
+    each(CellRuns(image, shift, background, ink));
+}
+
 bool PaintsInOnePass(const PixelInk& background, const PixelInk& ink) {
-  return !background.hatch && background.mode == pmCopy && ink.mode == pmCopy;
+  return background.Solid() && background.mode == pmCopy && ink.mode == pmCopy;
 }
 }  // namespace
 
@@ -489,8 +625,9 @@ void PaintSpansOverBackground(QImage& image, QPoint shift, const std::vector<Pix
   }
   // Copied over a solid background, a solid ink hides it and a hatch picks
   // one of two colours: every pixel is written once.
-  const PatternRuns runs(image, shift, background, ink);
-  for (const PixelSpan& s : spans) runs(s.y, s.x0, s.x1);
+  PaintOverBackground(image, shift, background, ink, [&](const auto& runs) {
+    for (const PixelSpan& s : spans) runs(s.y, s.x0, s.x1);
+  });
 }
 
 void FillOverBackground(QImage& image, const FillFigure& figure, const PixelInk& background, const PixelInk& ink) {
@@ -500,7 +637,7 @@ void FillOverBackground(QImage& image, const FillFigure& figure, const PixelInk&
     PaintSpansOverBackground(image, {0, 0}, spans, background, ink);
     return;
   }
-  EachRun(figure, image.rect(), PatternRuns(image, {0, 0}, background, ink));
+  PaintOverBackground(image, {0, 0}, background, ink, [&](const auto& runs) { EachRun(figure, image.rect(), runs); });
 }
 
 void FillPixels(QImage& image, QPoint shift, const FillFigure& figure, const PixelInk& ink) {

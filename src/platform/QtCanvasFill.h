@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/GdiTypes.h"
+#include "core/HatchPattern.h"
 
 struct FillFigure {
   enum Kind { Box, Oval, Wedge, Capsule, Ring };
@@ -66,12 +67,22 @@ FillFigure RingFigure(double left, double top, double right, double bottom, doub
 // A line of the given width between the centres of two pixels.
 FillFigure CapsuleFigure(TPoint from, TPoint to, int width);
 
+// A hatch cell of another size than the screen's 8 pixels, as the ink runs
+// of each of its rows.
+struct HatchRaster {
+  int size = 8;
+  std::vector<HatchRow> rows;
+};
+HatchRaster HatchRasterOf(TBrushStyle style, HatchCell cell);
+
 // How the figure's pixels are written.
 struct PixelInk {
   QRgb color = 0;
   const std::uint8_t* hatch = nullptr;  // 8 rows of 8 bits, or solid
   int originX = 0, originY = 0;         // where the hatch cell starts
   TPenMode mode = pmCopy;
+  const HatchRaster* cell = nullptr;  // a hatch of another size (hatch is then null)
+  bool Solid() const { return !hatch && !cell; }
 };
 
 // One run of pixels of a figure: row y, columns x0 up to x1 (excluded).

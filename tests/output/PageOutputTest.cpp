@@ -38,13 +38,16 @@ TEST(PageOutput, TheBitmapIsA24BitWindowsBitmapOfThePlannedSize) {
 }
 
 TEST(PageOutput, BandsOfALargeBitmapJoinWithoutASeam) {
-  // 400 % is taller than one band; the bitmap must match the one-piece PNG.
-  const OutputBytes bmp = ExportBitmapBytes(Day(), 400, 96);
-  const OutputBytes png = ExportPngBytes(Day(), 400, 96);
+  // 300 % is taller than one band, and its hatch cells of 24 pixels do not
+  // divide a band; the bitmap must match the one-piece PNG.
+  Document doc = Day();
+  doc.Table.Row(2) = MakeRow("06:00", "20:00", "Work", {RGBColor(255, 0, 0), bsDiagCross}, {clWhite, bsSolid});
+  const OutputBytes bmp = ExportBitmapBytes(doc, 300, 96);
+  const OutputBytes png = ExportPngBytes(doc, 300, 96);
   ASSERT_TRUE(bmp.Bytes && png.Bytes);
   const QImage a = Decoded(*bmp.Bytes, "BMP").convertToFormat(QImage::Format_RGB32);
   const QImage b = Decoded(*png.Bytes, "PNG").convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(a.size(), QSize(1544, 1544));
+  ASSERT_EQ(a.size(), QSize(1158, 1158));
   EXPECT_EQ(a, b);
 }
 

@@ -71,8 +71,9 @@ TEST_F(Printing, ThePrintedPageIsTheExportedPdfPage) {
   if (!HavePdftoppm()) GTEST_SKIP() << "pdftoppm is not installed";
   Document doc;
   doc.Table.Row(1) = MakeRow("00:00", "20:00", "First", {RGBColor(255, 0, 0), bsSolid}, {clWhite, bsSolid});
-  // (A hatch would differ by its phase: the printer's hatches are laid from
-  // the corner of its printable area.)
+  // Hatches print at 1/12 inch from the clock's corner at any resolution
+  // (the print dialog's PDF has 1200 dots per inch, the export 600).
+  doc.Table.Row(2) = MakeRow("20:00", "45:00", "Second", {RGBColor(0, 0, 255), bsDiagCross}, {clWhite, bsSolid});
   LabelRecord label;
   label.Left = 100;
   label.Top = 100;

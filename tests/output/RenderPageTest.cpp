@@ -237,6 +237,37 @@ TEST(RenderPage, ZoomDoesNotChangeThePrintedPage) {
   EXPECT_EQ(a.Only(CanvasOp::Line).size(), b.Only(CanvasOp::Line).size());
 }
 
+// Hatches look as on screen: cells of 8 pixels at 100 % grown with the
+// output (1/12 inch on paper, whatever the zoom), laid from the clock-face
+// control's corner as the screen lays them.
+TEST(RenderPage, HatchCellsGrowWithTheOutputFromTheClocksCorner) {
+  const struct {
+    float zoom, scale;
+    TPoint origin;
+    HatchCell cell;
+    TPoint brushOrigin;
+  } cases[] = {
+      {1, 6.25f, {100, 100}, {50, 6}, {1350 - 100, 2100 - 100}},   // 600-dpi printer
+      {2, 3.125f, {100, 100}, {50, 6}, {1350 - 100, 2100 - 100}},  // the same at 200 % zoom
+      {1, 12.5f, {0, 0}, {100, 13}, {2700, 4200}},                 // 1200 dpi
+      {1, 2.5f, {539, 839}, {20, 3}, {1, 1}},                      // export at 250 %
+      {2, 0.5f, {215, 335}, {8, 1}, {1, 1}},                       // export at 100 % from 200 %
+  };
+  for (const auto& k : cases) {
+    Document doc = Page();
+    doc.ZoomFactor = k.zoom;
+    doc.Table.Row(1).Start = "00:00";
+    doc.Table.Row(1).Stop = "15:00";
+    doc.Table.Row(1).Foreground = {clBlack, bsCross};
+    RecordingCanvas c;
+    RenderPage(doc, c, k.scale, k.scale, k.origin.x, k.origin.y);
+    const auto pies = c.Only(CanvasOp::Pie);
+    ASSERT_EQ(pies.size(), 2u);
+    EXPECT_EQ(pies[1].Hatch, k.cell) << k.scale << " at " << k.zoom;
+    EXPECT_EQ(pies[1].BrushOrigin, k.brushOrigin) << k.scale << " at " << k.zoom;
+  }
+}
+
 TEST(RenderPage, FarAwayObjectsStayWithinTheCanvasRange) {
   Document doc = Page();
   doc.Lines.push_back(Line(INT32_MAX - 10, INT32_MIN + 10, {4, 4}, {INT32_MAX, INT32_MAX}));
