@@ -172,9 +172,7 @@ QPainterPath QtCanvas::HatchArea(const QPainterPath& figure) const {
   return area;
 }
 
-bool QtCanvas::HatchAsLines() const {
-  return Brush.Style != bsSolid && (vector_ || smooth_ || Hatch != HatchCell{});
-}
+bool QtCanvas::HatchAsLines() const { return Brush.Style != bsSolid && (vector_ || smooth_ || Hatch != HatchCell{}); }
 
 void QtCanvas::FillPath(QPainter& p, const QPainterPath& figure) {
   if (!HatchAsLines()) {

@@ -31,7 +31,7 @@ pdftoppm -r 20 -png -singlefile "$work/print.pdf" "$work/printed" || fail "pdfto
 pdftoppm -r 20 -png -singlefile "$work/page.pdf" "$work/exported" || fail "pdftoppm cannot read the export"
 [ "$(identify -format '%wx%h' "$work/printed.png")" = "$(identify -format '%wx%h' "$work/exported.png")" ] ||
   fail "the printed page is $(identify -format '%wx%h' "$work/printed.png"), the exported one $(identify -format '%wx%h' "$work/exported.png")"
-# The same page; hatches may run with another phase on the printer.
+# The same page, hatches included: both lay them from the clock at 1/12 inch.
 differing=$(compare -metric AE -fuzz 15% "$work/printed.png" "$work/exported.png" null: 2>&1)
 total=$(identify -format '%[fx:w*h]' "$work/printed.png")
 [ "$differing" -lt $((total * 3 / 100)) ] || fail "$differing of $total pixels differ between the printout and --export"
