@@ -55,6 +55,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         Refuse(cl, "--scale needs a whole number of percent from 0 to 9999");
     } else if (a == "--smooth") {
       cl.Smooth = true;
+    } else if (a == "--label-wedges") {
+      cl.LabelWedges = true;
+    } else if (a == "--numerals" || a == "--numerals=1") {
+      cl.Numerals = 1;
+    } else if (a == "--numerals=3") {
+      cl.Numerals = 3;
+    } else if (a.rfind("--numerals=", 0) == 0) {
+      Refuse(cl, "--numerals takes =1 (every mark) or =3 (every third mark)");
     } else {
       Refuse(cl, "unknown option: " + a);
     }
@@ -75,6 +83,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.Action = CommandAction::Export;
   } else if (cl.Smooth) {
     Refuse(cl, "--smooth needs --export");
+  } else if (cl.LabelWedges) {
+    Refuse(cl, "--label-wedges needs --export");
+  } else if (cl.Numerals) {
+    Refuse(cl, "--numerals needs --export");
   } else if (cl.ImportTable) {
     Refuse(cl, "--import-table needs --export");
   } else if (cl.Scale) {
@@ -87,7 +99,7 @@ std::string UsageText() {
   return "Usage: sektorix [--no-splash] [DOCUMENT]\n"
          "       sektorix --info DOCUMENT\n"
          "       sektorix --export OUT [--scale PERCENT] [--import-table TABLE.txt] [DOCUMENT]\n"
-         "                [--smooth]\n"
+         "                [--smooth] [--label-wedges] [--numerals[=3]]\n"
          "Draws clock-face pie charts of timed events on a printable page.\n"
          "\n"
          "  DOCUMENT                a Sektorix document (.sek) to open at start-up\n"
@@ -104,6 +116,10 @@ std::string UsageText() {
          "  --smooth                draw a .png export with smooth edges\n"
          "  --import-table TABLE    first replace the table from a table text file, as\n"
          "                          File > Import Table does\n"
+         "  --label-wedges          then label every wedge with its event and a line, as\n"
+         "                          Chart > Label the Wedges does\n"
+         "  --numerals[=3]          then put numerals at the dial's marks (=3: every\n"
+         "                          third mark), as Chart > Dial Numerals does\n"
          "  --help                  show this text and exit\n"
          "  --version               show the program's version and exit\n";
 }

@@ -19,6 +19,8 @@ struct CommandLine {
   std::optional<std::string> Export;       // --export: the file to write
   std::optional<int> Scale;                // --scale: percent of a picture export
   bool Smooth = false;                     // --smooth: a .png export drawn antialiased
+  bool LabelWedges = false;                // --label-wedges: Chart > Label the Wedges first
+  std::optional<int> Numerals;             // --numerals[=3]: Dial Numerals at every (1) or every third (3) mark
   std::string Error;                       // for UsageError: what was wrong
   friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };

@@ -10,7 +10,9 @@
 #include "editor/DocumentFile.h"
 #include "editor/DocumentModel.h"
 #include "editor/TableFile.h"
+#include "platform/ChartCommands.h"
 #include "platform/HeadlessExport.h"
+#include "platform/PageOutput.h"
 #include "platform/SettingsStore.h"
 #include "table/RowPalette.h"
 
@@ -68,6 +70,11 @@ int RunExport(const CommandLine& cl) {
             ImportTableFile(model, PathOf(*cl.ImportTable), ReadDistinctRowColors(settings)))
       return Fail(f->Text());
   }
+  // The chart commands on the document as a new run's windows would have it.
+  if (cl.Numerals)
+    PlaceDialNumerals(model, StartupLabelStyle(kStandardPixelsPerInch), *cl.Numerals == 3, kStandardPixelsPerInch);
+  if (cl.LabelWedges)
+    LabelTheWedges(model, StartupLabelStyle(kStandardPixelsPerInch), LineStyle{}, kStandardPixelsPerInch);
   if (picture) return ExportDocumentPicture(model.Doc(), out, cl.Scale.value_or(100), cl.Smooth);
   const std::optional<QString> error =
       toDocument ? WriteDocumentFile(model.Doc(), out) : ExportTableFile(model.Doc().Table, out);

@@ -40,8 +40,10 @@ int RunHeadless(const CommandLine& cl, char* programName) {
   char* argv[] = {programName, nullptr};
   // Pictures need fonts, which take a GUI application, on the offscreen
   // platform; its start-up chatter is no business of the command's stderr.
+  // So do the chart commands, which measure their labels' text.
   const bool picture = cl.Action == CommandAction::Export &&
-                       IsPictureExport(QString::fromLocal8Bit(cl.Export.value_or(std::string()).c_str()));
+                       (IsPictureExport(QString::fromLocal8Bit(cl.Export.value_or(std::string()).c_str())) ||
+                        cl.LabelWedges || cl.Numerals);
   if (picture)
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
       if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());

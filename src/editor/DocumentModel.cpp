@@ -23,6 +23,8 @@ void DocumentModel::TakeStartupClock(const ClockSettings& clock) {
 
 void DocumentModel::ReplaceDocument(const Document& doc) {
   doc_ = doc;
+  labelMakers_.assign(doc_.Labels.size(), ChartPart::None);
+  lineMakers_.assign(doc_.Lines.size(), ChartPart::None);
   replacing_ = true;
   emit zoomChanged();
   emit pageChanged();
@@ -39,6 +41,8 @@ void DocumentModel::ClearDocument() {
   doc_.Labels.clear();
   doc_.Pictures.clear();
   doc_.Lines.clear();
+  labelMakers_.clear();
+  lineMakers_.clear();
   emit rowsChanged(1, kEventRowCount);
   emit objectsChanged();
   SetModified(false);
@@ -169,9 +173,16 @@ void DocumentModel::ApplyObjectCommand(const CommandOutcome& outcome) {
     const auto ref = RefOf(doc_, component);
     if (!ref) continue;
     switch (ref->Kind) {
-      case ObjectKind::Label: doc_.Labels.erase(doc_.Labels.begin() + ref->Index); break;
+      case ObjectKind::Label:
+        doc_.Labels.erase(doc_.Labels.begin() + ref->Index);
+        if (static_cast<size_t>(ref->Index) < labelMakers_.size())
+          labelMakers_.erase(labelMakers_.begin() + ref->Index);
+        break;
       case ObjectKind::Picture: doc_.Pictures.erase(doc_.Pictures.begin() + ref->Index); break;
-      case ObjectKind::Line: doc_.Lines.erase(doc_.Lines.begin() + ref->Index); break;
+      case ObjectKind::Line:
+        doc_.Lines.erase(doc_.Lines.begin() + ref->Index);
+        if (static_cast<size_t>(ref->Index) < lineMakers_.size()) lineMakers_.erase(lineMakers_.begin() + ref->Index);
+        break;
     }
   }
   emit objectsChanged();
@@ -195,17 +206,58 @@ void DocumentModel::SetLabelCursor(int component, int cursor) {
 }
 
 int DocumentModel::AddLabel(const LabelRecord& label) {
+  labelMakers_.resize(doc_.Labels.size(), ChartPart::None);
   doc_.Labels.push_back(label);
+  labelMakers_.push_back(ChartPart::None);
   const int component = static_cast<int>(doc_.Labels.size()) - 1;
   emit objectAdded(component);
   return component;
 }
 
 int DocumentModel::AddLine(const LineRecord& line) {
+  lineMakers_.resize(doc_.Lines.size(), ChartPart::None);
   doc_.Lines.push_back(line);
+  lineMakers_.push_back(ChartPart::None);
   const int component = ObjectCount(doc_) - 1;
   emit objectAdded(component);
   return component;
+}
+
+namespace {
+// Removes the records `part` made, and their marks.
+template <class Record>
+void RemoveMadeBy(std::vector<Record>& records, std::vector<ChartPart>& makers, ChartPart part) {
+  makers.resize(records.size(), ChartPart::None);
+  size_t kept = 0;
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (makers[i] == part) continue;
+    if (kept != i) {
+      records[kept] = std::move(records[i]);
+      makers[kept] = makers[i];
+    }
+    ++kept;
+  }
+  records.resize(kept);
+  makers.resize(kept);
+}
+}  // namespace
+
+void DocumentModel::PlaceChartObjects(ChartPart part, const ChartObjects& objects) {
+  RemoveMadeBy(doc_.Labels, labelMakers_, part);
+  RemoveMadeBy(doc_.Lines, lineMakers_, part);
+  doc_.Labels.insert(doc_.Labels.end(), objects.Labels.begin(), objects.Labels.end());
+  labelMakers_.resize(doc_.Labels.size(), part);
+  doc_.Lines.insert(doc_.Lines.end(), objects.Lines.begin(), objects.Lines.end());
+  lineMakers_.resize(doc_.Lines.size(), part);
+  SetModified(true);
+  emit objectsChanged();
+}
+
+ChartPart DocumentModel::LabelMadeBy(int label) const {
+  return label >= 0 && static_cast<size_t>(label) < labelMakers_.size() ? labelMakers_[label] : ChartPart::None;
+}
+ChartPart DocumentModel::LineMadeBy(int line) const {
+  return line >= 0 && static_cast<size_t>(line) < lineMakers_.size() ? lineMakers_[line] : ChartPart::None;
 }
 
 void DocumentModel::ZoomTo(float zoom, int pixelsPerInch) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/Document.h"
+#include "objects/ChartLabels.h"
 #include "objects/LineGeometry.h"
 #include "objects/ObjectCommands.h"
 #include "objects/ObjectStyles.h"
@@ -118,6 +119,14 @@ class DocumentModel : public QObject {
   // Modified unchanged (choosing the tool marked the document).
   int AddLabel(const LabelRecord& label);
   int AddLine(const LineRecord& line);
+  // Label the Wedges and Dial Numerals: the labels and lines that command
+  // made before while the document is open go (deleted ones included), the
+  // new ones follow the other labels and lines, and are remembered as that
+  // command's; the user's own objects stay. objectsChanged, Modified.
+  void PlaceChartObjects(ChartPart part, const ChartObjects& objects);
+  // Which command made the label or line of this index (None: the user's).
+  ChartPart LabelMadeBy(int label) const;
+  ChartPart LineMadeBy(int line) const;
   // A zoom command: every object rescaled, then the zoom in force;
   // pageZoomed(new, old percent), objectsChanged, zoomChanged. Modified
   // unchanged.
@@ -152,6 +161,11 @@ class DocumentModel : public QObject {
 
  private:
   Document doc_;
+  // The command that made each label and line, in step with doc_'s Labels
+  // and Lines (never stored; a loaded document's objects are all the
+  // user's).
+  std::vector<ChartPart> labelMakers_;
+  std::vector<ChartPart> lineMakers_;
   bool replacing_ = false;
   bool modified_ = false;
   QString fileName_;

@@ -114,3 +114,19 @@ TEST(CommandLine, SmoothGoesWithAPngExportOnly) {
   }
   EXPECT_NE(UsageText().find("--smooth"), std::string::npos);
 }
+
+TEST(CommandLine, TheChartCommandsGoWithAnExport) {
+  CommandLine cl = ParseCommandLine({"--export", "a.sek", "--label-wedges", "--numerals", "day.sek"});
+  EXPECT_EQ(cl.Action, CommandAction::Export);
+  EXPECT_TRUE(cl.LabelWedges);
+  EXPECT_EQ(cl.Numerals, 1);
+  EXPECT_EQ(ParseCommandLine({"--export", "a.png", "--numerals=3"}).Numerals, 3);
+  EXPECT_EQ(ParseCommandLine({"--export", "a.png", "--numerals=1"}).Numerals, 1);
+  EXPECT_FALSE(ParseCommandLine({"--export", "a.png"}).Numerals);
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--label-wedges", "day.sek"}, {"--numerals", "day.sek"}, {"--export", "a.png", "--numerals=2"}}) {
+    cl = ParseCommandLine(args);
+    EXPECT_EQ(cl.Action, CommandAction::UsageError) << args[0];
+    EXPECT_NE(cl.Error.find(args[0] == "--export" ? "--numerals" : args[0]), std::string::npos) << cl.Error;
+  }
+}

@@ -81,7 +81,7 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndShortcuts) {
   TfrmMain& m = *ws.frmMain;
   QStringList titles;
   for (QAction* a : m.menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Zoom", "F&ormat", "&Help"}));
+  EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Zoom", "F&ormat", "&Chart", "&Help"}));
   EXPECT_EQ(Items(m.mnuFile), QStringList({"&New... [Ctrl+N]", "&Open... [Ctrl+O]", "-", "&Save [Ctrl+S]",
                                            "Save &As...", "-", "&Export...", "-", "&Print... [Ctrl+P]", "-", "E&xit"}));
   EXPECT_EQ(m.mnuFile->actions().indexOf(m.mniRecentAnchor), m.mnuFile->actions().indexOf(m.mniExit) - 1);
@@ -365,4 +365,50 @@ TEST_F(MainWindow, F1ShowsTheHelpOfTheWindowOrOfTheZoomBox) {
   EXPECT_EQ(HelpContextOf(&m), 103);
   EXPECT_EQ(HelpContextOf(m.cbxZoom), 102);
   EXPECT_EQ(HelpContextOf(m.sbrVert), 103);  // controls without their own take the window's
+}
+
+// The Chart menu lays out labels on the open document through the model:
+// a run again replaces what it made, the page shows the new objects, and the
+// numerals' captions follow the scale's marks.
+TEST_F(MainWindow, TheChartMenuLabelsTheWedgesAndTheDial) {
+  Document doc;
+  doc.Clock.Scale = tsHourMin;
+  for (int n = 1; n <= 3; ++n) {
+    EventRow& r = doc.Table.Row(n);
+    r.Start = n == 1 ? "00:00" : n == 2 ? "02:00" : "07:00";
+    r.Stop = n == 1 ? "02:00" : n == 2 ? "07:00" : "12:00";
+    r.Event = n == 1 ? "Early" : n == 2 ? "Day" : "Late";
+  }
+  model.ReplaceDocument(doc);
+  Create();
+  TfrmMain& m = *ws.frmMain;
+  EXPECT_EQ(Items(m.mnuChart), QStringList({"&Label the Wedges", "Dial &Numerals"}));
+  m.mnuChart->popup(QPoint(0, 0));
+  EXPECT_EQ(Items(m.mnuNumerals), QStringList({"Every &Hour", "Every &3 Hours"}));
+  m.mnuChart->hide();
+
+  m.mniLabelWedges->trigger();
+  ASSERT_EQ(model.Doc().Labels.size(), 3u);
+  EXPECT_EQ(model.Doc().Lines.size(), 3u);
+  EXPECT_TRUE(model.Modified());
+  EXPECT_EQ(model.Doc().Labels[1].Lines, std::vector<std::string>{"Day"});
+  // In the label defaults' look, sized to the text in its font.
+  EXPECT_EQ(model.Doc().Labels[1].Font.Height, -16);
+  EXPECT_GT(model.Doc().Labels[1].Width, 20);
+  EXPECT_LT(model.Doc().Labels[1].Width, 60);
+  m.mniNumeralsThird->trigger();
+  m.mniLabelWedges->trigger();
+  ASSERT_EQ(model.Doc().Labels.size(), 7u);
+  EXPECT_EQ(model.Doc().Labels[0].Lines, std::vector<std::string>{"3"});
+  EXPECT_EQ(model.Doc().Labels[4].Lines, std::vector<std::string>{"Early"});
+  EXPECT_EQ(model.Doc().Lines.size(), 3u);
+  m.mniNumeralsEvery->trigger();
+  EXPECT_EQ(model.Doc().Labels.size(), 15u);
+
+  Document minutes = model.Doc();
+  minutes.Clock.Scale = tsMinSec;
+  model.ReplaceDocument(minutes);
+  m.mnuChart->popup(QPoint(0, 0));
+  EXPECT_EQ(Items(m.mnuNumerals), QStringList({"Every &5 Minutes", "Every &15 Minutes"}));
+  m.mnuChart->hide();
 }

@@ -137,3 +137,63 @@ INSTANTIATE_TEST_SUITE_P(All, ObjectMutators, ::testing::ValuesIn(kCases), [](co
 });
 
 }  // namespace
+
+namespace {
+
+ChartObjects Made(const char* text, int labels, int lines) {
+  ChartObjects o;
+  for (int i = 0; i < labels; ++i) o.Labels.push_back(LabelRecord{}), o.Labels.back().Lines = {text};
+  for (int i = 0; i < lines; ++i) o.Lines.push_back(LineRecord{}), o.Lines.back().Left = 1000 + i;
+  return o;
+}
+
+std::vector<std::string> LabelTexts(const Document& d) {
+  std::vector<std::string> t;
+  for (const LabelRecord& l : d.Labels) t.push_back(l.Lines.empty() ? "" : l.Lines[0]);
+  return t;
+}
+
+// A chart command run again replaces what it made before, wherever those
+// objects went meanwhile, and nothing else.
+TEST(ChartObjects, ARunAgainReplacesOnlyWhatThatCommandMade) {
+  DocumentModel m;
+  m.ReplaceDocument(FourObjects());
+  QSignalSpy replaced(&m, &DocumentModel::objectsChanged);
+  m.PlaceChartObjects(ChartPart::WedgeLabels, Made("w1", 2, 2));
+  EXPECT_EQ(replaced.count(), 1);
+  EXPECT_TRUE(m.Modified());
+  m.PlaceChartObjects(ChartPart::Numerals, Made("n", 3, 0));
+  LabelRecord own;
+  own.Lines = {"mine"};
+  m.AddLabel(own);
+  EXPECT_EQ(m.LabelMadeBy(2), ChartPart::WedgeLabels);
+  EXPECT_EQ(m.LabelMadeBy(4), ChartPart::Numerals);
+  EXPECT_EQ(m.LabelMadeBy(7), ChartPart::None);
+  EXPECT_EQ(m.LineMadeBy(1), ChartPart::WedgeLabels);
+
+  // Deleting the first label frees the one deleted before it for good:
+  // every later index moves down, and the marks with them.
+  m.ApplyObjectCommand(DeleteSelection(ObjectStatesOf(m.Doc()), std::vector<int>{0}));
+  ASSERT_EQ(m.Doc().Labels.size(), 7u);
+  EXPECT_EQ(m.LabelMadeBy(0), ChartPart::None);
+  EXPECT_EQ(m.LabelMadeBy(1), ChartPart::WedgeLabels);
+  EXPECT_EQ(m.LabelMadeBy(3), ChartPart::Numerals);
+  EXPECT_EQ(m.LabelMadeBy(6), ChartPart::None);
+  // A label the command made and the user deleted goes too.
+  m.ApplyObjectCommand(DeleteSelection(ObjectStatesOf(m.Doc()), std::vector<int>{1}));
+  m.PlaceChartObjects(ChartPart::WedgeLabels, Made("w2", 1, 1));
+  EXPECT_EQ(LabelTexts(m.Doc()), (std::vector<std::string>{"n", "n", "n", "mine", "w2"}));
+  ASSERT_EQ(m.Doc().Lines.size(), 2u);
+  EXPECT_EQ(m.Doc().Lines[0].Left, 400);  // the document's own line
+  EXPECT_EQ(m.Doc().Lines[1].Left, 1000);
+  m.PlaceChartObjects(ChartPart::Numerals, {});
+  EXPECT_EQ(LabelTexts(m.Doc()), (std::vector<std::string>{"mine", "w2"}));
+
+  // A document read anew is all the user's.
+  const Document saved = m.Doc();
+  m.ReplaceDocument(saved);
+  m.PlaceChartObjects(ChartPart::WedgeLabels, Made("w3", 1, 0));
+  EXPECT_EQ(LabelTexts(m.Doc()), (std::vector<std::string>{"mine", "w2", "w3"}));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The headless document commands of the real program, with no display:
-# sektorix --info DOCUMENT and sektorix --export OUT.sek [DOCUMENT].
+# sektorix --info DOCUMENT and sektorix --export OUT.sek [DOCUMENT], with the
+# chart commands.
 #   headless_document.sh SEKTORIX
 set -uo pipefail
 sektorix=$1
@@ -23,6 +24,18 @@ for want in 'Zoom: 100%' 'Page: 8.5 x 11 in, portrait' 'Scale: Minute-Second (00
   'Pictures: 0' 'Lines: 0' 'Rows: 2' 'Time Used: 70:00' 'Time Remaining: -10:00'; do
   grep -qxF "$want" "$work/out" || fail "--info lacks [$want]: $(cat "$work/out")"
 done
+
+# The chart commands without a display: one label and line per event, the
+# numerals as labels, and a second run replacing what the first one made.
+run 0 --export "$work/labelled.sek" --label-wedges --numerals=3 "$work/two.sek"
+run 0 --export "$work/relabelled.sek" --label-wedges "$work/labelled.sek"
+run 0 --info "$work/labelled.sek"
+grep -qxF 'Labels: 6' "$work/out" && grep -qxF 'Lines: 2' "$work/out" || fail "labelled: $(cat "$work/out")"
+# A document read again holds ordinary labels: the run adds its own.
+run 0 --info "$work/relabelled.sek"
+grep -qxF 'Labels: 8' "$work/out" && grep -qxF 'Lines: 4' "$work/out" || fail "relabelled: $(cat "$work/out")"
+run 0 --export "$work/labelled.png" --smooth --label-wedges --numerals "$work/two.sek"
+run 2 --label-wedges "$work/two.sek"
 
 # A damaged document: the message, the path and the reason; nothing written.
 head -c 200 "$work/two.sek" >"$work/cut.sek"

@@ -121,6 +121,12 @@ class TfrmMain : public QMainWindow {
   QAction* mniLines = nullptr;
   QAction* mniClock = nullptr;
   QAction* mniPage = nullptr;
+  // Objects the program lays out for the reader: wedge labels and numerals.
+  QMenu* mnuChart = nullptr;
+  QAction* mniLabelWedges = nullptr;
+  QMenu* mnuNumerals = nullptr;
+  QAction* mniNumeralsEvery = nullptr;
+  QAction* mniNumeralsThird = nullptr;
   QMenu* mnuHelp = nullptr;
   QAction* mniContents = nullptr;
   QAction* mniGettingStarted = nullptr;

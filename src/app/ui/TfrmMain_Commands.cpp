@@ -8,6 +8,7 @@
 #include "app/ui/TfrmMain.h"
 #include "editor/DocumentModel.h"
 #include "output/ui/PrintCommands.h"
+#include "platform/ChartCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
 #include "platform/RecentFiles.h"
@@ -17,6 +18,13 @@ void TfrmMain::ConnectCommands() {
 
   connect(mniClock, &QAction::triggered, this, [this] { ws_.ShowFormatClock(); });
   connect(mniPage, &QAction::triggered, this, [this] { ws_.ShowFormatPage(); });
+  connect(mniLabelWedges, &QAction::triggered, this, [this] {
+    if (ws_.model) LabelTheWedges(*ws_.model, ws_.LabelDefaults(), ws_.DefaultLinePen(), ws_.PixelsPerInch());
+  });
+  for (QAction* a : {mniNumeralsEvery, mniNumeralsThird})
+    connect(a, &QAction::triggered, this, [this, third = a == mniNumeralsThird] {
+      if (ws_.model) PlaceDialNumerals(*ws_.model, ws_.LabelDefaults(), third, ws_.PixelsPerInch());
+    });
 
   connect(mniContents, &QAction::triggered, this, [this] {
     if (ws_.services.help) ws_.services.help->ShowContents();

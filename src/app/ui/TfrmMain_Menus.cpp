@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "app/ui/TfrmMain.h"
+#include "editor/DocumentModel.h"
 
 namespace {
 QAction* Item(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
@@ -53,6 +54,18 @@ void TfrmMain::CreateMenus() {
   mnuFormat->addSeparator();
   mniClock = Item(mnuFormat, QStringLiteral("&Clock..."));
   mniPage = Item(mnuFormat, QStringLiteral("&Page..."));
+
+  mnuChart = bar->addMenu(QStringLiteral("&Chart"));
+  mniLabelWedges = Item(mnuChart, QStringLiteral("&Label the Wedges"));
+  mnuNumerals = mnuChart->addMenu(QStringLiteral("Dial &Numerals"));
+  mniNumeralsEvery = Item(mnuNumerals, QStringLiteral("Every &Hour"));
+  mniNumeralsThird = Item(mnuNumerals, QStringLiteral("Every &3 Hours"));
+  // The marks are minutes on the 60-minute scale.
+  connect(mnuChart, &QMenu::aboutToShow, this, [this] {
+    const bool minutes = ws_.model && ws_.model->Doc().Clock.Scale == tsMinSec;
+    mniNumeralsEvery->setText(minutes ? QStringLiteral("Every &5 Minutes") : QStringLiteral("Every &Hour"));
+    mniNumeralsThird->setText(minutes ? QStringLiteral("Every &15 Minutes") : QStringLiteral("Every &3 Hours"));
+  });
 
   mnuHelp = bar->addMenu(QStringLiteral("&Help"));
   mniContents = Item(mnuHelp, QStringLiteral("&Contents"));

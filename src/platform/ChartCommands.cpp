@@ -1,0 +1,40 @@
+#include "platform/ChartCommands.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "core/Cp1252.h"
+#include "core/Rounding.h"
+
+TSize MeasureLabelText(const FontRecord& f, const std::string& text, float zoomFactor) {
+  // The face under the name the record keeps; the font configuration maps
+  // the common names onto their metric-compatible faces.
+  QFont font(QString::fromStdString(Cp1252ToUtf8(f.Name)));
+  const std::int64_t h = f.Height < 0 ? -std::int64_t{f.Height} : f.Height;
+  font.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(h == 0 ? 13 : h, 1, 4096)));
+  font.setBold(f.Style & fsBold);
+  font.setItalic(f.Style & fsItalic);
+  const QFontMetrics fm(font);
+  const int margin = Round(static_cast<long double>(zoomFactor) * 8);
+  return {margin + fm.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(text)) + QLatin1Char(' ')),
+          margin + fm.height()};
+}
+
+namespace {
+LabelTextMeasure MeasureAt(float zoom) {
+  return [zoom](const FontRecord& font, const std::string& text) { return MeasureLabelText(font, text, zoom); };
+}
+}  // namespace
+
+void LabelTheWedges(DocumentModel& model, const LabelStyle& labelDefaults, const LineStyle& linePen, int ppi) {
+  const Document& doc = model.Doc();
+  model.PlaceChartObjects(ChartPart::WedgeLabels,
+                          WedgeLabelObjects(doc, labelDefaults, linePen, ppi, MeasureAt(doc.ZoomFactor)));
+}
+
+void PlaceDialNumerals(DocumentModel& model, const LabelStyle& labelDefaults, bool everyThird, int ppi) {
+  const Document& doc = model.Doc();
+  model.PlaceChartObjects(ChartPart::Numerals,
+                          NumeralObjects(doc, labelDefaults, everyThird, ppi, MeasureAt(doc.ZoomFactor)));
+}
