@@ -1,6 +1,5 @@
 #include "app/HeadlessCommands.h"
 
-#include <QFileInfo>
 #include <QString>
 #include <cstdio>
 
@@ -9,6 +8,7 @@
 #include "document/NewDocument.h"
 #include "editor/DocumentFile.h"
 #include "editor/DocumentModel.h"
+#include "editor/FileName.h"
 #include "editor/TableFile.h"
 #include "platform/ChartCommands.h"
 #include "platform/HeadlessExport.h"
@@ -18,11 +18,12 @@
 
 namespace {
 int Fail(const QString& message) {
-  std::fprintf(stderr, "sektorix: %s\n", message.toLocal8Bit().constData());
+  // File names in the message keep their bytes.
+  std::fprintf(stderr, "sektorix: %s\n", EncodeFileName(message).constData());
   return 1;
 }
 
-QString PathOf(const std::string& arg) { return QString::fromLocal8Bit(arg.c_str()); }
+QString PathOf(const std::string& arg) { return DecodeFileName(QByteArray::fromStdString(arg)); }
 
 // The document a command works on: the one named, or a new one with the
 // settings a new document gets at start-up. The user's settings are read,
@@ -31,7 +32,7 @@ std::optional<Document> StartingDocument(const CommandLine& cl, QString& failure
   SettingsStore settings;
   Document fresh = NewDocument(settings);
   if (!cl.Document) return fresh;
-  const QString path = QFileInfo(PathOf(*cl.Document)).absoluteFilePath();
+  const QString path = AbsoluteFileName(PathOf(*cl.Document));
   DocumentLoad load = LoadDocumentFile(path, fresh);
   if (!load.Error.isEmpty()) {
     failure = QStringLiteral("Cannot open ") + path + QStringLiteral(" (") + load.Error + QStringLiteral(")");

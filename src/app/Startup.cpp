@@ -17,6 +17,7 @@
 #include "clock/ui/TfrmSetClock.h"
 #include "clock/ui/TfrmSetPage.h"
 #include "editor/DocumentModel.h"
+#include "editor/FileName.h"
 #include "objects/ui/TfrmClock.h"
 #include "objects/ui/TfrmEditLine.h"
 #include "objects/ui/TfrmEditMemo.h"
@@ -42,7 +43,7 @@ int RunHeadless(const CommandLine& cl, char* programName) {
   // platform; its start-up chatter is no business of the command's stderr.
   // So do the chart commands, which measure their labels' text.
   const bool picture = cl.Action == CommandAction::Export &&
-                       (IsPictureExport(QString::fromLocal8Bit(cl.Export.value_or(std::string()).c_str())) ||
+                       (IsPictureExport(DecodeFileName(QByteArray::fromStdString(cl.Export.value_or(std::string())))) ||
                         cl.LabelWedges || cl.Numerals);
   if (picture)
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -155,7 +156,7 @@ int SektorixMain(int argc, char** argv) {
   ws.frmGrid->show();
   ws.frmGrid->activateWindow();
   ws.frmGrid->DrawGrid1->setFocus();
-  if (cl.Document) ws.frmMain->OpenFile(QString::fromLocal8Bit(cl.Document->c_str()));
+  if (cl.Document) ws.frmMain->OpenFile(DecodeFileName(QByteArray::fromStdString(*cl.Document)));
 
   QObject::connect(ws.frmMain, &TfrmMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
   QTimer::singleShot(0, ws.frmMain, [&ws] {

@@ -81,7 +81,7 @@ void VisitLabel(R& r, V& v) {
   v.Bool("ParentCtl3D"sv, r.ParentCtl3D, true);
   v.Bool("ParentFont"sv, r.ParentFont, true);
   v.Bool("ParentShowHint"sv, r.ParentShowHint, true);
-  v.Reference("PopupMenu"sv, r.PopupMenu);
+  v.Reference("PopupMenu"sv, r.PopupMenu, "frmClock.pumLabel"sv);
   v.Bool("ReadOnly"sv, r.ReadOnly, false);
   v.Enum("ScrollBars"sv, r.ScrollBars, ScrollStyleNames, TScrollStyle::ssNone);
   v.Bool("ShowHint"sv, r.ShowHint, std::nullopt, &r.ParentShowHint);
@@ -110,7 +110,7 @@ void VisitPicture(R& r, V& v) {
   v.Bool("IncrementalDisplay"sv, r.IncrementalDisplay, false);
   v.Bool("ParentShowHint"sv, r.ParentShowHint, true);
   v.Picture("Picture.Data"sv, r.Picture);
-  v.Reference("PopupMenu"sv, r.PopupMenu);
+  v.Reference("PopupMenu"sv, r.PopupMenu, "frmClock.pumBitmap"sv);
   v.Bool("ShowHint"sv, r.ShowHint, std::nullopt, &r.ParentShowHint);
   v.Bool("Stretch"sv, r.Stretch, false);
   v.Bool("Transparent"sv, r.Transparent, false);
@@ -142,7 +142,7 @@ void VisitLine(R& r, V& v) {
   v.Enum("Line"sv, r.Line, LineTypeNames, std::nullopt);
   v.Color("Color"sv, r.Color, clWindow, &r.ParentColor);
   v.Bool("Visible"sv, r.Visible, true);
-  v.Reference("PopUpMenu"sv, r.PopUpMenu);
+  v.Reference("PopUpMenu"sv, r.PopUpMenu, "frmClock.pumLine"sv);
 }
 
 // ---------------------------------------------------------------------------
@@ -177,10 +177,24 @@ void WriteString(ByteWriter& w, std::string_view s) {
   }
 }
 
+bool IsIdentifier(std::string_view s) {
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  if (s.empty() || !letter(s[0])) return false;
+  for (char c : s)
+    if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+  return true;
+}
+
+// "Owner.Component": two identifiers and one dot.
+bool IsComponentReference(std::string_view s) {
+  const std::size_t dot = s.find('.');
+  return dot != std::string_view::npos && IsIdentifier(s.substr(0, dot)) && IsIdentifier(s.substr(dot + 1));
+}
+
 void WritePicturePayload(ByteWriter& w, const PictureData& p) {
-  std::string_view className;
+  std::string_view className = p.ClassName;
   for (const ImageClassName& c : kImageClasses)
-    if (c.Class == p.Class) className = c.Name;
+    if (c.Class == p.Class && className.empty()) className = c.Name;
   const std::size_t countAt = w.Size();
   w.I32(0);
   w.ShortText(className);
@@ -192,6 +206,7 @@ void WritePicturePayload(ByteWriter& w, const PictureData& p) {
     case ImageClass::None: break;
   }
   w.Raw(p.Data);
+  w.Raw(p.Trailer);
   w.PatchI32(countAt, static_cast<std::int32_t>(w.Size() - countAt - 4));
 }
 
@@ -245,7 +260,7 @@ class PropertyWriter {
     w_.ShortText(name);
     WriteString(w_, v);
   }
-  void Reference(std::string_view name, const std::string& v) {
+  void Reference(std::string_view name, const std::string& v, std::string_view) {
     if (v.empty()) return;
     w_.ShortText(name);
     WriteIdent(w_, v);
@@ -360,7 +375,10 @@ class PropertyReader {
     v = ReadString(Tag());
     Own(parent);
   }
-  void Reference(std::string_view name, std::string& v) {
+  // A reference that is no "Owner.Component" (another identifier where a
+  // menu belongs) would be written back malformed: it reads as the
+  // program's own reference for the object's kind.
+  void Reference(std::string_view name, std::string& v, std::string_view own) {
     if (!Match(name)) return;
     const std::uint8_t tag = Tag();
     if (tag == vaNil) {
@@ -368,7 +386,8 @@ class PropertyReader {
       return;
     }
     if (tag != vaIdent) WrongKind(tag, "a component reference");
-    v = in_.ShortText("a component reference");
+    const std::string_view read = in_.ShortText("a component reference");
+    v = IsComponentReference(read) ? read : own;
   }
   void Lines(std::string_view name, std::vector<std::string>& lines) {
     if (!Match(name)) return;
@@ -440,14 +459,18 @@ class PropertyReader {
   }
 
   // The bytes after the count: an image class name and the image. A class
-  // the program cannot show leaves the picture empty, as if it held none.
+  // the program cannot show keeps its bytes, to be written back, but shows
+  // no image.
   void ReadPicturePayload(std::string_view payload, std::size_t base, PictureData& p) {
     ByteReader r(payload);
     try {
       const std::string_view className = r.ShortText("a picture's class name");
       p = {};
+      p.ClassName = className;
       for (const ImageClassName& c : kImageClasses)
         if (SameIdent(c.Name, className)) p.Class = c.Class;
+      for (const ImageClassName& c : kImageClasses)
+        if (c.Class == p.Class && c.Name == className) p.ClassName.clear();
       switch (p.Class) {
         case ImageClass::Bitmap:
         case ImageClass::Jpeg: {
@@ -464,9 +487,10 @@ class PropertyReader {
           p.Data = r.Bytes(static_cast<std::size_t>(n) - 4, "a picture");
           break;
         }
-        case ImageClass::Icon: p.Data = payload.substr(r.Offset()); break;
-        case ImageClass::None: break;
+        case ImageClass::Icon:
+        case ImageClass::None: p.Data = payload.substr(r.Offset()); break;
       }
+      if (p.Class != ImageClass::Icon && p.Class != ImageClass::None) p.Trailer = payload.substr(r.Offset());
     } catch (DocumentFormatError& e) {
       ByteReader::Fail(base + e.Offset, Quoted() + ": " + e.Reason);
     }

@@ -86,11 +86,18 @@ struct PenRecord {
 enum class ImageClass : std::uint8_t { None, Bitmap, Jpeg, Metafile, Icon };
 
 struct PictureData {
-  ImageClass Class = ImageClass::None;  // None: the picture holds no image
+  ImageClass Class = ImageClass::None;  // None: no image the program can show
   // The complete image file as stored: a Windows bitmap file, a JPEG file, an
-  // enhanced or placeable metafile, an icon file. Kept byte for byte.
+  // enhanced or placeable metafile, an icon file. Kept byte for byte. For a
+  // class the program does not know, every byte after the class name.
   std::string Data;
-  bool Empty() const { return Class == ImageClass::None; }
+  // What a stored picture held besides: its class name as spelt there (empty:
+  // the program's own name for Class), and bytes after the image that its
+  // class does not account for. Both are written back as read.
+  std::string ClassName;
+  std::string Trailer;
+  // Holds nothing to store: no image, and no bytes of an unknown class.
+  bool Empty() const { return Class == ImageClass::None && ClassName.empty(); }
   friend bool operator==(const PictureData&, const PictureData&) = default;
 };
 

@@ -11,4 +11,7 @@ struct FileReadResult {
   QString Error;                    // why not, for the command line
 };
 
+// The file is opened without waiting (a FIFO would block the open itself),
+// checked to be a regular file on the open handle, and read into a buffer of
+// the size the file has; one that grows while it is read is refused.
 FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes);

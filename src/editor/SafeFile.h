@@ -1,6 +1,6 @@
 #pragma once
-// Writing a whole file so that it either holds the new bytes completely or is
-// left exactly as it was. Every file the program writes goes through here.
+// Writing a whole file so that it either holds the new bytes completely or
+// keeps its old ones. Every file the program writes goes through here.
 #include <QByteArrayView>
 #include <QString>
 
@@ -8,23 +8,27 @@ struct FileWriteResult {
   bool Ok = false;
   QString Error;  // the system's reason when Ok is false ("No space left on device")
   // The file could not even be created (no such folder, no right to write
-  // there), as against bytes that failed on the way.
+  // there, not a regular file), as against bytes that failed on the way.
   bool CouldNotCreate = false;
   explicit operator bool() const { return Ok; }
 };
 
-// Whether a file may be written in place where no temporary file can be
-// made beside it. Documents and exports the user chose a folder for may (as
-// a plain editor would write them); the program's own files may not, since a
-// failure part way would lose them.
+// Whether a file may be updated in place where it cannot be replaced: in a
+// folder that forbids new files, or a file with more than one name (a hard
+// link). Documents and exports may; the program's own files may not.
 enum class InPlaceFallback { Allowed, Refused };
 
 // Writes bytes to a temporary file beside path and puts it in path's place
 // only once every byte is on disk; on any failure the temporary file is
-// removed and path keeps its old bytes (or stays absent).
+// removed and path keeps its old bytes (or stays absent). A symbolic link is
+// followed and kept; the new file takes the old one's permissions. Anything
+// that is not a regular file (a device, a FIFO, a folder) is never replaced.
 //
-// Where the folder forbids creating the temporary file but path itself may
-// be written, and the fallback is allowed, the bytes are written into path
-// directly; a failure part way can then not restore the old bytes.
+// In place, the new bytes are first written and checked in a spare folder
+// (the user's runtime, cache or temporary folder), then a copy of the old
+// bytes is kept there, and only then the file is overwritten. A failure on
+// the way puts the old bytes back; where even that fails, the error names
+// the two copies. Other instances of the program wait for each other's
+// writes in place.
 FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes,
                                 InPlaceFallback fallback = InPlaceFallback::Allowed);

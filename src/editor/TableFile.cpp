@@ -6,6 +6,7 @@
 
 #include "core/Cp1252.h"
 #include "editor/DocumentModel.h"
+#include "editor/FileName.h"
 #include "editor/FileRead.h"
 #include "editor/SafeFile.h"
 #include "table/SpreadsheetText.h"
@@ -18,7 +19,7 @@ QString LineFailureText(const TableTextError& error) {
 QString TableFileFailure::Text() const { return Detail.isEmpty() ? Message : Message + QLatin1Char('\n') + Detail; }
 
 std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QString& chosen, bool distinctColors) {
-  const QString path = QFileInfo(chosen).absoluteFilePath();
+  const QString path = AbsoluteFileName(chosen);
   const QString failure = QStringLiteral("Cannot open file ") + QDir::toNativeSeparators(path);
   // The file is read and checked whole before the table is touched.
   const FileReadResult read = ReadRegularFile(path, static_cast<qint64>(kMaxTableFileBytes));
@@ -45,7 +46,7 @@ std::optional<QString> ExportTableFile(const EventTable& table, const QString& p
   const FileWriteResult written =
       WriteFileSafely(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
   if (!written)
-    return QStringLiteral("Cannot write file ") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) +
+    return QStringLiteral("Cannot write file ") + QDir::toNativeSeparators(AbsoluteFileName(path)) +
            QStringLiteral("\n") + written.Error;
   return std::nullopt;
 }

@@ -92,7 +92,7 @@ void DrawClockFace(const Document& doc, Canvas& canvas, const PageMap& map, int 
 
 void DrawPicture(const PictureRecord& p, std::size_t index, Canvas& canvas, const PageMap& map,
                  PagePictures* pictures) {
-  if (p.Picture.Empty()) return;
+  if (p.Picture.Class == ImageClass::None) return;
   const long double L = p.Left, T = p.Top;
   const TRect box = map.Rect(L, T, L + p.Width, T + p.Height);
   if (const CanvasPicture* image = pictures ? pictures->Image(index) : nullptr) {

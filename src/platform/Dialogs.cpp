@@ -1,4 +1,5 @@
 #include "platform/Dialogs.h"
+#include "editor/FileName.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -22,7 +23,11 @@ MsgResult QtDialogs::MessageBox(QWidget* parent, const QString& text, const QStr
   box.setIcon(icon == MsgIcon::Error     ? QMessageBox::Critical
               : icon == MsgIcon::Warning ? QMessageBox::Warning
                                          : QMessageBox::Information);
-  if (buttons == MsgButtons::YesNoCancel) {
+  if (buttons == MsgButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(defaultButton == MsgResult::Yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+  } else if (buttons == MsgButtons::YesNoCancel) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     box.setDefaultButton(defaultButton == MsgResult::No       ? QMessageBox::No
                          : defaultButton == MsgResult::Cancel ? QMessageBox::Cancel
@@ -34,7 +39,10 @@ MsgResult QtDialogs::MessageBox(QWidget* parent, const QString& text, const QStr
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;
     case QMessageBox::Cancel: return MsgResult::Cancel;
-    default: return buttons == MsgButtons::YesNoCancel ? MsgResult::Cancel : MsgResult::Ok;
+    default:
+      return buttons == MsgButtons::YesNoCancel ? MsgResult::Cancel
+             : buttons == MsgButtons::YesNo     ? MsgResult::No
+                                                : MsgResult::Ok;
   }
 }
 
@@ -45,7 +53,7 @@ std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const FileDialog
   dlg.setFileMode(QFileDialog::ExistingFile);
   if (!o.DefaultSuffix.isEmpty()) dlg.setDefaultSuffix(o.DefaultSuffix);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-  return dlg.selectedFiles().first();
+  return ResolveDecodedFileName(dlg.selectedFiles().first());
 }
 
 std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const FileDialogOptions& o) {
@@ -55,7 +63,7 @@ std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const FileDialog
   dlg.setOption(QFileDialog::DontConfirmOverwrite, !o.ConfirmOverwrite);
   if (!o.DefaultSuffix.isEmpty()) dlg.setDefaultSuffix(o.DefaultSuffix);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-  return dlg.selectedFiles().first();
+  return ResolveDecodedFileName(dlg.selectedFiles().first());
 }
 
 int QtDialogs::RunModal(QDialog* dialog) {

@@ -12,7 +12,7 @@ class QDialog;
 class QPrinter;
 
 enum class MsgIcon { Error, Warning, Information };
-enum class MsgButtons { Ok, YesNoCancel };
+enum class MsgButtons { Ok, YesNoCancel, YesNo };
 enum class MsgResult { Ok, Yes, No, Cancel };
 
 struct FileDialogOptions {

@@ -3,12 +3,13 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "editor/FileName.h"
 #include "editor/SafeFile.h"
 #include "platform/PageOutput.h"
 
 namespace {
 int Fail(const QString& message) {
-  std::fprintf(stderr, "sektorix: %s\n", message.toLocal8Bit().constData());
+  std::fprintf(stderr, "sektorix: %s\n", EncodeFileName(message).constData());
   return 1;
 }
 QString Suffix(const QString& out) { return QFileInfo(out).suffix().toLower(); }

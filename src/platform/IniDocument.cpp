@@ -1,5 +1,7 @@
 #include "platform/IniDocument.h"
 
+#include "table/TableText.h"
+
 #include <algorithm>
 
 namespace {
@@ -80,16 +82,10 @@ constexpr char kDigits[] = "0123456789abcdef";
 
 IniDocument IniDocument::Parse(std::string_view bytes) {
   IniDocument doc;
-  while (!bytes.empty()) {
-    const auto nl = bytes.find('\n');
-    std::string_view line = bytes.substr(0, nl);
-    // Every CR before the LF goes, so that writing the text back and reading
-    // it again gives the same lines.
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    doc.lines_.emplace_back(line);
-    if (nl == std::string_view::npos) break;
-    bytes.remove_prefix(nl + 1);
-  }
+  // Lines end in CR LF, LF or CR alone, as in table files; values never hold
+  // a raw CR (they are written as "\r").
+  LineCursor lines(bytes, LineEnds::CrLfLfOrCr);
+  for (std::string_view line; lines.Next(line);) doc.lines_.emplace_back(line);
   return doc;
 }
 

@@ -1,10 +1,10 @@
 #include "platform/PictureCodec.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "editor/FileRead.h"
 #include "platform/BmpDecoder.h"
 #include "platform/IcoDecoder.h"
 #include "platform/JpegDecoder.h"
@@ -104,17 +104,16 @@ PictureResult Read(const QString& extension, const QByteArray& bytes) {
 
 PictureResult ReadFile(const QString& path) {
   const QString extension = QFileInfo(path).suffix();
-  if (ImageClassForExtension(extension).isEmpty()) return Read(extension, {});
-  QFile file(path);
-  const QString cannotOpen = QStringLiteral("Cannot open file ") + path;
-  if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, cannotOpen, file.errorString()};
-  if (file.size() > kMaxPictureFileBytes)
-    return {std::nullopt, InvalidText(ImageClassForExtension(extension)), QStringLiteral("file too large")};
-  const QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
-  if (file.error() != QFileDevice::NoError) return {std::nullopt, cannotOpen, file.errorString()};
-  if (bytes.size() > kMaxPictureFileBytes)
-    return {std::nullopt, InvalidText(ImageClassForExtension(extension)), QStringLiteral("file too large")};
-  return Read(extension, bytes);
+  const QString imageClass = ImageClassForExtension(extension);
+  if (imageClass.isEmpty()) return Read(extension, {});
+  // A FIFO or a device is refused before it could block or never end.
+  const FileReadResult file = ReadRegularFile(path, kMaxPictureFileBytes);
+  if (!file.Bytes) {
+    const bool tooLarge = file.Error.startsWith(QLatin1String("larger than"));
+    return {std::nullopt, tooLarge ? InvalidText(imageClass) : QStringLiteral("Cannot open file ") + path,
+            tooLarge ? QStringLiteral("file too large") : file.Error};
+  }
+  return Read(extension, *file.Bytes);
 }
 
 }  // namespace PictureCodec

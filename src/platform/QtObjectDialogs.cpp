@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "clock/ClockSettings.h"
+#include "editor/FileName.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureCodec.h"
 
@@ -23,10 +23,11 @@ constexpr int kPreviewSide = 180;
 
 QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
-void ShowPreview(QLabel* preview, const QString& path) {
+void ShowPreview(QLabel* preview, const QString& shownPath) {
   preview->setPixmap(QPixmap());
   preview->setText(QString());
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  const QString path = ResolveDecodedFileName(shownPath);
+  if (path.isEmpty() || !IsRegularFile(path)) return;
   const PictureResult read = PictureCodec::ReadFile(path);
   if (!read) {
     preview->setText(QStringLiteral("No preview"));
@@ -76,10 +77,10 @@ std::optional<QString> QtDialogs::OpenPictureFileName(QWidget* parent, const Fil
   if (auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
     QObject::connect(name, &QLineEdit::textEdited, preview, [preview, &dlg](const QString& text) {
       const QString path = QDir(dlg.directory()).absoluteFilePath(text);
-      if (QFileInfo(path).isFile()) ShowPreview(preview, path);
+      ShowPreview(preview, path);
     });
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-  return dlg.selectedFiles().first();
+  return ResolveDecodedFileName(dlg.selectedFiles().first());
 }
 
 std::optional<FontChoice> QtDialogs::FontDialog(QWidget* parent, const FontChoice& initial) {

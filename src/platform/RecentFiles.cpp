@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "core/PreferenceStore.h"
+#include "editor/FileName.h"
 
 RecentFiles::RecentFiles(PreferenceStore& store, QMenu* menu, QAction* anchor, QObject* parent)
     : QObject(parent), store_(store), menu_(menu), anchor_(anchor) {
@@ -18,7 +19,8 @@ void RecentFiles::Load() {
     // An empty or repeated value is no entry; it would only be an item that
     // opens nothing.
     if (!path || path->empty()) continue;
-    const QString p = QString::fromStdString(*path);
+    // The value holds the name's own bytes.
+    const QString p = DecodeFileName(QByteArray::fromStdString(*path));
     if (IndexOf(p) < 0) paths_.append(p);
   }
 }
@@ -26,7 +28,7 @@ void RecentFiles::Load() {
 bool RecentFiles::Save() {
   bool ok = store_.DeleteKey(kRecentFilesKey);
   for (qsizetype i = 0; i < paths_.size(); ++i)
-    ok = store_.WriteText(kRecentFilesKey, "F" + std::to_string(i), paths_[i].toStdString()) && ok;
+    ok = store_.WriteText(kRecentFilesKey, "F" + std::to_string(i), EncodeFileName(paths_[i]).toStdString()) && ok;
   return ok;
 }
 

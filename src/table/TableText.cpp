@@ -246,6 +246,15 @@ PasteOutcome PasteRows(EventTable& table, int at, std::string_view text) {
   return out;
 }
 
+std::size_t RowsLostByPaste(const EventTable& table, int at, std::size_t pastedRows) {
+  if (!EventTable::IsRowNumber(at)) return 0;
+  const int gap = static_cast<int>(std::min<std::size_t>(pastedRows, kEventRowCount));
+  std::size_t lost = 0;
+  for (int r = std::max(at, kEventRowCount + 1 - gap); r <= kEventRowCount; ++r) lost += !table.IsEmptyRow(r);
+  const auto room = static_cast<std::size_t>(kEventRowCount + 1 - at);
+  return lost + (pastedRows > room ? pastedRows - room : 0);
+}
+
 std::optional<TableTextError> ImportRows(EventTable& table, std::string_view fileBytes) {
   const std::string text = TableFileToCp1252(fileBytes);
   // Built apart, and put in the table's place only when every line was good.

@@ -91,6 +91,10 @@ struct PasteOutcome {
 };
 PasteOutcome PasteRows(EventTable& table, int at, std::string_view text);
 
+// How many rows a paste of pastedRows rows at row `at` would lose: rows with
+// content that it pushes past row 180, and pasted rows that find no row.
+std::size_t RowsLostByPaste(const EventTable& table, int at, std::size_t pastedRows);
+
 // Import of a table file's bytes (see TableFileToCp1252): every line is read
 // and checked first; only when all are good is the table cleared and each
 // line stored into the row it names, later lines overwriting earlier ones.

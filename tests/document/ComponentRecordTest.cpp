@@ -256,12 +256,34 @@ TEST(ComponentRecord, PicturePayloadsOfEveryImageClass) {
   EXPECT_EQ(Encode(none).find("Picture.Data"), std::string::npos);
 }
 
-TEST(ComponentRecord, UnknownImageClassLeavesThePictureEmptyAndReadingGoesOn) {
-  const std::string payload = Short("TPortableNetworkGraphic") + "xyz";
-  const PictureRecord r = Decode<PictureRecord>(
-      Record("TClockImage", Entry("Picture.Data", "\x0A" + Le32(payload.size()) + payload) + Entry("Stretch", "\x09")));
-  EXPECT_TRUE(r.Picture.Empty());
-  EXPECT_TRUE(r.Stretch);
+// Whatever a stored picture holds is written back as read: a class the
+// program cannot show (it shows no image), bytes after the image, a class
+// name spelt otherwise.
+TEST(ComponentRecord, EveryPicturePayloadIsWrittenBackAsRead) {
+  const std::string png = "\x89PNG\r\n\x1a\n" + std::string(665, 'p');
+  struct Case {
+    const char* what;
+    std::string payload;
+    ImageClass shown;
+  };
+  const Case cases[] = {
+      {"an unknown class", Short("TPngImage") + png, ImageClass::None},
+      {"bytes after a bitmap", Short("TBitmap") + Le32(4) + "BM\x01\x02" + "extra", ImageClass::Bitmap},
+      {"bytes after a metafile", Short("TMetafile") + Le32(8) + "\xD7\xCD\xC6\x9A" + "\x01\x02", ImageClass::Metafile},
+      {"a class name in other letters", Short("tjpegimage") + Le32(2) + "\xFF\xD8", ImageClass::Jpeg},
+      {"an unknown class and nothing after", Short("TGraphic"), ImageClass::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string entry = Entry("Picture.Data", "\x0A" + Le32(c.payload.size()) + c.payload);
+    const std::string stored = Record("TClockImage", entry + Entry("Stretch", "\x09"));
+    const PictureRecord r = Decode<PictureRecord>(stored);
+    EXPECT_EQ(r.Picture.Class, c.shown);
+    EXPECT_TRUE(r.Stretch);
+    const std::string again = Encode(r);
+    EXPECT_NE(again.find(entry), std::string::npos);
+    EXPECT_EQ(Decode<PictureRecord>(again), r);
+  }
 }
 
 TEST(ComponentRecord, ReadsWhatOtherWritersMayProduce) {
@@ -342,3 +364,30 @@ TEST(ComponentRecord, RecordsThatDoNotDecode) {
 }
 
 }  // namespace
+
+// A menu reference is "Owner.Component"; anything else in its place reads as
+// the program's own menu for the kind, so that the document is written back
+// well-formed.
+TEST(ComponentRecord, AMalformedMenuReferenceReadsAsTheProgramsOwn) {
+  struct Case {
+    const char* stored;
+    const char* label;
+    const char* picture;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"clWhite", "frmClock.pumLabel", "frmClock.pumBitmap", "frmClock.pumLine"},
+      {"a.b.c", "frmClock.pumLabel", "frmClock.pumBitmap", "frmClock.pumLine"},
+      {".pumLine", "frmClock.pumLabel", "frmClock.pumBitmap", "frmClock.pumLine"},
+      {"frmClock.", "frmClock.pumLabel", "frmClock.pumBitmap", "frmClock.pumLine"},
+      {"Form1.PopupMenu1", "Form1.PopupMenu1", "Form1.PopupMenu1", "Form1.PopupMenu1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const std::string popup = Entry("PopupMenu", Ident(c.stored));
+    EXPECT_EQ(Decode<LabelRecord>(Record("TClockMemo", popup)).PopupMenu, c.label);
+    EXPECT_EQ(Decode<PictureRecord>(Record("TClockImage", popup)).PopupMenu, c.picture);
+    const std::string line = Entry("PopUpMenu", Ident(c.stored));
+    EXPECT_EQ(Decode<LineRecord>(Record("TLine", line)).PopUpMenu, c.line);
+  }
+}

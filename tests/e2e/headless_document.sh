@@ -45,4 +45,35 @@ run 1 --export "$work/out.sek" "$work/cut.sek"
 [ -e "$work/out.sek" ] && fail "a failed export wrote its target"
 run 1 --info "$work"
 grep -qF "Cannot open $work (" "$work/err" || fail "a folder said: $(cat "$work/err")"
+
+# A name whose bytes are not UTF-8 is the file written and read, never the
+# file that Qt's decoding would make of it (U+FFFD in its place).
+keep=$'keep\xe9.sek' other=$'keep\xef\xbf\xbd.sek'
+echo "someone else's file" >"$work/$other"
+run 0 --export "$work/$keep" "$work/two.sek"
+cmp -s "$work/two.sek" "$work/$keep" || fail "the document did not go to its own name"
+[ "$(cat "$work/$other")" = "someone else's file" ] || fail "the file of the decoded name was overwritten"
+run 0 --info "$work/$keep"
+grep -qxF 'Rows: 2' "$work/out" || fail "--info of a non-UTF-8 name: $(cat "$work/out")"
+run 1 --info "$work/$other"
+grep -qF "$work/$other (" "$work/err" || fail "the name in a message lost its bytes: $(cat "$work/err")"
+
+# Anything but a regular file is never replaced: a FIFO, a link to a device.
+mkfifo "$work/fifo.sek"
+ln -s /dev/null "$work/null.bmp"
+run 1 --export "$work/fifo.sek" "$work/two.sek"
+[ -p "$work/fifo.sek" ] || fail "the FIFO was replaced"
+grep -qF "not a regular file" "$work/err" || fail "a FIFO as target said: $(cat "$work/err")"
+run 1 --export "$work/null.bmp" "$work/two.sek"
+[ -c /dev/null ] && [ -L "$work/null.bmp" ] || fail "the link to a device was replaced"
+run 1 --info "$work/fifo.sek"
+grep -qF "not a regular file" "$work/err" || fail "--info of a FIFO said: $(cat "$work/err")"
+
+# Reading a small document takes memory by its size, not by the largest
+# document there may be: it works in well under 256 MiB of address space
+# more than the program needs to start.
+base=$(bash -c 'ulimit -v 400000; exec "$0" --version' "$sektorix" >/dev/null 2>&1 && echo ok)
+[ "$base" = ok ] || fail "the program does not start in 400 MB of address space"
+( ulimit -v 400000; exec timeout 20 "$sektorix" --info "$work/two.sek" ) >"$work/out" 2>"$work/err" ||
+  fail "--info in 400 MB of address space: $(cat "$work/err")"
 echo "PASS: --info and --export of documents without a display"

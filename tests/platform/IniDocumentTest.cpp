@@ -76,15 +76,23 @@ TEST(IniDocument, ParsesAnyBytes) {
   EXPECT_EQ(IniDocument::Parse(doc.Serialize()).Value("A", "x"), "dword:1");
 }
 
-TEST(IniDocument, WritingAFileBackReadsTheSameValues) {
-  // Stray carriage returns before a line end must not change a value once
-  // the file has been written and read again.
-  IniDocument doc = IniDocument::Parse("[A]\r\nx=dword:00000001\r\r\ny=sz:a\rb\n");
-  ASSERT_TRUE(doc.SetValue("A", "z", "sz:new"));
-  IniDocument again = IniDocument::Parse(doc.Serialize());
-  EXPECT_EQ(again.Value("A", "x"), doc.Value("A", "x"));
-  EXPECT_EQ(again.Value("A", "y"), "sz:a\rb");
-  EXPECT_EQ(again.Serialize(), doc.Serialize());
+TEST(IniDocument, LinesEndInCrLfLfOrCrAloneAndReadTheSameOnceWrittenBack) {
+  for (const char* eol : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(eol == std::string("\r") ? "CR" : eol == std::string("\n") ? "LF" : "CR LF");
+    const std::string e = eol;
+    IniDocument doc = IniDocument::Parse("[A]" + e + "x=dword:00000001" + e + "[MRU Items]" + e + "F0=sz:/a.sek" + e);
+    EXPECT_EQ(doc.Value("A", "x"), "dword:00000001");
+    EXPECT_EQ(doc.Value("MRU Items", "F0"), "sz:/a.sek");
+    ASSERT_TRUE(doc.SetValue("A", "z", "sz:new"));
+    IniDocument again = IniDocument::Parse(doc.Serialize());
+    EXPECT_EQ(again.Value("A", "x"), "dword:00000001");
+    EXPECT_EQ(again.Value("A", "z"), "sz:new");
+    EXPECT_EQ(again.Serialize(), doc.Serialize());
+  }
+  // A CR before CR LF ends an empty line of its own; no value takes it.
+  IniDocument stray = IniDocument::Parse("[A]\r\nx=dword:00000001\r\r\ny=sz:a\n");
+  EXPECT_EQ(stray.Value("A", "x"), "dword:00000001");
+  EXPECT_EQ(stray.Value("A", "y"), "sz:a");
 }
 
 struct DecodeCase {

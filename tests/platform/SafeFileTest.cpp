@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -129,4 +133,196 @@ TEST(WriteFileSafely, AFolderThatForbidsNewFilesIsWrittenInPlace) {
   });
   ::chmod(QFile::encodeName(locked).constData(), 0755);
   EXPECT_EQ(findings, "");
+}
+
+namespace {
+// A folder where a plain user may change t.sek but create no file, and a
+// spare folder of theirs where the copies of a write in place go.
+struct LockedFolder {
+  PlainUser user = FindPlainUser();
+  QTemporaryDir dir;
+  QString locked = dir.filePath("locked"), spare = dir.filePath("spare"), target = locked + "/t.sek";
+
+  // Makes the folders (locked where it lies, perhaps on a disk mounted
+  // later) and gives them to the user.
+  void Prepare(const QByteArray& old) const {
+    QDir().mkpath(locked);
+    QDir().mkpath(spare);
+    Put(target, old);
+    for (const QString& p : {dir.path(), spare, locked, target})
+      (void)!::chown(QFile::encodeName(p).constData(), user.Uid, user.Gid);
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    ::chmod(QFile::encodeName(locked).constData(), 0555);
+  }
+  // In a child: become the user, whose copies go to the spare folder.
+  bool Become() const {
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::setenv("XDG_CACHE_HOME", "/proc/no-cache-here", 1);
+    ::setenv("TMPDIR", QFile::encodeName(spare).constData(), 1);
+    return DropRootRights(user);
+  }
+  ~LockedFolder() { ::chmod(QFile::encodeName(locked).constData(), 0755); }
+};
+
+QByteArray Pattern(qsizetype size, char c) { return QByteArray(size, c); }
+}  // namespace
+
+// Where the file can only be written in place, a full disk part way through
+// must not cost the old document: its bytes are put back.
+TEST(WriteFileSafely, InPlaceOnAFullDiskTheOldBytesArePutBack) {
+  LockedFolder f;
+  if (!f.user.Found) GTEST_SKIP() << "running as root and there is no user \"nobody\" to drop to";
+  const QString disk = f.dir.filePath("disk");
+  ASSERT_TRUE(QDir().mkpath(disk));
+  f.locked = disk + "/locked", f.target = f.locked + "/t.sek";
+  const QByteArray old = Pattern(8192, 'o');
+  const FullDiskRun run = RunOnFullDisk(
+      disk, [&] { f.Prepare(old); },
+      [&](Findings& found) {
+        if (!f.Become()) return found.Check(false, "could not drop root rights");
+        for (const qsizetype size : {qsizetype(5), qsizetype(100000)}) {
+          const std::string what = std::to_string(size) + " bytes: ";
+          const FileWriteResult r = WriteFileSafely(f.target, Pattern(size, 'n'));
+          // Fewer bytes than the file had fit on a full disk; more do not.
+          if (size < old.size() && r.Ok) {
+            found.Check(ReadAll(f.target) == Pattern(size, 'n'), what + "wrong bytes");
+            Put(f.target, old);
+            continue;
+          }
+          found.Check(!r.Ok, what + "reported success");
+          found.Check(r.Error.startsWith("No space left on device") || r.Error.startsWith("File too large"),
+                      what + "reason " + r.Error.toStdString());
+          found.Check(ReadAll(f.target) == old, what + "the old bytes are lost");
+        }
+        found.Check(FolderEntries(f.locked) == std::vector<std::string>{"t.sek"}, "the locked folder changed");
+        found.Check(FolderEntries(f.spare).empty(), "copies were left in the spare folder");
+      });
+  std::printf("full disk made by %s\n", run.How.c_str());
+  EXPECT_EQ(run.Findings, "");
+}
+
+// A kill at any moment of a write in place leaves the old document whole:
+// in the file, or where the file was caught half written, in its copy.
+TEST(WriteFileSafely, AKillDuringAWriteInPlaceLeavesTheOldBytesWhole) {
+  LockedFolder f;
+  if (!f.user.Found) GTEST_SKIP() << "running as root and there is no user \"nobody\" to drop to";
+  const QByteArray old = Pattern(24 << 20, 'o'), fresh = Pattern(32 << 20, 'n');
+  f.Prepare(old);
+  const auto save = [&] {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (f.Become()) WriteFileSafely(f.target, fresh);
+      ::_exit(0);
+    }
+    return pid;
+  };
+  // How long a whole write takes here, to spread the kills over it.
+  QElapsedTimer clock;
+  clock.start();
+  int status = 0;
+  ::waitpid(save(), &status, 0);
+  const qint64 whole = std::max<qint64>(clock.elapsed(), 10);
+  ASSERT_EQ(ReadAll(f.target), fresh);
+
+  int caughtHalfWritten = 0;
+  const int kTrials = 24;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    Put(f.target, old);
+    QDir(f.spare).removeRecursively();
+    QDir().mkpath(f.spare);
+    (void)!::chown(QFile::encodeName(f.spare).constData(), f.user.Uid, f.user.Gid);
+    const pid_t pid = save();
+    if (trial % 2 == 0) {
+      ::usleep(static_cast<useconds_t>(whole * 1000 * trial / kTrials));
+    } else {
+      // The moment the file itself begins to change, the hardest to survive.
+      QFile watch(f.target);
+      watch.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+      char first = 'o';
+      QElapsedTimer waited;
+      waited.start();
+      while (first == 'o' && !waited.hasExpired(whole * 4)) {
+        watch.seek(0);
+        watch.read(&first, 1);
+      }
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    const QByteArray now = ReadAll(f.target);
+    if (now == old || now == fresh) continue;
+    ++caughtHalfWritten;
+    bool oldKept = false;
+    for (const std::string& name : FolderEntries(f.spare))
+      if (name.ends_with(".old") && ReadAll(f.spare + "/" + QString::fromStdString(name)) == old) oldKept = true;
+    EXPECT_TRUE(oldKept) << "the file holds " << now.size() << " bytes of neither, and no copy of the old ones";
+  }
+  std::printf("%d of %d kills caught the file half written; a whole write took %lld ms\n", caughtHalfWritten, kTrials,
+              static_cast<long long>(whole));
+}
+
+// Two instances saving the same file in place at once: one whole document
+// wins, never a mix of both.
+TEST(WriteFileSafely, TwoWritesInPlaceAtOnceLeaveOneWholeFile) {
+  LockedFolder f;
+  if (!f.user.Found) GTEST_SKIP() << "running as root and there is no user \"nobody\" to drop to";
+  const QByteArray a = Pattern(4 << 20, 'a'), b = Pattern(3 << 20, 'b');
+  f.Prepare("old");
+  for (int round = 0; round < 20; ++round) {
+    pid_t pids[2];
+    for (int i = 0; i < 2; ++i) {
+      pids[i] = ::fork();
+      if (pids[i] == 0) ::_exit(f.Become() && WriteFileSafely(f.target, i == 0 ? a : b) ? 0 : 1);
+    }
+    int failures = 0;
+    for (pid_t pid : pids) {
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      failures += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    const QByteArray now = ReadAll(f.target);
+    ASSERT_TRUE(now == a || now == b) << "round " << round << ": a mix of " << now.size() << " bytes";
+    ASSERT_EQ(failures, 0) << "round " << round;
+  }
+}
+
+// Saving through one name of a file with several keeps them one file; what
+// is not a regular file (a FIFO, a device behind a link) is never replaced.
+TEST(WriteFileSafely, KeepsHardLinksAndReplacesOnlyRegularFiles) {
+  QTemporaryDir dir;
+  const QString a = dir.filePath("a.sek"), b = dir.filePath("b.sek"), spare = dir.filePath("spare");
+  QDir().mkpath(spare);
+  Put(a, "old");
+  ASSERT_EQ(::link(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()), 0);
+  const std::string linked = RunInChild([&](Findings& found) {
+    ::setenv("TMPDIR", QFile::encodeName(spare).constData(), 1);
+    ::setenv("XDG_CACHE_HOME", "/proc/no-cache-here", 1);
+    ::unsetenv("XDG_RUNTIME_DIR");
+    const ino_t inode = Inode(a);
+    const FileWriteResult r = WriteFileSafely(a, "new bytes");
+    found.Check(r.Ok, "failed: " + r.Error.toStdString());
+    found.Check(ReadAll(b) == "new bytes", "the other name kept the old document");
+    found.Check(Inode(a) == inode && Inode(b) == inode, "the names are no longer one file");
+    found.Check(FolderEntries(spare).empty(), "copies were left behind");
+  });
+  EXPECT_EQ(linked, "");
+
+  const QString fifo = dir.filePath("fifo.sek"), device = dir.filePath("null"), link = dir.filePath("link.bmp");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  std::vector<QString> targets{fifo, dir.path()};
+  // A device node of our own (a copy of the null device), so that the
+  // system's is never at stake.
+  if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+      ::symlink("null", QFile::encodeName(link).constData()) == 0)
+    targets.push_back(link);
+  for (const QString& target : targets) {
+    SCOPED_TRACE(target.toStdString());
+    const FileWriteResult r = WriteFileSafely(target, "new");
+    EXPECT_FALSE(r.Ok);
+    EXPECT_TRUE(r.CouldNotCreate);
+    EXPECT_EQ(r.Error, "not a regular file");
+  }
+  struct stat st {};
+  EXPECT_TRUE(::lstat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+  if (targets.size() > 2) EXPECT_TRUE(::lstat(QFile::encodeName(device).constData(), &st) == 0 && S_ISCHR(st.st_mode));
 }

@@ -99,13 +99,16 @@ PlainUser FindPlainUser() {
   return {};
 }
 
+bool DropRootRights(const PlainUser& user) {
+  if (::geteuid() == user.Uid) return true;
+  return ::setgroups(0, nullptr) == 0 && ::setgid(user.Gid) == 0 && ::setuid(user.Uid) == 0 && ::geteuid() != 0;
+}
+
 std::string RunAsUser(const PlainUser& user, const std::function<void(Findings&)>& check) {
   return RunInChild([&](Findings& f) {
-    if (::geteuid() != user.Uid) {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(user.Gid) != 0 || ::setuid(user.Uid) != 0 || ::geteuid() == 0) {
-        f.Check(false, "could not drop root rights");
-        return;
-      }
+    if (!DropRootRights(user)) {
+      f.Check(false, "could not drop root rights");
+      return;
     }
     check(f);
   });

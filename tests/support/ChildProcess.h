@@ -40,6 +40,8 @@ struct PlainUser {
   unsigned Uid = 0, Gid = 0;
 };
 PlainUser FindPlainUser();
+// Drops this (child) process to user for good; false if that failed.
+bool DropRootRights(const PlainUser& user);
 // Runs check in a child that has dropped to user (no-op when it is the
 // caller's own).
 std::string RunAsUser(const PlainUser& user, const std::function<void(Findings&)>& check);

@@ -129,6 +129,36 @@ TEST_F(TableCommands, ARefusedPasteChangesNothing) {
   EXPECT_FALSE(model.Modified());
 }
 
+// Rows pushed past row 180 are lost for good: the paste asks first, and No
+// (the default) leaves the table as it was.
+TEST_F(TableCommands, APasteThatWouldLoseRowsAsksFirst) {
+  Fill(180);
+  const EventTable before = Table();
+  clipboard.SetText(QString::fromStdString(ClipboardRowsText(before, 1, 2)));
+  View().CurrentRow = 1;
+  TablePaste(ws);
+  ASSERT_EQ(dialogs.Messages.size(), 1u);
+  EXPECT_EQ(dialogs.Messages[0].Text, "2 rows at the end of the table would be lost. Paste anyway?");
+  EXPECT_EQ(dialogs.Messages[0].Icon, MsgIcon::Warning);
+  EXPECT_EQ(dialogs.Messages[0].Buttons, MsgButtons::YesNo);
+  EXPECT_EQ(dialogs.Messages[0].Default, MsgResult::No);
+  for (int r = 1; r <= kEventRowCount; ++r) ASSERT_EQ(Table().Row(r), before.Row(r)) << r;
+  EXPECT_FALSE(model.Modified());
+
+  dialogs.Answers = {MsgResult::Yes};
+  TablePaste(ws);
+  EXPECT_EQ(Table().Row(3), before.Row(1));
+  EXPECT_EQ(Table().Row(180), before.Row(178));
+  EXPECT_TRUE(model.Modified());
+
+  // Where nothing with content is pushed out, nothing is asked.
+  Table().Row(180) = EventRow{};
+  Table().Row(179) = EventRow{};
+  dialogs.Messages.clear();
+  TablePaste(ws);
+  EXPECT_TRUE(dialogs.Messages.empty());
+}
+
 TEST_F(TableCommands, PasteMapsUnicodeToSingleBytePositions) {
   // Characters outside the code page and a lone surrogate each take one position.
   const QString event = QString::fromUtf8("\xE4\xB8\xAD\xC3\xA9") + QChar(0xD800) + "x";

@@ -387,3 +387,23 @@ TEST(ImportRows, AUtf8FileCountsColumnsInCharacters) {
 }
 
 TEST(TableFileText, FreshTableWritesNothing) { EXPECT_EQ(TableFileText(EventTable{}), ""); }
+
+TEST(PasteRows, CountsTheRowsThatAPasteWouldLose) {
+  struct Case {
+    const char* what;
+    int rows, at;
+    std::size_t pasted, lost;
+  };
+  const Case cases[] = {
+      {"room enough", 170, 1, 10, 0},
+      {"one row pushed out", 171, 1, 10, 1},
+      {"empty rows pushed out", 100, 90, 80, 0},
+      {"rows pushed out and rows left over", 180, 175, 10, 6 + 4},
+      {"more rows than the table holds", 3, 1, 600, 3 + 420},
+      {"a bad row number", 180, 0, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(RowsLostByPaste(Numbered(c.rows), c.at, c.pasted), c.lost);
+  }
+}

@@ -1,18 +1,18 @@
 // Loading and storing a document, and the objects selected on the page.
 #include <QApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
 
 #include "app/ui/TfrmMain.h"
 #include "editor/DocumentFile.h"
 #include "editor/DocumentModel.h"
+#include "editor/FileName.h"
 #include "platform/Dialogs.h"
 #include "platform/RecentFiles.h"
 
 bool TfrmMain::OpenFile(const QString& path) {
   if (!ws_.model) return false;
   DocumentModel& model = *ws_.model;
-  const QString fullPath = QFileInfo(path).absoluteFilePath();
+  const QString fullPath = AbsoluteFileName(path);
   // The whole file is decoded before anything changes. A file that does not
   // load leaves the open document as it was, under its own name and with its
   // changes: the user may just have declined to save them.

@@ -1,9 +1,9 @@
 // The document commands: New, Open, Save, Save As and the recent-file
 // entries, with the save and replace questions that guard them.
-#include <QFileInfo>
 
 #include "app/ui/TfrmMain.h"
 #include "editor/DocumentModel.h"
+#include "editor/FileName.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -36,7 +36,7 @@ void TfrmMain::FileOpen() {
 void TfrmMain::FileSave() {
   if (!ws_.model) return;
   const QString name = ws_.model->DocumentFileName();
-  if (!name.isEmpty() && QFileInfo(name).isFile())
+  if (!name.isEmpty() && IsRegularFile(name))
     WriteDocument(name);
   else
     FileSaveAs();  // untitled, or its file has gone
@@ -63,7 +63,7 @@ bool TfrmMain::SaveLoop(bool addExtension) {
     if (addExtension && !f.contains(QLatin1Char('.'))) f += QStringLiteral(".sek");
     o.InitialPath = f;
     // Saving under the document's own name never asks.
-    if (QFileInfo::exists(f) && f != ws_.model->DocumentFileName()) {
+    if (FileExists(f) && f != ws_.model->DocumentFileName()) {
       const MsgResult answer =
           dialogs.MessageBox(this, QStringLiteral("Do you want to replace the existing ") + f + QStringLiteral("?"),
                              QStringLiteral("Sektorix"), MsgIcon::Warning, MsgButtons::YesNoCancel, MsgResult::No);

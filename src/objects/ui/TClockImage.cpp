@@ -21,7 +21,7 @@ QString ClassName(ImageClass c) {
 }  // namespace
 
 TClockImage::TClockImage(const PictureRecord& r) {
-  if (r.Picture.Empty() || r.Picture.Class == ImageClass::Metafile) return;
+  if (r.Picture.Class == ImageClass::None || r.Picture.Class == ImageClass::Metafile) return;
   const QByteArray bytes(r.Picture.Data.data(), static_cast<qsizetype>(r.Picture.Data.size()));
   const PictureResult decoded = PictureCodec::DecodePayload(ClassName(r.Picture.Class), bytes);
   if (decoded) image_ = decoded.Value->Image;

@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "core/Cp1252.h"
 #include "editor/DocumentModel.h"
+#include "editor/FileName.h"
 #include "editor/TableFile.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
@@ -37,6 +37,11 @@ void ShowEditorKeepingRows(TfrmGrid& grid) {
 }
 
 bool DistinctColorsOn(Workspace& ws) { return ws.services.settings && ReadDistinctRowColors(*ws.services.settings); }
+
+QString RowsLostQuestion(std::size_t lost) {
+  return lost == 1 ? QStringLiteral("1 row at the end of the table would be lost. Paste anyway?")
+                   : QStringLiteral("%1 rows at the end of the table would be lost. Paste anyway?").arg(lost);
+}
 
 void ShowError(Workspace& ws, const QString& text) {
   if (ws.services.dialogs) ws.services.dialogs->ShowError(ws.frmGrid, text);
@@ -76,15 +81,26 @@ void TablePaste(Workspace& ws) {
   if (!ws.frmGrid || !ws.model || !TablePasteAvailable(ws)) return;
   const QString clip = ws.services.clipboard->Text();
   const std::string text = Utf8ToCp1252(clip.toStdString());
+  const int at = ws.frmGrid->View().CurrentRow;
   TDrawGrid& cells = *ws.frmGrid->DrawGrid1;
   // Into a cell being edited goes any text that is not rows.
-  if (cells.EditorShowing() &&
-      !PastesAsRows(ws.model->Doc().Table, ws.frmGrid->View().CurrentRow, text, ws.model->Doc().Clock.Scale)) {
+  if (cells.EditorShowing() && !PastesAsRows(ws.model->Doc().Table, at, text, ws.model->Doc().Clock.Scale)) {
     cells.InsertIntoEditor(QString::fromStdString(CellPasteText(clip.toStdString())));
     return;
   }
+  // Rows pushed past the end are gone, and nothing can bring them back: a
+  // paste that would lose some asks first (one that fails anyway does not).
+  if (ws.services.dialogs) {
+    EventTable trial = ws.frmGrid->Table();
+    const PasteOutcome would = PasteTableText(trial, at, text, ws.model->Doc().Clock.Scale, DistinctColorsOn(ws));
+    const std::size_t lost = would.Error ? 0 : RowsLostByPaste(ws.frmGrid->Table(), at, would.Lines);
+    if (lost > 0 &&
+        ws.services.dialogs->MessageBox(ws.frmGrid, RowsLostQuestion(lost), QStringLiteral("Sektorix"),
+                                        MsgIcon::Warning, MsgButtons::YesNo, MsgResult::No) != MsgResult::Yes)
+      return;
+  }
   ws.frmGrid->HideEditor();
-  const PasteOutcome out = ws.model->PasteRows(ws.frmGrid->View().CurrentRow, text, DistinctColorsOn(ws));
+  const PasteOutcome out = ws.model->PasteRows(at, text, DistinctColorsOn(ws));
   ShowEditorKeepingRows(*ws.frmGrid);
   ws.frmGrid->RepaintGrid();
   if (out.Error) ShowError(ws, kWrongFormat + QLatin1Char('\n') + LineFailureText(*out.Error));
