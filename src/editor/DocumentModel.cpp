@@ -243,6 +243,13 @@ void RemoveMadeBy(std::vector<Record>& records, std::vector<ChartPart>& makers, 
 }  // namespace
 
 void DocumentModel::PlaceChartObjects(ChartPart part, const ChartObjects& objects) {
+  // Nothing made before and nothing to make (a table without events) is no
+  // change of the document.
+  const auto madeByPart = [part](ChartPart p) { return p == part; };
+  if (objects.Labels.empty() && objects.Lines.empty() &&
+      std::none_of(labelMakers_.begin(), labelMakers_.end(), madeByPart) &&
+      std::none_of(lineMakers_.begin(), lineMakers_.end(), madeByPart))
+    return;
   RemoveMadeBy(doc_.Labels, labelMakers_, part);
   RemoveMadeBy(doc_.Lines, lineMakers_, part);
   doc_.Labels.insert(doc_.Labels.end(), objects.Labels.begin(), objects.Labels.end());

@@ -122,7 +122,8 @@ class DocumentModel : public QObject {
   // Label the Wedges and Dial Numerals: the labels and lines that command
   // made before while the document is open go (deleted ones included), the
   // new ones follow the other labels and lines, and are remembered as that
-  // command's; the user's own objects stay. objectsChanged, Modified.
+  // command's; the user's own objects stay. objectsChanged, Modified; nothing
+  // when there is nothing to remove and nothing to add.
   void PlaceChartObjects(ChartPart part, const ChartObjects& objects);
   // Which command made the label or line of this index (None: the user's).
   ChartPart LabelMadeBy(int label) const;

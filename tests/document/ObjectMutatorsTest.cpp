@@ -159,6 +159,9 @@ TEST(ChartObjects, ARunAgainReplacesOnlyWhatThatCommandMade) {
   DocumentModel m;
   m.ReplaceDocument(FourObjects());
   QSignalSpy replaced(&m, &DocumentModel::objectsChanged);
+  m.PlaceChartObjects(ChartPart::WedgeLabels, {});  // no events: no change
+  EXPECT_EQ(replaced.count(), 0);
+  EXPECT_FALSE(m.Modified());
   m.PlaceChartObjects(ChartPart::WedgeLabels, Made("w1", 2, 2));
   EXPECT_EQ(replaced.count(), 1);
   EXPECT_TRUE(m.Modified());
