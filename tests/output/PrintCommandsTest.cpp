@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QSpinBox>
@@ -178,11 +179,15 @@ TEST_F(Printing, TheExportWindowFollowsTheScaleAndWritesTheBitmap) {
   EXPECT_EQ(QImage(bmp).size(), QSize(579, 579));
   EXPECT_TRUE(dialogs.Messages.empty());
 
-  // The next export starts at 100 % again; 0 % writes nothing and says why.
+  // The next export starts at 100 % again, with an empty name in the same
+  // folder; 0 % writes nothing and says why.
   const QString none = dir.filePath("none.bmp");
   dialogs.OnModal = [&](QDialog* d) {
     auto* e = static_cast<TfrmExport*>(d);
     EXPECT_EQ(e->RxSpinEdit1->value(), 100);
+    auto* name = e->FormSaveDialog1->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    EXPECT_TRUE(name && name->text().isEmpty());
+    EXPECT_EQ(QDir(e->FormSaveDialog1->directory()), QDir(dir.path()));
     EXPECT_TRUE(e->FormSaveDialog1->isVisible() || !e->isVisible());
     e->RxSpinEdit1->setValue(0);
     EXPECT_EQ(e->lblPixelWidth->text(), "0");

@@ -137,7 +137,10 @@ void TfrmExport::Execute() {
   ShowPixelSize();
 
   fileName_.clear();
-  FormSaveDialog1->selectFile(QString());
+  // Each export starts with an empty name in the folder of the last one.
+  // The dialog takes no empty name through selectFile, so its name field is
+  // cleared itself.
+  if (auto* name = FormSaveDialog1->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->clear();
   FormSaveDialog1->setVisible(true);  // a finished file dialog hides itself
   const int result = ws_.services.dialogs ? ws_.services.dialogs->RunModal(this) : exec();
   if (result != QDialog::Accepted || fileName_.isEmpty()) return;
