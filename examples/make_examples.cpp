@@ -11,6 +11,7 @@
 
 #include "document/DocumentCodec.h"
 #include "editor/SafeFile.h"
+#include "objects/PageObjects.h"
 #include "output/BmpWriter.h"
 
 namespace {
@@ -117,8 +118,8 @@ Document Day() {
   d.Table.Row(6) = Row("17:30", "19:00", "Sport", kRed, bsCross, kYellow);
   d.Table.Row(7) = Row("19:00", "23:00", "Free time", kLime, bsSolid);
   d.Table.Row(8) = Row("23:00", "24:00", "Sleep", kNavy, bsSolid);
-  d.Labels.push_back(Label(300, 120, 216, 32, {"A day in 24 hours"}, -22, fsBold));
-  d.Labels.push_back(Label(560, 760, 180, 58, {"Work & sport", "Mon - Fri"}, -16));
+  AppendLabel(d, Label(300, 120, 216, 32, {"A day in 24 hours"}, -22, fsBold));
+  AppendLabel(d, Label(560, 760, 180, 58, {"Work & sport", "Mon - Fri"}, -16));
   d.Labels[1].BorderStyle = TBorderStyle::bsNone;
   d.Pictures.push_back(Picture(120, 340, 64, kOlive));
   d.Lines.push_back(Line(540, 770, 500, 700, clBlack, 2));
@@ -136,8 +137,8 @@ Document Agenda() {
   d.Table.Row(4) = Row("35:00", "40:00", "Break", kSilver, bsDiagCross);
   d.Table.Row(5) = Row("40:00", "55:00", "Questions", kPurple, bsVertical, kLime);
   d.Table.Row(6) = Row("55:00", "60:00", "Wrap-up", kRed, bsSolid);
-  d.Labels.push_back(Label(250, 150, 316, 60, {"Team meeting", "60 minutes"}, -24, fsBold));
-  d.Labels.push_back(Label(600, 400, 180, 80, {"1. Welcome", "2. Figures", "3. Road map & break", "4. Questions"}));
+  AppendLabel(d, Label(250, 150, 316, 60, {"Team meeting", "60 minutes"}, -24, fsBold));
+  AppendLabel(d, Label(600, 400, 180, 80, {"1. Welcome", "2. Figures", "3. Road map & break", "4. Questions"}));
   d.Pictures.push_back(Picture(120, 300, 72, kTeal));
   d.Lines.push_back(Line(595, 440, 560, 470, kRed, 2));
   return d;
@@ -155,8 +156,8 @@ Document Shifts() {
   d.Table.Row(3) = Row("03:30", "07:30", "Day shift", kOlive, bsCross, kYellow);
   d.Table.Row(4) = Row("07:30", "08:00", "Hand-over", kSilver, bsBDiagonal);
   d.Table.Row(5) = Row("08:00", "12:00", "Late shift", kTeal, bsSolid);
-  d.Labels.push_back(Label(60, 60, 250, 34, {"Shift plan, 12 hours"}, -22, fsBold | fsItalic));
-  d.Labels.push_back(Label(820, 500, 170, 78, {"6:00 early", "9:30 day", "14:00 late"}));
+  AppendLabel(d, Label(60, 60, 250, 34, {"Shift plan, 12 hours"}, -22, fsBold | fsItalic));
+  AppendLabel(d, Label(820, 500, 170, 78, {"6:00 early", "9:30 day", "14:00 late"}));
   d.Pictures.push_back(Picture(840, 380, 80, kMaroon));
   d.Lines.push_back(Line(60, 100, 310, 100, kMaroon, 2));
   d.Lines.push_back(Line(815, 520, 740, 470, clBlack, 1));

@@ -19,7 +19,7 @@ DocumentLoad LoadDocumentFile(const QString& path, const Document& before) {
         OpenedDocument(decoded, before),
         QStringLiteral("%1 at byte %2").arg(QString::fromStdString(decoded.Error.Reason)).arg(decoded.Error.Offset)};
   DocumentLoad load{OpenedDocument(decoded, before), {}};
-  LayOutLoadedLines(load.Doc);  // with the zoom the document opens at
+  SettleLoadedObjects(load.Doc);  // lines laid out at the zoom the document opens with
   return load;
 }
 

@@ -174,7 +174,7 @@ void DocumentModel::ApplyObjectCommand(const CommandOutcome& outcome) {
     if (!ref) continue;
     switch (ref->Kind) {
       case ObjectKind::Label:
-        doc_.Labels.erase(doc_.Labels.begin() + ref->Index);
+        EraseLabel(doc_, ref->Index);
         if (static_cast<size_t>(ref->Index) < labelMakers_.size())
           labelMakers_.erase(labelMakers_.begin() + ref->Index);
         break;
@@ -207,7 +207,7 @@ void DocumentModel::SetLabelCursor(int component, int cursor) {
 
 int DocumentModel::AddLabel(const LabelRecord& label) {
   labelMakers_.resize(doc_.Labels.size(), ChartPart::None);
-  doc_.Labels.push_back(label);
+  AppendLabel(doc_, label);
   labelMakers_.push_back(ChartPart::None);
   const int component = static_cast<int>(doc_.Labels.size()) - 1;
   emit objectAdded(component);
@@ -253,6 +253,7 @@ void DocumentModel::PlaceChartObjects(ChartPart part, const ChartObjects& object
   RemoveMadeBy(doc_.Labels, labelMakers_, part);
   RemoveMadeBy(doc_.Lines, lineMakers_, part);
   doc_.Labels.insert(doc_.Labels.end(), objects.Labels.begin(), objects.Labels.end());
+  RenumberKeyboardOrder(doc_);
   labelMakers_.resize(doc_.Labels.size(), part);
   doc_.Lines.insert(doc_.Lines.end(), objects.Lines.begin(), objects.Lines.end());
   lineMakers_.resize(doc_.Lines.size(), part);

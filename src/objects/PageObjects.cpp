@@ -1,6 +1,10 @@
 // The document's objects as the page sees them.
 #include "objects/PageObjects.h"
 
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
 #include "core/Rounding.h"
 #include "objects/ZoomArithmetic.h"
 
@@ -141,12 +145,36 @@ LineRecord NewLineRecord(const LineShape& line) {
   return r;
 }
 
-void LayOutLoadedLines(Document& doc) {
+void SettleLoadedObjects(Document& doc) {
   for (LineRecord& r : doc.Lines) {
     LineShape s = LineShapeOf(r);
     LayOutLineEnds(s, doc.ZoomFactor);
     r.FromX = s.FromX, r.FromY = s.FromY, r.ToX = s.ToX, r.ToY = s.ToY;
   }
+  RenumberKeyboardOrder(doc);
+}
+
+void RenumberKeyboardOrder(Document& doc) {
+  std::vector<size_t> order(doc.Labels.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  const auto key = [&](size_t i) {
+    const std::int32_t t = doc.Labels[i].TabOrder;
+    return std::pair(t < 0 ? std::numeric_limits<std::int64_t>::max() : std::int64_t{t}, i);
+  };
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key(a) < key(b); });
+  for (size_t place = 0; place < order.size(); ++place)
+    doc.Labels[order[place]].TabOrder = static_cast<std::int32_t>(place);
+}
+
+void AppendLabel(Document& doc, LabelRecord label) {
+  label.TabOrder = -1;
+  doc.Labels.push_back(std::move(label));
+  RenumberKeyboardOrder(doc);
+}
+
+void EraseLabel(Document& doc, int index) {
+  doc.Labels.erase(doc.Labels.begin() + index);
+  RenumberKeyboardOrder(doc);
 }
 
 void ZoomDocument(Document& doc, float newZoom, int ppi) {

@@ -50,8 +50,19 @@ LineRecord NewLineRecord(const LineShape& line);
 // Loading a document: every custom line's ends laid out from its slant, box
 // and pen width at the zoom in force (LayOutLineEnds), so that a line whose
 // stored ends do not fit its slant is drawn, printed and saved as its slant
-// says. The fixed kinds keep theirs; painting places them.
-void LayOutLoadedLines(Document& doc);
+// says (the fixed kinds keep theirs; painting places them); and every label
+// that came without a place in the keyboard order gets its index as one.
+void SettleLoadedObjects(Document& doc);
+
+// A label's TabOrder is its place in the page's keyboard order, 0 to the
+// number of labels less one. Renumbering keeps the order of the labels that
+// have a place (as a document stores them), puts those without one (-1)
+// after them in record order, and closes the gaps that freed labels left.
+void RenumberKeyboardOrder(Document& doc);
+// A new label joins the keyboard order at its end; a label freed for good
+// leaves it, and those after it move up one place.
+void AppendLabel(Document& doc, LabelRecord label);
+void EraseLabel(Document& doc, int index);
 
 // A zoom command on the document's objects: every record rescaled from the
 // zoom in force to newZoom (bounds through MulDiv by the percentages, label

@@ -296,6 +296,27 @@ TEST_F(DocumentCommands, OpenLaysOutEveryCustomLineFromItsSlantAtTheZoomInForce)
   }
 }
 
+TEST_F(DocumentCommands, LabelsKeepTheirKeyboardOrderAndThoseWithoutAPlaceComeLast) {
+  Document doc;
+  doc.Labels.resize(3);
+  doc.Labels[0].TabOrder = 5;  // a file may order them otherwise than its records, with gaps
+  doc.Labels[2].TabOrder = 0;
+  const std::string bytes = EncodeDocument(doc);
+  QFile f(Path("labels.sek"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  f.close();
+  ASSERT_TRUE(Main().OpenFile(Path("labels.sek")));
+  ASSERT_EQ(model.Doc().Labels.size(), 3u);
+  EXPECT_EQ(model.Doc().Labels[0].TabOrder, 1);
+  EXPECT_EQ(model.Doc().Labels[1].TabOrder, 2);
+  EXPECT_EQ(model.Doc().Labels[2].TabOrder, 0);
+  // Written back, each label names its place.
+  const DocumentDecodeResult again = DecodeDocument(EncodeDocument(model.Doc()));
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again.Doc->Labels[1].TabOrder, 2);
+}
+
 TEST_F(DocumentCommands, AVanishedRecentEntryIsDroppedWithOneMessage) {
   const QString a = WriteDocument("a.sek", 1);
   const QString b = WriteDocument("b.sek", 2);

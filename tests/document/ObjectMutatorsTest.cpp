@@ -17,6 +17,7 @@ Document FourObjects() {
   d.Labels.resize(2);
   d.Labels[0].Left = 10, d.Labels[0].Width = 100, d.Labels[0].Height = 40, d.Labels[0].Font.Height = -16;
   d.Labels[1].Left = 200, d.Labels[1].Tag = kTagDeleted, d.Labels[1].Visible = false;
+  d.Labels[0].TabOrder = 1, d.Labels[1].TabOrder = 0;  // keyboard order as a file may give it
   d.Pictures.resize(1);
   d.Pictures[0].Left = 300, d.Pictures[0].Width = 50;
   d.Lines.resize(1);
@@ -61,6 +62,7 @@ const Case kCases[] = {
      0, 1, true,
      [](const Document& d) {
        ASSERT_EQ(d.Labels.size(), 1u);
+       EXPECT_EQ(d.Labels[0].TabOrder, 0);  // moved up into the freed label's place
        EXPECT_FALSE(d.Pictures[0].Visible);
        EXPECT_EQ(d.Pictures[0].Tag, kTagDeleted);
      }},
@@ -81,6 +83,7 @@ const Case kCases[] = {
      false,
      [](const Document& d) {
        EXPECT_EQ(RefOf(d, 3), (ObjectRef{ObjectKind::Picture, 0}));
+       EXPECT_EQ(d.Labels[2].TabOrder, 2);  // at the end of the keyboard order
      }},
     {"InsertPicture goes after the pictures", [](DocumentModel& m) { EXPECT_EQ(m.InsertPicture(PictureRecord{}), 1); },
      0, 1, 0, true,

@@ -351,6 +351,8 @@ TEST_F(PageWindow, SelectAllAndTheEditMenu) {
 TEST_F(PageWindow, SelectedAndDeletedObjectsComeBackAsSaved) {
   Document doc;
   doc.Labels = {Label(50, 50, 100, 40, kTagMultiSelected), Label(300, 50, 100, 40)};
+  doc.Labels[1].TabOrder = 1;  // their places in the keyboard order, as the program's labels carry them
+  doc.Labels[0].TabOrder = 0;
   doc.Pictures = {Picture(50, 200, 60, 60)};
   doc.Lines = {Line({60, 320}, {140, 360}, kTagMultiSelected)};
   Load(doc);
