@@ -68,7 +68,8 @@ void StackColumn(Column& col, const std::vector<long double>& wanted, int height
     const int limit = k + 1 == n ? static_cast<int>(std::lround(bottom)) - height : col.tops[k + 1] - height - spacing;
     col.tops[k] = std::min(col.tops[k], limit);
   }
-  for (size_t i = 1; i < n; ++i) col.tops[i] = std::max(col.tops[i], col.tops[i - 1] + height + spacing);
+  // Down again where labels overlap, or stand above the page.
+  for (size_t i = 0; i < n; ++i) col.tops[i] = std::max(col.tops[i], i == 0 ? 0 : col.tops[i - 1] + height + spacing);
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ TPoint WedgeAnchor(const DialGeometry& dial, const DialWedge& wedge, int sameMid
 }
 
 std::vector<WedgeLabelPlace> LayOutWedgeLabels(const DialGeometry& dial, std::span<const DialWedge> wedges,
-                                               std::span<const TSize> sizes, int gap) {
+                                               std::span<const TSize> sizes, int gap, int pageWidth) {
   const size_t n = wedges.size();
   std::vector<WedgeLabelPlace> places(n);
   if (n == 0) return places;
@@ -124,9 +125,19 @@ std::vector<WedgeLabelPlace> LayOutWedgeLabels(const DialGeometry& dial, std::sp
     // hair left of straight up).
     columns[d.cos > -0.01L ? 0 : 1].labels.push_back(i);
   }
-  int height = 0;
-  for (const TSize& s : sizes) height = std::max(height, s.cy);
+  int height = 0, widest = 0;
+  for (const TSize& s : sizes) height = std::max(height, s.cy), widest = std::max(widest, s.cx);
   const int spacing = std::max(2, gap / 4);
+  // A dial near an edge of the page: the column that would run off it joins
+  // the other one, where that has room.
+  const bool leftFits = dial.Centre.x - ring - widest >= 0;
+  const bool rightFits = pageWidth <= 0 || dial.Centre.x + ring + widest <= pageWidth;
+  if (leftFits != rightFits) {
+    Column& from = columns[leftFits ? 0 : 1];
+    Column& to = columns[leftFits ? 1 : 0];
+    to.labels.insert(to.labels.end(), from.labels.begin(), from.labels.end());
+    from.labels.clear();
+  }
 
   for (Column& col : columns) {
     std::stable_sort(col.labels.begin(), col.labels.end(), [&](size_t a, size_t b) { return wanted[a] < wanted[b]; });
@@ -206,7 +217,8 @@ ChartObjects WedgeLabelObjects(const Document& doc, const LabelStyle& labelDefau
   for (const DialWedge& w : wedges) sizes.push_back(measure(font, w.Text));
   const DialGeometry dial = DialOf(doc, ppi);
   // Room between the dial and the labels for the numerals.
-  const std::vector<WedgeLabelPlace> places = LayOutWedgeLabels(dial, wedges, sizes, Zoomed(40, z));
+  const int pageWidth = Round(static_cast<long double>(doc.Page.Width) * ppi * z);
+  const std::vector<WedgeLabelPlace> places = LayOutWedgeLabels(dial, wedges, sizes, Zoomed(40, z), pageWidth);
   for (size_t i = 0; i < wedges.size(); ++i) {
     out.Labels.push_back(TextLabel(places[i].Box, wedges[i].Text, labelDefaults, z, ppi));
     LineShape line;

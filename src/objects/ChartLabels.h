@@ -9,7 +9,8 @@
 // wedges point right of 12 o'clock on the right. Each label is first put at
 // the height where its wedge's middle points, then each column is stacked
 // without overlap (pushed down in order, pulled back up towards the dial's
-// bottom, pushed down once more). Last, any two leader lines of a column that
+// bottom, pushed down once more and below the page's top). A dial near a
+// side of the page has all its labels on its other side. Last, any two leader lines of a column that
 // cross trade labels until none do: each trade shortens the lines in total,
 // so the trading ends, and the slots of a column are all one height, so a
 // trade never makes labels overlap.
@@ -53,9 +54,11 @@ DialGeometry DialOf(const Document& doc, int pixelsPerInch);
 std::vector<DialWedge> LabelledWedges(const Document& doc);
 
 // Where each wedge's label goes, for labels of the given sizes (one each),
-// `gap` pixels clear of the dial.
+// `gap` pixels clear of the dial, on a page `pageWidth` pixels wide (0: no
+// right edge): no label above the page, and where one column would run off
+// the page's side and the other has room, all labels stand in that one.
 std::vector<WedgeLabelPlace> LayOutWedgeLabels(const DialGeometry& dial, std::span<const DialWedge> wedges,
-                                               std::span<const TSize> sizes, int gap);
+                                               std::span<const TSize> sizes, int gap, int pageWidth = 0);
 
 // The point of the wedge that a leader line ends on: on the line through its
 // middle, within the wedges' radius; wedges with the same middle get points

@@ -182,6 +182,33 @@ TEST(WedgeLabels, OnlyDrawnRowsWithAnEventAreLabelled) {
   EXPECT_LT(made.Labels[0].Top, dial.Centre.y - dial.OuterRadius / 2);
 }
 
+// A dial against a side or the top of the page keeps its labels on the page.
+TEST(WedgeLabels, ADialAtThePagesEdgeKeepsItsLabelsOnThePage) {
+  for (double left : {0.1, 4.4}) {
+    SCOPED_TRACE(left);
+    Document doc;
+    doc.Clock.Center = false;
+    doc.Clock.Custom = true;
+    doc.Clock.Left = left;
+    doc.Clock.Top = 0.1;
+    const char* times[] = {"00:00", "08:00", "15:00", "22:00", "31:00", "38:00", "45:00", "52:00", "60:00"};
+    for (int n = 1; n <= 8; ++n) {
+      doc.Table.Row(n).Start = times[n - 1];
+      doc.Table.Row(n).Stop = times[n];
+      doc.Table.Row(n).Event = "Event number " + std::to_string(n);
+    }
+    ExpectReadableLayout(doc, "near an edge");
+    const ChartObjects made = WedgeLabelObjects(doc, StartupLabelStyle(96), LineStyle{}, 96, FakeMeasure);
+    const DialGeometry dial = DialOf(doc, 96);
+    for (const LabelRecord& l : made.Labels) {
+      EXPECT_GE(l.Left, 0);
+      EXPECT_LE(l.Left + l.Width, 8.5 * 96);
+      EXPECT_GE(l.Top, 0);
+      EXPECT_EQ(l.Left > dial.Centre.x, left < 1) << l.Lines[0];  // all on the side with room
+    }
+  }
+}
+
 TEST(DialNumerals, EachScaleShowsItsMarks) {
   struct Case {
     TimeScale scale;
