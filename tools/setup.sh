@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev     # widgets, printing, PDF, SVG export
   libjpeg62-turbo-dev          # JPEG pictures through libjpeg
+  libical-dev                  # File > Import Calendar: iCalendar files, their recurrence rules and time zones
   libjpeg-turbo-progs          # djpeg, the yardstick of bench/picture_bench
   libgtest-dev libgmock-dev    # tests
   libbenchmark-dev             # bench/

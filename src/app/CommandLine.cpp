@@ -10,6 +10,31 @@ bool EndsWithNoCase(const std::string& s, const std::string& ending) {
   return true;
 }
 
+// Digits only, exactly as many as the field has.
+std::optional<int> Digits(const std::string& s, size_t at, size_t n) {
+  if (at + n > s.size()) return std::nullopt;
+  int v = 0;
+  for (size_t i = at; i < at + n; ++i) {
+    if (s[i] < '0' || s[i] > '9') return std::nullopt;
+    v = v * 10 + (s[i] - '0');
+  }
+  return v;
+}
+
+std::optional<CommandLine::Date> ReadDate(const std::string& s) {
+  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
+  const auto y = Digits(s, 0, 4), m = Digits(s, 5, 2), d = Digits(s, 8, 2);
+  if (!y || !m || !d || *m < 1 || *m > 12 || *d < 1 || *d > 31) return std::nullopt;
+  return CommandLine::Date{*y, *m, *d};
+}
+
+std::optional<int> ReadClock(const std::string& s) {
+  if (s.size() != 5 || s[2] != ':') return std::nullopt;
+  const auto h = Digits(s, 0, 2), m = Digits(s, 3, 2);
+  if (!h || !m || *h > 23 || *m > 59) return std::nullopt;
+  return *h * 60 + *m;
+}
+
 void Refuse(CommandLine& cl, const std::string& error) {
   if (cl.Action == CommandAction::UsageError) return;  // the first error is the one told
   cl.Action = CommandAction::UsageError;
@@ -53,6 +78,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         cl.Scale = std::stoi(v);
       else
         Refuse(cl, "--scale needs a whole number of percent from 0 to 9999");
+    } else if (a == "--day") {
+      const std::string v = i + 1 < args.size() ? args[++i] : std::string();
+      if (!(cl.Day = ReadDate(v))) Refuse(cl, "--day needs a date written YYYY-MM-DD");
+    } else if (a == "--from") {
+      const std::string v = i + 1 < args.size() ? args[++i] : std::string();
+      if (!(cl.FromMinute = ReadClock(v))) Refuse(cl, "--from needs a time of day written HH:MM");
     } else if (a == "--smooth") {
       cl.Smooth = true;
     } else if (a == "--label-wedges") {
@@ -68,6 +99,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (cl.Action == CommandAction::UsageError || cl.Action == CommandAction::Version) return cl;
+  if ((cl.Day || cl.FromMinute) && !(cl.ImportTable && EndsWithNoCase(*cl.ImportTable, ".ics"))) {
+    Refuse(cl, "--day and --from go with --import-table CALENDAR.ics");
+    return cl;
+  }
   if (cl.Info) {
     if (cl.Export || cl.ImportTable)
       Refuse(cl, "--info describes a document; it does not go with --export or --import-table");
@@ -99,7 +134,8 @@ std::string UsageText() {
   return "Usage: sektorix [--no-splash] [DOCUMENT]\n"
          "       sektorix --info DOCUMENT\n"
          "       sektorix --export OUT [--scale PERCENT] [--import-table TABLE.txt] [DOCUMENT]\n"
-         "                [--smooth] [--label-wedges] [--numerals[=3]]\n"
+         "                [--smooth] [--label-wedges] [--numerals[=3]] [--day YYYY-MM-DD]\n"
+         "                [--from HH:MM]\n"
          "Draws clock-face pie charts of timed events on a printable page.\n"
          "\n"
          "  DOCUMENT                a Sektorix document (.sek) to open at start-up\n"
@@ -115,7 +151,11 @@ std::string UsageText() {
          "  --scale PERCENT         the size of a .bmp, .png or .svg export (default 100)\n"
          "  --smooth                draw a .png export with smooth edges\n"
          "  --import-table TABLE    first replace the table from a table text file, as\n"
-         "                          File > Import Table does\n"
+         "                          File > Import Table does (.csv and .tsv: spreadsheet\n"
+         "                          text), or from a calendar (.ics) as File > Import\n"
+         "                          Calendar does\n"
+         "  --day YYYY-MM-DD        the calendar's day (default: its first day with events)\n"
+         "  --from HH:MM            where the 12-hour and 60-minute dials begin (00:00)\n"
          "  --label-wedges          then label every wedge with its event and a line, as\n"
          "                          Chart > Label the Wedges does\n"
          "  --numerals[=3]          then put numerals at the dial's marks (=3: every\n"

@@ -21,7 +21,15 @@ struct CommandLine {
   bool Smooth = false;                     // --smooth: a .png export drawn antialiased
   bool LabelWedges = false;                // --label-wedges: Chart > Label the Wedges first
   std::optional<int> Numerals;             // --numerals[=3]: Dial Numerals at every (1) or every third (3) mark
-  std::string Error;                       // for UsageError: what was wrong
+  // --day YYYY-MM-DD and --from HH:MM: which day of a calendar --import-table
+  // reads and where the 12-hour and 60-minute dials begin (minutes of the day).
+  struct Date {
+    int Year, Month, Day;
+    friend bool operator==(const Date&, const Date&) = default;
+  };
+  std::optional<Date> Day;
+  std::optional<int> FromMinute;
+  std::string Error;  // for UsageError: what was wrong
   friend bool operator==(const CommandLine&, const CommandLine&) = default;
 };
 

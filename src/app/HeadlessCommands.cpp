@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "document/DocumentInfo.h"
 #include "document/NewDocument.h"
+#include "editor/CalendarFile.h"
 #include "editor/DocumentFile.h"
 #include "editor/DocumentModel.h"
 #include "editor/FileName.h"
@@ -40,6 +41,25 @@ std::optional<Document> StartingDocument(const CommandLine& cl, QString& failure
   }
   return std::move(load.Doc);
 }
+// --import-table CALENDAR.ics [--day] [--from]: the day's events, and a line
+// on stdout of what was read and skipped.
+int ImportCalendar(DocumentModel& model, const QString& path, const CommandLine& cl, bool distinct) {
+  TableFileFailure failure;
+  const std::optional<CalendarFile> file = ReadCalendarFile(path, failure);
+  if (!file) return Fail(failure.Text());
+  const QTimeZone local = QTimeZone::systemTimeZone();
+  const QDate day = cl.Day ? QDate(cl.Day->Year, cl.Day->Month, cl.Day->Day) : file->FirstDay(local);
+  if (!day.isValid()) return Fail(QStringLiteral("--day: no such date"));
+  const QTime from = QTime(0, 0).addSecs(cl.FromMinute.value_or(0) * 60);
+  CalendarDay read;
+  if (const auto f = ImportCalendarDay(model, *file, path, day, from, distinct, local, read)) return Fail(f->Text());
+  const QString skipped = CalendarSkippedText(read);
+  std::printf("%s, %s: %d event%s%s\n", path.toLocal8Bit().constData(),
+              day.toString(Qt::ISODate).toLatin1().constData(), static_cast<int>(read.Events.size()),
+              read.Events.size() == 1 ? "" : "s",
+              skipped.isEmpty() ? "" : (QStringLiteral(", ") + skipped).toLocal8Bit().constData());
+  return 0;
+}
 }  // namespace
 
 int RunInfo(const CommandLine& cl) {
@@ -67,9 +87,13 @@ int RunExport(const CommandLine& cl) {
   model.ReplaceDocument(*doc);
   if (cl.ImportTable) {
     SettingsStore settings;
-    if (const std::optional<TableFileFailure> f =
-            ImportTableFile(model, PathOf(*cl.ImportTable), ReadDistinctRowColors(settings)))
+    const QString table = PathOf(*cl.ImportTable);
+    const bool distinct = ReadDistinctRowColors(settings);
+    if (table.endsWith(QStringLiteral(".ics"), Qt::CaseInsensitive)) {
+      if (const int status = ImportCalendar(model, table, cl, distinct)) return status;
+    } else if (const std::optional<TableFileFailure> f = ImportTableFile(model, table, distinct)) {
       return Fail(f->Text());
+    }
   }
   // The chart commands on the document as a new run's windows would have it.
   if (cl.Numerals)

@@ -130,3 +130,32 @@ TEST(CommandLine, TheChartCommandsGoWithAnExport) {
     EXPECT_NE(cl.Error.find(args[0] == "--export" ? "--numerals" : args[0]), std::string::npos) << cl.Error;
   }
 }
+
+TEST(CommandLine, ACalendarTakesADayAndAStartTime) {
+  CommandLine cl =
+      ParseCommandLine({"--import-table", "day.ICS", "--day", "2027-01-04", "--from", "08:30", "--export", "d.png"});
+  EXPECT_EQ(cl.Action, CommandAction::Export);
+  EXPECT_EQ(cl.Day, (CommandLine::Date{2027, 1, 4}));
+  EXPECT_EQ(cl.FromMinute, 8 * 60 + 30);
+  cl = ParseCommandLine({"--import-table", "day.ics", "--export", "d.png"});
+  EXPECT_FALSE(cl.Day);
+  EXPECT_FALSE(cl.FromMinute);
+
+  struct Refused {
+    std::vector<std::string> Args;
+    const char* Names;
+  };
+  for (const Refused& r : {
+           Refused{{"--import-table", "d.ics", "--export", "d.png", "--day", "2027-1-4"}, "--day"},
+           Refused{{"--import-table", "d.ics", "--export", "d.png", "--day", "2027-13-01"}, "--day"},
+           Refused{{"--import-table", "d.ics", "--export", "d.png", "--day"}, "--day"},
+           Refused{{"--import-table", "d.ics", "--export", "d.png", "--from", "24:00"}, "--from"},
+           Refused{{"--import-table", "d.ics", "--export", "d.png", "--from", "8:30"}, "--from"},
+           Refused{{"--import-table", "d.txt", "--export", "d.png", "--day", "2027-01-04"}, ".ics"},
+           Refused{{"--export", "d.png", "--from", "08:00"}, ".ics"},
+       }) {
+    cl = ParseCommandLine(r.Args);
+    EXPECT_EQ(cl.Action, CommandAction::UsageError) << r.Args.back();
+    EXPECT_NE(cl.Error.find(r.Names), std::string::npos) << cl.Error;
+  }
+}

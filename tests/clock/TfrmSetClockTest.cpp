@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -8,6 +9,7 @@
 #include "DialogFixture.h"
 #include "clock/ui/TfrmSetClock.h"
 #include "clock/ui/Tsekshape.h"
+#include "table/RowPalette.h"
 #include "ui/widgets/ColorComboBox.h"
 
 namespace {
@@ -335,3 +337,24 @@ TEST_F(ClockDialogTest, HelpButtonAndF1OpenTheirTopics) {
 }
 
 }  // namespace
+
+TEST_F(ClockDialogTest, TheDistinctColoursBoxIsTheStoredPreference) {
+  Create();
+  Run([&](TfrmSetClock& d) {
+    EXPECT_FALSE(d.chkDistinctColors->isChecked());
+    ClickTab(d.nbkPages, 0);
+    QTest::mouseClick(d.chkDistinctColors, Qt::LeftButton, {}, QPoint(8, d.chkDistinctColors->height() / 2));
+    QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+  });
+  EXPECT_FALSE(ReadDistinctRowColors(f.store));  // Cancel stores nothing
+  Run([&](TfrmSetClock& d) {
+    EXPECT_FALSE(d.chkDistinctColors->isChecked());
+    QTest::mouseClick(d.chkDistinctColors, Qt::LeftButton, {}, QPoint(8, d.chkDistinctColors->height() / 2));
+    QTest::mouseClick(d.OKbtn, Qt::LeftButton);
+  });
+  EXPECT_TRUE(ReadDistinctRowColors(f.store));
+  Run([&](TfrmSetClock& d) {
+    EXPECT_TRUE(d.chkDistinctColors->isChecked());
+    QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+  });
+}

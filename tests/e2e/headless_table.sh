@@ -40,6 +40,28 @@ printf '5:00\t10:00\tok\n75:00\t80:00\tlate\n' >"$work/bad.tsv"
 run 1 --import-table "$work/bad.tsv" --export "$work/target.txt"
 grep -qxF "Line 2: '75:00' is not a time" "$work/err" || fail "bad tsv said: $(cat "$work/err")"
 
+# A calendar day on the 24-hour dial: a weekly event, one that crosses
+# midnight and an all-day one; the zone is fixed so that the times are too.
+mkdir -p "$XDG_CONFIG_HOME/Sektorix"
+printf '[Software\\Sektorix\\User Preferences]\r\nMinSec=dword:00000000\r\n24Hour=dword:00000001\r\n' \
+  >"$XDG_CONFIG_HOME/Sektorix/Sektorix.ini"
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//e2e//EN \
+  BEGIN:VEVENT UID:w SUMMARY:Stand-up DTSTART:20261207T090000Z DTEND:20261207T103000Z RRULE:FREQ=WEEKLY END:VEVENT \
+  BEGIN:VEVENT UID:n SUMMARY:Night DTSTART:20270103T220000Z DTEND:20270104T020000Z END:VEVENT \
+  BEGIN:VEVENT UID:h SUMMARY:Holiday "DTSTART;VALUE=DATE:20270104" END:VEVENT END:VCALENDAR >"$work/day.ics"
+TZ=UTC run 0 --import-table "$work/day.ics" --day 2027-01-04 --export "$work/day.txt"
+grep -qF "2027-01-04: 2 events, 1 all-day event skipped" "$work/out" || fail "the calendar import said: $(cat "$work/out")"
+{
+  printf '%3d %-5s %-5s %-35s %s\r\n' 1 "00:00" "02:00" "Night" "Black   Solid      White   Solid     "
+  printf '%3d %-5s %-5s %-35s %s\r\n' 2 "09:00" "10:30" "Stand-up" "Black   Solid      White   Solid     "
+} >"$work/want.txt"
+cmp -s "$work/day.txt" "$work/want.txt" || fail "the calendar day gave: $(cat -A "$work/day.txt")"
+TZ=UTC run 0 --import-table "$work/day.ics" --day 2027-01-04 --export "$work/day.png"
+[ -s "$work/day.png" ] || fail "no picture of the day"
+run 1 --import-table "$work/table.txt.ics" --export "$work/day.png"
+grep -qF "Cannot open file $work/table.txt.ics" "$work/err" || fail "a missing calendar said: $(cat "$work/err")"
+rm "$XDG_CONFIG_HOME/Sektorix/Sektorix.ini"
+
 # Any other ending of OUT is refused, naming the kinds there are.
 run 1 --export "$work/page.gif"
 grep -qF ".txt" "$work/err" || fail "the refusal names no kind: $(cat "$work/err")"

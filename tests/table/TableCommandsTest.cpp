@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 #include <memory>
 
 #include "support/ChildProcess.h"
@@ -16,6 +18,7 @@
 #include "table/TableText.h"
 #include "table/ui/TDrawGrid.h"
 #include "table/ui/TfrmGrid.h"
+#include "table/ui/TfrmImportCalendar.h"
 
 namespace {
 
@@ -416,4 +419,61 @@ TEST_F(TableCommands, SpreadsheetFilesImportByTheirEnding) {
   TableImport(ws);
   ExpectOneError("Cannot open file " + QDir::toNativeSeparators(Path("many.csv")) +
                  "\nLine 181: the table holds no more than 180 rows");
+}
+
+TEST_F(TableCommands, ImportCalendarAsksForTheDayAndCountsWhatItSkips) {
+  model.ApplyClockSettings([] {
+    ClockSettings c;
+    c.Scale = tsHourMin;
+    return c;
+  }());
+  // Floating times: the local wall clock, whatever zone the tests run in.
+  WriteFile(
+      Path("week.ics"),
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+      "BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:Stand-up\r\nDTSTART:20270104T090000\r\nDTEND:20270104T093000\r\n"
+      "RRULE:FREQ=DAILY\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:b\r\nSUMMARY:Holiday\r\nDTSTART;VALUE=DATE:20270105\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:c\r\nSUMMARY:Dinner\r\nDTSTART:20270105T190000\r\nDTEND:20270105T210000\r\nEND:VEVENT\r\n"
+      "END:VCALENDAR\r\n");
+  Fill(10);
+  QDate shownDay;
+  QTime shownFrom;
+  bool fromEnabled = false;
+  dialogs.OnModal = [&](QDialog* d) {
+    auto* dialog = qobject_cast<TfrmImportCalendar*>(d);
+    if (!dialog) return int(QDialog::Rejected);
+    shownDay = dialog->Day();
+    shownFrom = dialog->From();
+    fromEnabled = dialog->edtFrom->isEnabled();
+    dialog->edtDay->setDate(QDate(2027, 1, 5));
+    return int(QDialog::Accepted);
+  };
+  dialogs.OpenNames.push_back(Path("week.ics"));
+  TableImportCalendar(ws);
+  EXPECT_EQ(dialogs.FileDialogsShown.back().Filter, "Calendar Files (*.ics);;All Files (*)");
+  EXPECT_EQ(shownDay, QDate(2027, 1, 4));  // the first day with events
+  EXPECT_EQ(shownFrom, QTime(9, 0));       // the hour of its first event
+  EXPECT_TRUE(fromEnabled);
+  // The 12-hour dial from 09:00 ends at 21:00.
+  EXPECT_EQ(Table().Row(1).Start.str(), "09:00");
+  EXPECT_EQ(Table().Row(1).Event.str(), "Stand-up");
+  EXPECT_EQ(Table().Row(2).Start.str(), "19:00");
+  EXPECT_EQ(Table().Row(2).Stop.str(), "21:00");
+  EXPECT_TRUE(Table().IsEmptyRow(3));
+  ASSERT_EQ(dialogs.Messages.size(), 1u);
+  EXPECT_EQ(dialogs.Messages[0].Text.toStdString(), "1 all-day event skipped.");
+  EXPECT_EQ(dialogs.Messages[0].Icon, MsgIcon::Information);
+
+  // Cancel in the dialog, or a file that is no calendar, leaves the table.
+  const EventTable before = Table();
+  dialogs.Messages.clear();
+  dialogs.OnModal = [](QDialog*) { return int(QDialog::Rejected); };
+  dialogs.OpenNames.push_back(Path("week.ics"));
+  TableImportCalendar(ws);
+  WriteFile(Path("not.ics"), "just text");
+  dialogs.OpenNames.push_back(Path("not.ics"));
+  TableImportCalendar(ws);
+  ExpectOneError("Cannot open file " + QDir::toNativeSeparators(Path("not.ics")) + "\nnot an iCalendar file");
+  for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
 }

@@ -19,6 +19,7 @@
 #include "platform/ContextHelp.h"
 #include "platform/CursorClip.h"
 #include "platform/HelpViewer.h"
+#include "table/RowPalette.h"
 #include "table/ui/TfrmEditColor.h"
 
 namespace {
@@ -454,6 +455,17 @@ TEST_F(GridWindow, MenusAreEnabledByTheBlockAndTheClipboard) {
   EXPECT_TRUE(grid->mniPaste->isEnabled());
   EXPECT_EQ(grid->mniCut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
   EXPECT_EQ(grid->mniDelete->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+}
+
+TEST_F(GridWindow, TheDistinctColoursItemShowsAndSetsThePreference) {
+  emit grid->mnuEdit->aboutToShow();
+  EXPECT_TRUE(grid->mniDistinctColors->isCheckable());
+  EXPECT_FALSE(grid->mniDistinctColors->isChecked());
+  grid->mniDistinctColors->trigger();
+  EXPECT_TRUE(ReadDistinctRowColors(store));
+  WriteDistinctRowColors(store, false);  // as Format Clock would
+  emit grid->mnuEdit->aboutToShow();
+  EXPECT_FALSE(grid->mniDistinctColors->isChecked());
 }
 
 TEST_F(GridWindow, MenuShortcutsComeBeforeTheCellEditor) {

@@ -1,5 +1,6 @@
 #include "clock/ui/TfrmSetClock.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include "editor/DocumentModel.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
+#include "table/RowPalette.h"
 #include "ui/widgets/ColorComboBox.h"
 #include "ui/widgets/DialogSupport.h"
 #include "ui/widgets/SpinField.h"
@@ -103,6 +105,8 @@ QWidget* TfrmSetClock::CreateScalePage() {
   layout->setSpacing(16);
   for (QRadioButton* r : {radMinSec, radHourMin, rad24hour}) layout->addWidget(r);
   layout->addStretch();
+  chkDistinctColors = new QCheckBox(QStringLiteral("&Distinct colors for pasted and imported rows"), page);
+  layout->addWidget(chkDistinctColors);
   return page;
 }
 
@@ -268,6 +272,7 @@ void TfrmSetClock::ApplyClockSettings() {
   // page window the clock placed and drawn anew, the main window the page
   // laid out. Whatever could be placed is shown even when a length fails.
   if (ws_.model) ws_.model->ApplyClockSettings(s);
+  if (ws_.services.settings) WriteDistinctRowColors(*ws_.services.settings, chkDistinctColors->isChecked());
   if (placed) {
     accept();
   } else if (ws_.services.dialogs) {
@@ -302,5 +307,7 @@ void TfrmSetClock::keyPressEvent(QKeyEvent* event) {
 
 void TfrmSetClock::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Cancel keeps the stored choice: each showing starts from it.
+  chkDistinctColors->setChecked(ws_.services.settings && ReadDistinctRowColors(*ws_.services.settings));
   CenterOnScreen(this);
 }

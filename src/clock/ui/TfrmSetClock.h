@@ -9,6 +9,7 @@
 #include "ui/Workspace.h"
 #include "ui/widgets/DialogSupport.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -45,6 +46,9 @@ class TfrmSetClock : public TDialog {
   QRadioButton* radMinSec;
   QRadioButton* radHourMin;
   QRadioButton* rad24hour;
+  // Rows that arrive without colours (spreadsheets, calendars) get distinct
+  // ones: the user's preference, not the document's.
+  QCheckBox* chkDistinctColors;
   // "Diameter/Location"
   TSpinField* spnDiameter;
   QLabel* lblInchDiameter;

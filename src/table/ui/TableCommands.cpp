@@ -1,10 +1,12 @@
 #include "table/ui/TableCommands.h"
 
 #include <QByteArray>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 
 #include "core/Cp1252.h"
+#include "editor/CalendarFile.h"
 #include "editor/DocumentModel.h"
 #include "editor/FileName.h"
 #include "editor/TableFile.h"
@@ -15,6 +17,7 @@
 #include "table/SpreadsheetText.h"
 #include "table/TableText.h"
 #include "table/ui/TfrmGrid.h"
+#include "table/ui/TfrmImportCalendar.h"
 
 namespace {
 
@@ -134,4 +137,45 @@ void TableExport(Workspace& ws) {
     return;
   }
   ws.frmGrid->RepaintGrid();
+}
+
+void TableImportCalendar(Workspace& ws) {
+  if (!ws.frmGrid || !ws.model || !ws.services.dialogs) return;
+  FileDialogOptions o;
+  o.Title = QStringLiteral("Import Calendar");
+  o.Filter = QStringLiteral("Calendar Files (*.ics);;All Files (*)");
+  const std::optional<QString> chosen = ws.services.dialogs->OpenFileName(ws.frmGrid, o);
+  if (!chosen) return;
+  TableFileFailure failure;
+  const std::optional<CalendarFile> file = ReadCalendarFile(*chosen, failure);
+  if (!file) {
+    ShowError(ws, failure.Text());
+    return;
+  }
+  const QTimeZone local = QTimeZone::systemTimeZone();
+  const TimeScale scale = ws.model->Doc().Clock.Scale;
+  // The dial starts on the hour of the day's first event, where there is one.
+  const QDate first = file->FirstDay(local);
+  QTime from(0, 0);
+  if (scale != ts24Hour) {
+    const CalendarDay whole = file->Day(first, ts24Hour, QTime(0, 0), local);
+    if (!whole.Events.empty()) from = QTime(static_cast<int>(whole.Events.front().Start / 3600 % 24), 0);
+  }
+  TfrmImportCalendar dialog(*chosen, scale, first, from, ws.frmGrid);
+  if (ws.services.dialogs->RunModal(&dialog) != QDialog::Accepted) return;
+
+  ws.frmGrid->HideEditor();
+  CalendarDay read;
+  const std::optional<TableFileFailure> failed =
+      ImportCalendarDay(*ws.model, *file, *chosen, dialog.Day(), dialog.From(), DistinctColorsOn(ws), local, read);
+  ShowEditorKeepingRows(*ws.frmGrid);
+  ws.frmGrid->RepaintGrid();
+  if (failed) {
+    ShowError(ws, failed->Text());
+    return;
+  }
+  const QString skipped = CalendarSkippedText(read);
+  if (!skipped.isEmpty())
+    ws.services.dialogs->MessageBox(ws.frmGrid, skipped + QLatin1Char('.'), QStringLiteral("Sektorix"),
+                                    MsgIcon::Information, MsgButtons::Ok);
 }

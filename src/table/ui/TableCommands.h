@@ -19,4 +19,7 @@ void TableDelete(Workspace& ws);
 bool TablePasteAvailable(Workspace& ws);
 
 void TableImport(Workspace& ws);
+// File > Import Calendar: a calendar file, then the day (and the dial's
+// start) in the Import Calendar dialog; the day's events replace the table.
+void TableImportCalendar(Workspace& ws);
 void TableExport(Workspace& ws);

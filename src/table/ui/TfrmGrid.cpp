@@ -17,6 +17,7 @@
 #include "platform/Resources.h"
 #include "table/CellText.h"
 #include "table/GridPainting.h"
+#include "table/RowPalette.h"
 #include "table/TimeText.h"
 #include "table/ui/TableCommands.h"
 
@@ -130,6 +131,7 @@ void TfrmGrid::CreateMenus() {
   mnuMain = new QMenuBar(this);
   mnuFile = mnuMain->addMenu(QStringLiteral("&File"));
   mniImportTable = mnuFile->addAction(QStringLiteral("&Import Table"));
+  mniImportCalendar = mnuFile->addAction(QStringLiteral("Import &Calendar..."));
   mniExportTable = mnuFile->addAction(QStringLiteral("&Export Table"));
   mnuFile->addSeparator();
   mniPrintSelection = mnuFile->addAction(QStringLiteral("&Print Selection"));
@@ -138,6 +140,9 @@ void TfrmGrid::CreateMenus() {
   mniCopy = mnuEdit->addAction(QStringLiteral("&Copy"));
   mniPaste = mnuEdit->addAction(QStringLiteral("&Paste"));
   mniDelete = mnuEdit->addAction(QStringLiteral("&Delete"));
+  mnuEdit->addSeparator();
+  mniDistinctColors = mnuEdit->addAction(QStringLiteral("Distinct Colors for &New Rows"));
+  mniDistinctColors->setCheckable(true);
 
   // The key filter takes these keys first (eventFilter); the shortcuts here
   // show in the menu and serve while the menu itself is open.
@@ -161,6 +166,10 @@ void TfrmGrid::CreateMenus() {
   connect(mniCopy, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Copy); });
   connect(mniPaste, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Paste); });
   connect(mniDelete, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Delete); });
+  connect(mniImportCalendar, &QAction::triggered, this, [this] { TableImportCalendar(ws_); });
+  connect(mniDistinctColors, &QAction::triggered, this, [this](bool on) {
+    if (ws_.services.settings) WriteDistinctRowColors(*ws_.services.settings, on);
+  });
 }
 
 void TfrmGrid::CreateLabels(QWidget* panel) {
@@ -287,6 +296,7 @@ void TfrmGrid::mnuFileClick() { mniPrintSelection->setEnabled(view_.HasSelection
 void TfrmGrid::mnuEditClick() {
   for (QAction* a : {mniCut, mniCopy, mniDelete}) a->setEnabled(view_.HasSelection());
   mniPaste->setEnabled(TablePasteAvailable(ws_));
+  mniDistinctColors->setChecked(ws_.services.settings && ReadDistinctRowColors(*ws_.services.settings));
 }
 
 bool TfrmGrid::MenuCommandEnabled(MenuCommand cmd) {

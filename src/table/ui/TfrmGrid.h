@@ -56,12 +56,16 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   QMenu* mnuFile = nullptr;
   QMenu* mnuEdit = nullptr;
   QAction* mniImportTable = nullptr;
+  QAction* mniImportCalendar = nullptr;
   QAction* mniExportTable = nullptr;
   QAction* mniPrintSelection = nullptr;
   QAction* mniCut = nullptr;
   QAction* mniCopy = nullptr;
   QAction* mniPaste = nullptr;
   QAction* mniDelete = nullptr;
+  // Checked: rows pasted or imported without colours get distinct ones (the
+  // user's preference, also in Format Clock).
+  QAction* mniDistinctColors = nullptr;
   // Steps the rows at an edge while a row block is dragged there.
   QTimer* tmrEdgeScroll = nullptr;
 
