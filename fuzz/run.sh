@@ -13,12 +13,14 @@ max_len="${MAX_LEN:-8192}"
 read -r -a extra <<< "${FUZZ_EXTRA:-}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_table_paste fuzz_table_import fuzz_settings fuzz_document fuzz_picture_bmp fuzz_picture_ico fuzz_picture_jpeg)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_table_paste fuzz_table_import fuzz_spreadsheet fuzz_calendar fuzz_settings fuzz_document fuzz_picture_bmp
+  fuzz_picture_ico fuzz_picture_jpeg)
 
 CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 cmake --build build-fuzz
 
-declare -A seeds=([fuzz_table_paste]=paste [fuzz_table_import]=import [fuzz_settings]=settings [fuzz_document]=document
+declare -A seeds=([fuzz_table_paste]=paste [fuzz_table_import]=import [fuzz_spreadsheet]=spreadsheet [fuzz_calendar]=calendar
+  [fuzz_settings]=settings [fuzz_document]=document
   [fuzz_picture_bmp]=picture [fuzz_picture_ico]=picture [fuzz_picture_jpeg]=picture)
 mkdir -p build-fuzz/findings
 for t in "${targets[@]}"; do

@@ -6,7 +6,7 @@
 #include "app/CommandLine.h"
 #include "document/DocumentInfo.h"
 #include "document/NewDocument.h"
-#include "editor/CalendarFile.h"
+#include "editor/CalendarImport.h"
 #include "editor/DocumentFile.h"
 #include "editor/DocumentModel.h"
 #include "editor/FileName.h"

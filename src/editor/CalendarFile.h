@@ -12,10 +12,7 @@
 #include <vector>
 
 #include "core/TimeScale.h"
-#include "editor/TableFile.h"
 #include "table/CalendarRows.h"
-
-class DocumentModel;
 
 // What the user picks: the day, and where the 12-hour and 60-minute dials
 // begin (the 24-hour dial shows the whole day).
@@ -58,13 +55,3 @@ constexpr qint64 kMaxCalendarFileBytes = 16 << 20;
 // One line that says what the import passed over ("2 all-day events
 // skipped"), empty when nothing was.
 QString CalendarSkippedText(const CalendarDay& day);
-
-// --- the file halves of Import Calendar, shared with the command line ---
-
-// The file's events, or the failure: "Cannot open file PATH" and why.
-std::optional<CalendarFile> ReadCalendarFile(const QString& path, TableFileFailure& failure);
-// The table replaced by the rows of one day of the file (read names what
-// was read and skipped); a failure leaves the table as it was.
-std::optional<TableFileFailure> ImportCalendarDay(DocumentModel& model, const CalendarFile& file, const QString& path,
-                                                  QDate day, QTime from, bool distinctColors, const QTimeZone& local,
-                                                  CalendarDay& read);

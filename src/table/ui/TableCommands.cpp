@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "core/Cp1252.h"
-#include "editor/CalendarFile.h"
+#include "editor/CalendarImport.h"
 #include "editor/DocumentModel.h"
 #include "editor/FileName.h"
 #include "editor/TableFile.h"
