@@ -25,6 +25,9 @@ void DocumentModel::ReplaceDocument(const Document& doc) {
   doc_ = doc;
   labelMakers_.assign(doc_.Labels.size(), ChartPart::None);
   lineMakers_.assign(doc_.Lines.size(), ChartPart::None);
+  // Lines of the fixed kinds are shown, printed and saved as painting
+  // leaves them.
+  for (LineRecord& r : doc_.Lines) KeepPaintedLine(r);
   replacing_ = true;
   emit zoomChanged();
   emit pageChanged();
@@ -143,6 +146,7 @@ void DocumentModel::MoveObjects(std::span<const ObjectMove> moves) {
 void DocumentModel::ResizeObject(int component, int left, int top, int width, int height) {
   if (!WithObject(doc_, component, [&](auto& r) { r.Left = left, r.Top = top, r.Width = width, r.Height = height; }))
     return;
+  if (const auto ref = RefOf(doc_, component); ref->Kind == ObjectKind::Line) KeepPaintedLine(doc_.Lines[ref->Index]);
   SetModified(true);
   emit objectEdited(component);
 }
@@ -152,6 +156,7 @@ void DocumentModel::SetLineShape(int component, const LineShape& line) {
   if (!ref || ref->Kind != ObjectKind::Line) return;
   SetModified(true);
   StoreLineShape(doc_.Lines[ref->Index], line);
+  KeepPaintedLine(doc_.Lines[ref->Index]);
   emit objectEdited(component);
 }
 
@@ -316,6 +321,8 @@ void DocumentModel::SetLabelStyle(const std::vector<int>& labels, const LabelSty
 
 void DocumentModel::SetLineStyle(const std::vector<int>& lines, const LineStyle& style) {
   ApplyLineStyle(doc_.Lines, lines, style);
+  for (int i : lines)
+    if (i >= 0 && static_cast<size_t>(i) < doc_.Lines.size()) KeepPaintedLine(doc_.Lines[static_cast<size_t>(i)]);
   SetModified(true);
   for (int i : lines)
     if (i >= 0 && static_cast<size_t>(i) < doc_.Lines.size())

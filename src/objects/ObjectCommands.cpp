@@ -21,7 +21,9 @@ const ObjectState* Find(std::span<const ObjectState> objects, int index) {
 
 }  // namespace
 
-CommandOutcome DeleteSelection(std::span<const ObjectState> objects, std::span<const int> selectionList) {
+CommandOutcome DeleteSelection(std::span<const ObjectState> objects, std::span<const int> selectionList,
+                               int handleOwner) {
+  if (selectionList.empty() && Find(objects, handleOwner)) return DeleteTarget(objects, selectionList, handleOwner);
   CommandOutcome out;
   out.SetsModified = true;
   out.Freed = HiddenHighestFirst(objects);
@@ -74,11 +76,12 @@ CommandOutcome SelectAll(std::span<const ObjectState> objects, std::span<const i
   return out;
 }
 
-EditMenuState EditMenuEnabling(std::span<const ObjectState> objects, std::span<const int> selectionList) {
+EditMenuState EditMenuEnabling(std::span<const ObjectState> objects, std::span<const int> selectionList,
+                               int handleOwner) {
   EditMenuState s;
   s.Undelete = std::any_of(objects.begin(), objects.end(), [](const ObjectState& o) { return !o.Visible; });
   s.SelectAll = std::any_of(objects.begin(), objects.end(), [](const ObjectState& o) { return o.Visible; });
-  s.Delete = !selectionList.empty();
+  s.Delete = !selectionList.empty() || Find(objects, handleOwner);
   return s;
 }
 

@@ -29,9 +29,11 @@ struct CommandOutcome {
 constexpr const char* kNothingToSelectMessage = "No labels, bitmaps or lines to select.";
 
 // Delete from the Edit menu or the Delete key: the listed objects are hidden
-// with Tag 3, the objects hidden before are freed, the list is emptied. An
-// object that only carries the handles is not listed and so stays.
-CommandOutcome DeleteSelection(std::span<const ObjectState> objects, std::span<const int> selectionList);
+// with Tag 3, the objects hidden before are freed, the list is emptied. With
+// nothing listed, the object that shows the handles (handleOwner, -1 none)
+// is the one deleted, as from its popup menu.
+CommandOutcome DeleteSelection(std::span<const ObjectState> objects, std::span<const int> selectionList,
+                               int handleOwner = -1);
 
 // Delete from an object's popup menu: the target is hidden with Tag 3, the
 // handles hidden, the listed objects lose their marks, the objects hidden
@@ -51,7 +53,8 @@ struct EditMenuState {
   bool SelectAll = true;
   friend bool operator==(const EditMenuState&, const EditMenuState&) = default;
 };
-EditMenuState EditMenuEnabling(std::span<const ObjectState> objects, std::span<const int> selectionList);
+EditMenuState EditMenuEnabling(std::span<const ObjectState> objects, std::span<const int> selectionList,
+                               int handleOwner = -1);
 
 // Carries the outcome out on the list: sets the changed Tags and Visible
 // flags, removes the freed objects and renumbers the indexes after each one,

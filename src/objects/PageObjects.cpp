@@ -177,6 +177,18 @@ void EraseLabel(Document& doc, int index) {
   RenumberKeyboardOrder(doc);
 }
 
+void KeepPaintedLine(LineRecord& r) {
+  if (r.Line == ltCustom) return;
+  LineShape s = LineShapeOf(r);
+  // The segment of a fixed kind does not depend on the zoom. A box that
+  // painting resizes is painted again, with its ends in the new box.
+  const TBounds before = s.Box;
+  ApplyPaint(s, PaintLine(s, 1.0f));
+  if (!(s.Box == before)) ApplyPaint(s, PaintLine(s, 1.0f));
+  r.Width = s.Box.Width, r.Height = s.Box.Height;
+  r.FromX = s.FromX, r.FromY = s.FromY, r.ToX = s.ToX, r.ToY = s.ToY;
+}
+
 void ZoomDocument(Document& doc, float newZoom, int ppi) {
   const float oldZoom = doc.ZoomFactor;
   const int p = ZoomPercent(newZoom), d = ZoomPercent(oldZoom);
@@ -194,6 +206,7 @@ void ZoomDocument(Document& doc, float newZoom, int ppi) {
     LineShape s = LineShapeOf(r);
     ZoomLineEnds(s, newZoom, oldZoom);
     r.FromX = s.FromX, r.FromY = s.FromY, r.ToX = s.ToX, r.ToY = s.ToY;
+    KeepPaintedLine(r);
   }
   doc.ZoomFactor = newZoom;
 }

@@ -64,6 +64,12 @@ void RenumberKeyboardOrder(Document& doc);
 void AppendLabel(Document& doc, LabelRecord label);
 void EraseLabel(Document& doc, int index);
 
+// What painting leaves in a line of a fixed kind: the end points it drew
+// with (on the stroke, where its handles go) and, for the horizontal and
+// vertical kinds, the box height or width from the pen. Custom lines keep
+// their ends.
+void KeepPaintedLine(LineRecord& r);
+
 // A zoom command on the document's objects: every record rescaled from the
 // zoom in force to newZoom (bounds through MulDiv by the percentages, label
 // fonts through their size in points, line ends through Round of the zoom

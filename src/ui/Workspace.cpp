@@ -164,7 +164,7 @@ void Workspace::FocusTopPanel() {
   if (frmMain && frmMain->pnlTop) frmMain->pnlTop->setFocus();
 }
 
-bool Workspace::PageHasSelection() const { return frmClock && !frmClock->SelectionList.empty(); }
+bool Workspace::PageHasSelection() const { return frmClock && frmClock->HasDeletableSelection(); }
 
 void Workspace::DeletePageSelection() {
   if (frmClock) frmClock->mniDeleteClick();

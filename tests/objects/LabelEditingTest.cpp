@@ -115,6 +115,24 @@ TEST_F(LabelEditing, KeysInALabelAreItsTextEvenWithObjectsSelected) {
   EXPECT_FALSE(Doc().Pictures[0].Visible);
 }
 
+TEST_F(LabelEditing, ALabelJustUnderTwoLinesHighKeepsShowingItsFirstLine) {
+  Document doc;
+  doc.Labels = {Label(50, 50, 150, 38)};
+  doc.Labels[0].Lines = {};
+  Load(doc);
+  page->Memo(0)->setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), "one");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClicks(QApplication::focusWidget(), "two");
+  EXPECT_EQ(page->Memo(0)->Editor()->verticalScrollBar()->value(), 0);
+  // A third line lies below the box: the text scrolls to the caret.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClicks(QApplication::focusWidget(), "three");
+  EXPECT_GT(page->Memo(0)->Editor()->verticalScrollBar()->value(), 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(page->Memo(0)->Editor()->verticalScrollBar()->value(), 0);
+}
+
 TEST_F(LabelEditing, TheWheelScrollsTextThatOverflowsItsLabelAndElseThePage) {
   Document doc;
   doc.Labels = {Label(50, 50, 100, 40), Label(50, 150, 100, 40)};

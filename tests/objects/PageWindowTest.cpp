@@ -103,6 +103,39 @@ TEST_F(PageWindow, DraggingALineEndRefitsTheLine) {
   EXPECT_EQ(l.Top + l.FromY, 100);
 }
 
+TEST_F(PageWindow, LinesOfTheFixedKindsOpenAsTheyArePainted) {
+  struct Case {
+    TLineType Kind;
+    TBounds Stored;
+    TBounds Shown;
+    TPoint From, To;
+  } cases[] = {
+      {ltHorizontal, {100, 100, 120, 50}, {100, 100, 120, 30}, {0, 14}, {119, 14}},
+      {ltVertical, {100, 100, 50, 120}, {100, 100, 30, 120}, {14, 0}, {14, 119}},
+      {ltTop, {100, 100, 120, 50}, {100, 100, 120, 50}, {0, 0}, {119, 0}},
+      {ltUpDiagonal, {100, 100, 120, 50}, {100, 100, 120, 50}, {0, 49}, {119, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Kind));
+    LineRecord r;
+    r.Left = c.Stored.Left, r.Top = c.Stored.Top, r.Width = c.Stored.Width, r.Height = c.Stored.Height;
+    r.Line = c.Kind;
+    r.Pen.Width = 3;
+    r.FromX = 5, r.FromY = 6, r.ToX = 40, r.ToY = 30;  // not where the kind draws
+    Document doc;
+    doc.Lines = {r};
+    Load(doc);
+    const LineRecord& l = Doc().Lines[0];
+    EXPECT_EQ((TBounds{l.Left, l.Top, l.Width, l.Height}), c.Shown);
+    EXPECT_EQ((TPoint{l.FromX, l.FromY}), c.From);
+    EXPECT_EQ((TPoint{l.ToX, l.ToY}), c.To);
+    // The end handles sit on the drawn stroke.
+    page->ShowHandles(0);
+    EXPECT_EQ(HandlePos(hdLineA), QPoint(l.Left + c.From.x - 4, l.Top + c.From.y - 4));
+    EXPECT_EQ(HandlePos(hdLineB), QPoint(l.Left + c.To.x - 4, l.Top + c.To.y - 4));
+  }
+}
+
 TEST_F(PageWindow, MovesStayOnThePage) {
   const QSize pagePx(ws.frmMain->PagePixelWidth, ws.frmMain->PagePixelHeight);
   struct Case {

@@ -192,8 +192,7 @@ TEST_F(GridWindow, StoredBlanksComeBackIntoTheMaskInPlace) {
   QTest::keyClick(Editor(), Qt::Key_Backspace);
   EXPECT_EQ(Editor()->displayText(), "__:__");
   EXPECT_EQ(Table().Row(1).Event.str(), "");
-  // The Delete key also runs the page's Delete, which marks the document.
-  EXPECT_TRUE(model.Modified());
+  EXPECT_FALSE(model.Modified());
 }
 
 // Characters that count as numbers but are no digits 0-9: a key of its own
@@ -378,8 +377,7 @@ TEST_F(GridWindow, TableCommandsWaitWhileABlockIsDragged) {
   EXPECT_EQ(Table().Row(180).Event.str(), "row 180");
   EXPECT_EQ(clipboard.Text(), "not table rows\r\n");
   EXPECT_TRUE(dialogs.Messages.empty());
-  // Only the page's Delete, which every Delete key runs, marks the document.
-  EXPECT_TRUE(model.Modified());
+  EXPECT_FALSE(model.Modified());
 
   // Released, the block is there for the commands.
   QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, bottom);
@@ -492,6 +490,38 @@ TEST_F(GridWindow, MenuShortcutsComeBeforeTheCellEditor) {
   QTest::keyClick(Editor(), Qt::Key_Home);
   QTest::keyClick(Editor(), Qt::Key_Delete);
   EXPECT_EQ(Table().Row(2).Event.str(), "ea");
+}
+
+TEST_F(GridWindow, DelInTheCellEditorLeavesThePageAlone) {
+  // A deleted picture (kept for Undelete) and a selected line on the page.
+  Document doc;
+  PictureRecord deleted;
+  deleted.Width = deleted.Height = 20, deleted.Tag = kTagDeleted, deleted.Visible = false;
+  doc.Pictures = {deleted};
+  LineRecord selected;
+  selected.Width = selected.Height = 40, selected.Tag = kTagMultiSelected;
+  doc.Lines = {selected};
+  model.ReplaceDocument(doc);
+  grid->activateWindow();
+
+  Click(3, 1);
+  QTest::keyClicks(Editor(), "Tea");
+  QTest::keyClick(Editor(), Qt::Key_Home);
+  QTest::keyClick(Editor(), Qt::Key_Delete);
+  EXPECT_EQ(Table().Row(1).Event.str(), "ea");
+  ASSERT_EQ(model.Doc().Pictures.size(), 1u);
+  EXPECT_TRUE(model.Doc().Lines[0].Visible);
+
+  // Elsewhere in the table window Del deletes the page's selection.
+  Grid()->HideEditor();
+  Viewport()->setFocus();
+  QTest::keyClick(Viewport(), Qt::Key_Delete);
+  EXPECT_TRUE(model.Doc().Pictures.empty());
+  ASSERT_EQ(model.Doc().Lines.size(), 1u);
+  EXPECT_FALSE(model.Doc().Lines[0].Visible);
+  // With nothing selected, nothing more goes: the line stays for Undelete.
+  QTest::keyClick(Viewport(), Qt::Key_Delete);
+  EXPECT_EQ(model.Doc().Lines.size(), 1u);
 }
 
 TEST_F(GridWindow, CtrlVPutsOrdinaryTextIntoTheOpenCellAndRowsInAsRows) {

@@ -100,6 +100,12 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     QCoreApplication::sendEvent(sideways ? sbrHoriz : sbrVert, &copy);
     return true;
   }
+  if (event->type() == QEvent::ShortcutOverride) {
+    // A shortcut finds its item enabled or not as the menu would show it now
+    // (Ctrl+Z right after a deletion), not as it was when last opened.
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && w->window() == this) mnuEditPopup();
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (w && w->window() == this) return KeyPreview(static_cast<QKeyEvent*>(event));

@@ -1,6 +1,7 @@
 #include "objects/ui/LabelEditor.h"
 
 #include <QPainter>
+#include <QScrollBar>
 
 #include "objects/ui/LabelText.h"
 
@@ -15,6 +16,21 @@ LabelEditor::LabelEditor(QWidget* parent) : QPlainTextEdit(parent) {
   // Text dragged from the table onto a label makes no new label, and it is
   // not typed into this one either.
   setAcceptDrops(false);
+  // The editor scrolls to the caret without a signal from its scroll bar.
+  connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int dy) {
+    if (dy != 0) KeepTextAtTop();
+  });
+}
+
+void LabelEditor::KeepTextAtTop() {
+  QScrollBar* bar = verticalScrollBar();
+  const int scrolled = bar->value();
+  if (pinning_ || scrolled == 0) return;
+  pinning_ = true;
+  bar->setValue(0);
+  // The caret's line below the box needs the scroll after all.
+  if (cursorRect().top() >= viewport()->height()) bar->setValue(scrolled);
+  pinning_ = false;
 }
 
 void LabelEditor::SetMarked(bool marked) {
@@ -29,6 +45,12 @@ void LabelEditor::paintEvent(QPaintEvent* event) {
   QPainter p(viewport());
   // Squares in the label's own coordinates; the viewport lies inside the frame.
   PaintSelectionMarks(p, size(), viewport()->mapTo(this, QPoint(0, 0)));
+}
+
+void LabelEditor::wheelEvent(QWheelEvent* event) {
+  pinning_ = true;
+  QPlainTextEdit::wheelEvent(event);
+  pinning_ = false;
 }
 
 void LabelEditor::focusOutEvent(QFocusEvent* event) {

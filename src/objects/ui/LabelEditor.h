@@ -4,7 +4,10 @@
 // menu or drops, with the label's text margin; the label sets its frame,
 // wrap, alignment and text, and it takes the font and colours from the
 // label. It paints the marks of a multi-selected label over its text and
-// tells the label when it loses the focus.
+// tells the label when it loses the focus. The text stays at its top while
+// the caret's line starts inside the box: a box a little less than two lines
+// high shows its first line and what fits of the second, as it does on paper.
+// The wheel scrolls the text freely.
 #include <QPlainTextEdit>
 #include <functional>
 
@@ -21,7 +24,11 @@ class LabelEditor : public QPlainTextEdit {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
+  void KeepTextAtTop();
+
   bool marked_ = false;
+  bool pinning_ = false;  // the scroll is not the caret's: leave it
 };

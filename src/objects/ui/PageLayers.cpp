@@ -155,7 +155,16 @@ THandlePanel::THandlePanel(THandle handle, QWidget* parent) : QWidget(parent), H
   hide();
 }
 
+void THandlePanel::SetVanished(bool vanished) {
+  if (vanished == vanished_) return;
+  vanished_ = vanished;
+  update();
+}
+
+void THandlePanel::hideEvent(QHideEvent*) { vanished_ = false; }
+
 void THandlePanel::paintEvent(QPaintEvent*) {
+  if (vanished_) return;
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
   if (kHandleLooks[Handle].WhiteFrame) {

@@ -64,6 +64,10 @@ class THandlePanel : public QWidget {
   THandlePanel(THandle handle, QWidget* parent);
   const THandle Handle;
   int Tag = -1;  // the component index of the object it serves
+  // A vanished handle paints nothing and stays on, with the mouse grab of a
+  // drag that began on it; showing or hiding it brings it back.
+  void SetVanished(bool vanished);
+  bool Vanished() const { return vanished_; }
   std::function<void(THandlePanel*, QMouseEvent*)> OnMouseDown, OnMouseMove, OnMouseUp;
 
  protected:
@@ -71,6 +75,10 @@ class THandlePanel : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  bool vanished_ = false;
 };
 
 // A cursor id as the screen shows it.

@@ -280,8 +280,12 @@ void TClockMemo::focusInEvent(QFocusEvent* event) {
 }
 
 void TClockMemo::EditorLostFocus(QFocusEvent* event) {
-  // A popup of the label's own takes the focus only for a moment.
-  if (event->reason() == Qt::PopupFocusReason) return;
+  // The focus that goes to a menu, a popup or another window (a file
+  // dialog of Save As) comes back to the label: it stays in its mode, and
+  // the document saved meanwhile keeps the mode as well.
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason || reason == Qt::ActiveWindowFocusReason)
+    return;
   if (TextEditing()) {
     SetMode(crHandMove);
     if (OnModeChanged) OnModeChanged(crHandMove);

@@ -76,7 +76,9 @@ class TfrmClock : public QWidget {
   int HandleOwner() const { return handleOwner_; }
 
   // --- object commands ---
+  // Delete: the objects selected together, or the one that shows handles.
   void mniDeleteClick();
+  bool HasDeletableSelection() const;
   void mniUndeleteClick();
   void mniSelectAllClick();
   // Delete from the popup menu of the target object.
@@ -134,6 +136,8 @@ class TfrmClock : public QWidget {
   PageFrame Frame() const;
   QPoint CursorPosition(QPoint screen) const;
   void ApplyView(const DragView& view);
+  void DragMouseMove(QPoint screen);
+  void DragMouseUp(Qt::MouseButton button, QPoint screen);
   void FinishDrag(QPoint screen);
   void ApplyEdit(const DragEdit& edit);
   void MakeLabel(const TBounds& viewBox);

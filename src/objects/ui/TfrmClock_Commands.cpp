@@ -14,9 +14,12 @@ void TfrmClock::RunCommand(const CommandOutcome& outcome) {
 }
 
 void TfrmClock::mniDeleteClick() {
+  const int owner = handleOwner_;
   HideHandles();
-  RunCommand(DeleteSelection(ObjectStatesOf(Doc()), SelectionList));
+  RunCommand(DeleteSelection(ObjectStatesOf(Doc()), SelectionList, owner));
 }
+
+bool TfrmClock::HasDeletableSelection() const { return !SelectionList.empty() || handleOwner_ >= 0; }
 
 void TfrmClock::DeletePopupTarget() {
   RunCommand(DeleteTarget(ObjectStatesOf(Doc()), SelectionList, PopupTarget));
@@ -43,4 +46,6 @@ void TfrmClock::mniUndeleteClick() { RunCommand(Undelete(ObjectStatesOf(Doc()), 
 
 void TfrmClock::mniSelectAllClick() { RunCommand(SelectAll(ObjectStatesOf(Doc()), SelectionList)); }
 
-EditMenuState TfrmClock::EditMenu() const { return EditMenuEnabling(ObjectStatesOf(Doc()), SelectionList); }
+EditMenuState TfrmClock::EditMenu() const {
+  return EditMenuEnabling(ObjectStatesOf(Doc()), SelectionList, handleOwner_);
+}

@@ -2,6 +2,7 @@
 // the handles' drags and dropping table text. Each press starts one drag of
 // the PageDrag state, each move updates it, the release finishes it and the
 // edit it returns goes to the document.
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QTimer>
@@ -45,7 +46,9 @@ void TfrmClock::ApplyView(const DragView& view) {
   }
   // The band's edge scrolling: the scroll bars shift the children.
   if (view.Scroll.Horz || view.Scroll.Vert) ws_.ScrollPageStep(view.Scroll.Horz, view.Scroll.Vert);
-  if (view.HiddenHandle) Handles[*view.HiddenHandle]->hide();
+  // The dragged handle vanishes but stays on: hidden, it would lose the
+  // mouse grab it holds, and the rest of the drag with it.
+  if (view.HiddenHandle) Handles[*view.HiddenHandle]->SetVanished(true);
   // Nothing on the page changes under a move or a resize until the release.
   if ((view.Kind == DragKind::Move || view.Kind == DragKind::Resize) && !overlay_->HasStill()) {
     overlay_->Show({});
@@ -58,10 +61,12 @@ int TfrmClock::TextHeight(const FontRecord& font) const { return QFontMetrics(Fo
 
 void TfrmClock::FormMouseDown(Qt::MouseButton button, QPoint screen) {
   if (button == Qt::RightButton) return;
-  // Every label leaves text-editing mode.
+  // Every label leaves text-editing mode, and a label that has the keyboard
+  // focus gives it up: keys such as Delete then act on the page's objects.
   if (ws_.model)
     for (size_t i = 0; i < memos_.size(); ++i)
       if (memos_[i]->TextEditing()) ws_.model->SetLabelCursor(static_cast<int>(i), crHandMove);
+  if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) ws_.FocusTopPanel();
   lastScreen_ = screen;
   const PageFrame frame = Frame();
   if (ws_.PageTool() == TToolMode::Line) {
@@ -80,12 +85,25 @@ void TfrmClock::FormMouseDown(Qt::MouseButton button, QPoint screen) {
   edgeTimer_->start();
 }
 
-void TfrmClock::FormMouseMove(QPoint screen) {
-  if (drag_.Kind() != DragKind::Band && drag_.Kind() != DragKind::RubberLine) return;
-  if (screen == lastScreen_) return;
+void TfrmClock::DragMouseMove(QPoint screen) {
+  // Whichever widget the pointer is over, a move feeds the drag under way.
+  if (drag_.Kind() == DragKind::None || screen == lastScreen_) return;
   lastScreen_ = screen;
   ApplyView(drag_.Update({screen.x(), screen.y()}));
 }
+
+void TfrmClock::DragMouseUp(Qt::MouseButton button, QPoint screen) {
+  ReleaseCursor();
+  if (button == Qt::RightButton) return;
+  // Bands and rubber lines end with any button but the right one; a move, a
+  // resize and a line end with the left button that started them.
+  const DragKind kind = drag_.Kind();
+  if (kind == DragKind::None) return;
+  if (button != Qt::LeftButton && kind != DragKind::Band && kind != DragKind::RubberLine) return;
+  FinishDrag(screen);
+}
+
+void TfrmClock::FormMouseMove(QPoint screen) { DragMouseMove(screen); }
 
 void TfrmClock::EdgeScrollTick() {
   if (drag_.Kind() != DragKind::Band) {
@@ -100,12 +118,7 @@ void TfrmClock::EdgeScrollTick() {
   if (v.Scroll.Horz || v.Scroll.Vert) ApplyView(v);
 }
 
-void TfrmClock::FormMouseUp(Qt::MouseButton button, QPoint screen) {
-  ReleaseCursor();
-  if (button == Qt::RightButton) return;
-  if (drag_.Kind() != DragKind::Band && drag_.Kind() != DragKind::RubberLine) return;
-  FinishDrag(screen);
-}
+void TfrmClock::FormMouseUp(Qt::MouseButton button, QPoint screen) { DragMouseUp(button, screen); }
 
 void TfrmClock::OpenPopup(int component, QPoint screen) {
   const auto ref = RefOf(Doc(), component);
@@ -142,17 +155,9 @@ void TfrmClock::ObjectMouseDown(int component, Qt::MouseButton button, Qt::Mouse
   ApplyView(start.View);
 }
 
-void TfrmClock::ObjectMouseMove(int, QPoint screen) {
-  if (drag_.Kind() != DragKind::Move || screen == lastScreen_) return;
-  lastScreen_ = screen;
-  ApplyView(drag_.Update({screen.x(), screen.y()}));
-}
+void TfrmClock::ObjectMouseMove(int, QPoint screen) { DragMouseMove(screen); }
 
-void TfrmClock::ObjectMouseUp(int, Qt::MouseButton button, QPoint screen) {
-  ReleaseCursor();
-  if (button != Qt::LeftButton || drag_.Kind() != DragKind::Move) return;
-  FinishDrag(screen);
-}
+void TfrmClock::ObjectMouseUp(int, Qt::MouseButton button, QPoint screen) { DragMouseUp(button, screen); }
 
 void TfrmClock::HandleMouseDown(THandlePanel* handle, Qt::MouseButton button, QPoint screen, QPoint inHandle) {
   if (button != Qt::LeftButton) return;
@@ -174,18 +179,9 @@ void TfrmClock::HandleMouseDown(THandlePanel* handle, Qt::MouseButton button, QP
   surface_->update();  // the line is hidden while its end is dragged
 }
 
-void TfrmClock::HandleMouseMove(QPoint screen) {
-  if ((drag_.Kind() != DragKind::Resize && drag_.Kind() != DragKind::LineEnd) || screen == lastScreen_) return;
-  lastScreen_ = screen;
-  ApplyView(drag_.Update({screen.x(), screen.y()}));
-}
+void TfrmClock::HandleMouseMove(QPoint screen) { DragMouseMove(screen); }
 
-void TfrmClock::HandleMouseUp(Qt::MouseButton button, QPoint screen) {
-  ReleaseCursor();
-  if (button != Qt::LeftButton) return;
-  if (drag_.Kind() != DragKind::Resize && drag_.Kind() != DragKind::LineEnd) return;
-  FinishDrag(screen);
-}
+void TfrmClock::HandleMouseUp(Qt::MouseButton button, QPoint screen) { DragMouseUp(button, screen); }
 
 void TfrmClock::FinishDrag(QPoint screen) {
   edgeTimer_->stop();

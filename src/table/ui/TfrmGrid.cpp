@@ -353,9 +353,11 @@ bool TfrmGrid::eventFilter(QObject* watched, QEvent* event) {
     // Del also deletes the objects selected on the page, and goes on to the
     // grid or the editor. A key that the grid leaves unused travels on up to
     // its parents, and through this filter again: only the widget that got it
-    // first runs the page's Delete.
+    // first runs the page's Delete. In the cell editor Del only erases: a
+    // Delete with nothing selected would free the page's deleted objects.
     QWidget* receiver = focusWidget() ? focusWidget() : this;
-    if (watched == receiver) ws_.DeleteSelectedObjects();
+    if (watched == receiver && receiver != DrawGrid1->InplaceEditor() && ws_.PageHasSelection())
+      ws_.DeleteSelectedObjects();
   }
   return false;
 }
