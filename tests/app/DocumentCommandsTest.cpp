@@ -269,7 +269,7 @@ TEST_F(DocumentCommands, OpenLaysOutEveryCustomLineFromItsSlantAtTheZoomInForce)
       {2.0f, slLeftToRight, ltCustom, 1, {8, 8}, {192, 92}},
       {1.0f, slLeftToRight, ltCustom, 21, {10, 10}, {190, 90}},  // a thick pen's margin
       {0.8f, slLeftToRight, ltCustom, 1, {4, 4}, {196, 96}},     // no zoom step: the zoom of before
-      {1.0f, slLeftToRight, ltTop, 1, {0, 0}, {0, 0}},           // a fixed kind keeps its ends
+      {1.0f, slLeftToRight, ltTop, 1, {0, 0}, {199, 0}},         // a fixed kind: the ends it is painted with
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " slant " << int(c.slant) << " kind " << int(c.kind));
