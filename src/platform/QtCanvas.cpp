@@ -133,7 +133,15 @@ PixelInk QtCanvas::BrushInk(const TBrush& brush, TPenMode mode) {
 // Vector outputs get the lines themselves, which print and scale as lines
 // do; the classic 8 x 8 pixels stay the pattern of the screen's controls.
 QPainterPath QtCanvas::HatchArea(const QPainterPath& figure) const {
-  const QRectF b = figure.boundingRect().adjusted(-1, -1, 1, 1);
+  // Only the lines the device shows: a dial far larger than the page costs
+  // what the page costs.
+  // (A recording has no size of its own.)
+  const QPaintDevice* device = painter_->device();
+  QRectF b = figure.boundingRect();
+  if (device->devType() != QInternal::Picture)
+    b &= painter_->worldTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+  b.adjust(-1, -1, 1, 1);
+  if (b.width() <= 2 || b.height() <= 2) return {};
   const double ox = BrushOrigin.x, oy = BrushOrigin.y, P = Hatch.Size;
   const HatchStripes stripes = HatchStripesOf(Brush.Style, Hatch);
   QPainterPath area;

@@ -95,6 +95,24 @@ TEST(PageOutput, ASmoothPngBlendsItsEdgesAndScalesItsHatches) {
             Decoded(*ExportPngBytes(doc, 400, 96).Bytes, "PNG").convertToFormat(QImage::Format_RGB32));
 }
 
+// A page shows a small part of a dial far larger than itself: the printed
+// hatches cost what the page holds, not what the dial would.
+TEST(PageOutput, APrintedHatchIsDrawnOnlyWhereThePageIs) {
+  const auto pdfSize = [](double diameter) {
+    Document doc;
+    doc.Clock.Diameter = diameter;
+    const auto minute = [](int m) { return (m % 60 < 10 ? "0" : "") + std::to_string(m % 60) + ":00"; };
+    for (int i = 1; i <= 12; ++i)
+      doc.Table.Row(i) =
+          MakeRow(minute(5 * i - 5).c_str(), minute(5 * i).c_str(), "", {RGBColor(255, 0, 0), bsDiagCross});
+    const OutputBytes pdf = PagePdfBytes(doc, 96);
+    return pdf.Bytes ? pdf.Bytes->size() : -1;
+  };
+  const qsizetype pageSized = pdfSize(50), huge = pdfSize(1000);
+  ASSERT_GT(pageSized, 0);
+  EXPECT_LT(huge, 2 * pageSized);
+}
+
 TEST(PageOutput, SvgAndPdfAreMade) {
   const OutputBytes svg = ExportSvgBytes(Day(), 100, 96);
   ASSERT_TRUE(svg.Bytes);
