@@ -17,6 +17,7 @@ packages=(
   libdeflate-dev               # PNG export: compresses several times faster than zlib, and smaller
   optipng                      # the file-size yardstick of bench/png_export_bench.sh
   xvfb xdotool imagemagick x11-utils  # end-to-end tests in a real X server
+  xclip                        # ... putting spreadsheet text on the clipboard as another program does
   openbox wmctrl               # ... under a real window manager, as users run it
   clang-format                 # the house style, checked by .ci/run
   poppler-utils                # PDF pages rendered to pictures in the output tests

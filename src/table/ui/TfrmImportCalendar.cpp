@@ -13,7 +13,8 @@
 
 TfrmImportCalendar::TfrmImportCalendar(const QString& fileName, TimeScale scale, QDate day, QTime from, QWidget* parent)
     : TDialog(parent), scale_(scale) {
-  setWindowTitle(QStringLiteral("Import Calendar"));
+  setWindowTitle(QStringLiteral("Calendar Day"));
+  setMinimumWidth(360);
   lblFile = new QLabel(QFileInfo(fileName).fileName(), this);
   edtDay = new QDateEdit(day, this);
   edtDay->setCalendarPopup(true);

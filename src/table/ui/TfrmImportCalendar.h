@@ -1,5 +1,5 @@
 #pragma once
-// The Import Calendar dialog: which day of a calendar file goes into the
+// The Calendar Day dialog of File > Import Calendar: which day of a calendar file goes into the
 // table, and where the 12-hour and 60-minute dials begin.
 #include <QDate>
 #include <QTime>
