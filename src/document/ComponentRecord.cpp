@@ -205,7 +205,7 @@ void WritePicturePayload(ByteWriter& w, const PictureData& p) {
     case ImageClass::Icon:
     case ImageClass::None: break;
   }
-  w.Raw(p.Data);
+  w.Raw(p.Data.str());
   w.Raw(p.Trailer);
   w.PatchI32(countAt, static_cast<std::int32_t>(w.Size() - countAt - 4));
 }

@@ -2,6 +2,8 @@
 // Everything one document holds, with no window in sight: what the file
 // stores, what the windows show and edit, and what printing, export and the
 // command line draw from.
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "clock/ClockSettings.h"
@@ -21,4 +23,11 @@ struct Document {
   std::vector<PictureRecord> Pictures;
   std::vector<LineRecord> Lines;
   EventTable Table;
+  // The zoom is compared by its bits, so that a document equals its copy
+  // whatever value its file gave the zoom.
+  friend bool operator==(const Document& a, const Document& b) {
+    return std::bit_cast<std::uint32_t>(a.ZoomFactor) == std::bit_cast<std::uint32_t>(b.ZoomFactor) &&
+           a.Page == b.Page && a.Clock == b.Clock && a.Labels == b.Labels && a.Pictures == b.Pictures &&
+           a.Lines == b.Lines && a.Table == b.Table;
+  }
 };

@@ -10,6 +10,7 @@
 
 #include "core/CursorIds.h"
 #include "core/GdiTypes.h"
+#include "core/SharedBytes.h"
 #include "document/LineTypes.h"
 
 // Enumerations in the ordinal order of the names their records use.
@@ -88,9 +89,10 @@ enum class ImageClass : std::uint8_t { None, Bitmap, Jpeg, Metafile, Icon };
 struct PictureData {
   ImageClass Class = ImageClass::None;  // None: no image the program can show
   // The complete image file as stored: a Windows bitmap file, a JPEG file, an
-  // enhanced or placeable metafile, an icon file. Kept byte for byte. For a
-  // class the program does not know, every byte after the class name.
-  std::string Data;
+  // enhanced or placeable metafile, an icon file. Kept byte for byte, and
+  // shared by every copy of the record. For a class the program does not
+  // know, every byte after the class name.
+  SharedBytes Data;
   // What a stored picture held besides: its class name as spelt there (empty:
   // the program's own name for Class), and bytes after the image that its
   // class does not account for. Both are written back as read.

@@ -3,6 +3,11 @@
 // named after the operation it carries out, and each mutator announces what
 // it changed with one signal, so that the windows, which are views of the
 // document, redraw themselves instead of being pushed by each other.
+//
+// Each change of the document's content is a step of the undo history, with
+// a name for the menu; Modified follows the history back to the state last
+// saved or opened. What the page shows only while the user works (the marks
+// of a band selection, a label's typing mode) and the zoom are no steps.
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -12,6 +17,7 @@
 #include <vector>
 
 #include "document/Document.h"
+#include "editor/UndoHistory.h"
 #include "objects/ChartLabels.h"
 #include "objects/LineGeometry.h"
 #include "objects/ObjectCommands.h"
@@ -58,8 +64,9 @@ class DocumentModel : public QObject {
   void StoreCell(int row, EventField field, std::string_view text);
   // The colour dialog's OK: rowsChanged(row, row), Modified.
   void SetRowColors(int row, const TBrush& foreground, TColor background);
-  // Cut and Delete: rowsChanged(top, 180), Modified.
-  void DeleteRows(int top, int bottom);
+  // Cut and Delete (the step's name says which): rowsChanged(top, 180),
+  // Modified.
+  void DeleteRows(int top, int bottom, const std::string& stepName = "Delete");
   // Paste of clipboard text at row `at`, row lines or spreadsheet text
   // (PasteTableText), times read on the document's scale: rowsChanged(at,
   // 180) and Modified when the text held at least one row. A bad line
@@ -128,12 +135,47 @@ class DocumentModel : public QObject {
   // Which command made the label or line of this index (None: the user's).
   ChartPart LabelMadeBy(int label) const;
   ChartPart LineMadeBy(int line) const;
+  // A label made from table text dropped on the page: as AddLabel, and
+  // Modified, since no tool marked the document first.
+  int DropLabel(const LabelRecord& label);
   // A zoom command: every object rescaled, then the zoom in force;
   // pageZoomed(new, old percent), objectsChanged, zoomChanged. Modified
   // unchanged.
   void ZoomTo(float zoom, int pixelsPerInch);
 
+  // --- undo ---
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  // "Typing", "Paste", "Move", ...: the step Undo or Redo would act on.
+  QString UndoName() const { return QString::fromStdString(history_.UndoName()); }
+  QString RedoName() const { return QString::fromStdString(history_.RedoName()); }
+  // The document as it was before the newest step, or again as it was after
+  // the step last undone: each part that differs is announced with its own
+  // signal, as its mutator would. Modified follows.
+  void Undo();
+  void Redo();
+  // The end of typing into one cell or label: the next keystroke there
+  // starts a step of its own.
+  void EndTyping() { history_.Seal(); }
+  const UndoHistory& History() const { return history_; }
+
   // --- the document's state ---
+  // Commands that count as changes of the document without changing its
+  // content: the document is marked Modified until it is next saved, opened
+  // or new, whatever is undone meanwhile.
+  enum class MarkingCommand {
+    ObjectToolChosen,    // the label or line tool: the object it makes follows
+    PictureCommand,      // Insert Picture or a picture's new image, even when cancelled
+    ObjectLookAccepted,  // a label or line dialog's OK, with or without objects to restyle
+    UnchangedContent,    // a marking mutator that left the content as it was
+  };
+  void MarkChanged(MarkingCommand why);
+  // The document was written to its file: this is the saved state.
+  void MarkSaved();
+  // The user has agreed to close the document as it stands: nothing is left
+  // to ask about.
+  void ForgetChanges() { MarkSaved(); }
+  // True: as MarkChanged; false: as MarkSaved.
   void SetModified(bool modified);
   void SetDocumentFileName(const QString& path);
 
@@ -159,15 +201,33 @@ class DocumentModel : public QObject {
   void fileNameChanged(const QString& path);
   // ReplaceDocument has announced every part of the new document.
   void documentReplaced();
+  // A step was recorded, undone or redone: the Undo and Redo items follow.
+  void historyChanged();
 
  private:
+  // The document before a change with this merge key (empty: a step of its
+  // own), or nothing when the change joins the newest step.
+  std::optional<HistoryState> Before(const std::string& mergeKey = {}) const;
+  // The change just made to doc_ is a step of the history.
+  void Record(const std::string& name, std::optional<HistoryState> before, bool marks = true,
+              const std::string& mergeKey = {});
+  void UpdateModified();
+  int AddLabelStep(const LabelRecord& label, const std::string& stepName, bool marks);
+  HistoryState State() const { return {doc_, labelMakers_, lineMakers_}; }
+  // Puts a state of the history in place and announces every part in which
+  // the document differs from the one it replaces.
+  void Restore(HistoryState state);
+  void NewHistory();
+
   Document doc_;
   // The command that made each label and line, in step with doc_'s Labels
   // and Lines (never stored; a loaded document's objects are all the
   // user's).
   std::vector<ChartPart> labelMakers_;
   std::vector<ChartPart> lineMakers_;
+  UndoHistory history_;
   bool replacing_ = false;
   bool modified_ = false;
+  bool markedWithoutStep_ = false;
   QString fileName_;
 };

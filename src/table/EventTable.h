@@ -62,6 +62,7 @@ class EventTable {
   void InsertRows(int at, int count);
   // Every row becomes other's; the current row and the selection stay.
   void TakeRows(EventTable&& other) { rows_ = std::move(other.rows_); }
+  friend bool operator==(const EventTable&, const EventTable&) = default;
 
  private:
   std::array<EventRow, kEventRowCount> rows_;

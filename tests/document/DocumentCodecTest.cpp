@@ -10,17 +10,8 @@
 #include "ByteStrings.h"
 #include "document/ComponentRecord.h"
 
-// Everything a file holds is equal; the table's cursor and selection are not
-// part of it.
-static bool operator==(const Document& a, const Document& b) {
-  if (std::bit_cast<std::uint32_t>(a.ZoomFactor) != std::bit_cast<std::uint32_t>(b.ZoomFactor)) return false;
-  if (!(a.Page == b.Page && a.Clock == b.Clock && a.Labels == b.Labels && a.Pictures == b.Pictures &&
-        a.Lines == b.Lines))
-    return false;
-  for (int r = 1; r <= kEventRowCount; ++r)
-    if (!(a.Table.Row(r) == b.Table.Row(r))) return false;
-  return true;
-}
+// Documents compare as everything a file holds (Document.h); the table's
+// cursor and selection are not part of them.
 
 namespace {
 

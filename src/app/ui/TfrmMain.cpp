@@ -48,7 +48,7 @@ int TfrmMain::PixelsPerInch() const { return logicalDpiX(); }
 
 void TfrmMain::FormCreate() {
   if (ws_.model) {
-    ws_.model->SetModified(false);
+    ws_.model->MarkSaved();
     ws_.model->SetDocumentFileName({});
     if (ws_.services.settings) ws_.model->TakeStartupPage(ReadPagePreferences(*ws_.services.settings));
   }

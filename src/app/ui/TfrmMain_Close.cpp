@@ -26,7 +26,7 @@ bool TfrmMain::SaveQuestion() {
 
 bool TfrmMain::CloseQuery() {
   if (!SaveQuestion()) return false;
-  if (ws_.model) ws_.model->SetModified(false);
+  if (ws_.model) ws_.model->ForgetChanges();
   Closing = true;
   return true;
 }

@@ -62,7 +62,7 @@ void TfrmMain::btnBitmapClick() {
   // Insert Picture is a command, not a tool: the Select tool is back before
   // the picture-open dialog comes up. The document counts as changed even if
   // the user then cancels.
-  if (ws_.model) ws_.model->SetModified(true);
+  if (ws_.model) ws_.model->MarkChanged(DocumentModel::MarkingCommand::PictureCommand);
   ToolDone();
   ws_.InsertPictureFromFile();
 }

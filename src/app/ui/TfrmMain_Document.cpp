@@ -34,7 +34,7 @@ bool TfrmMain::WriteDocument(const QString& path) {
     if (ws_.services.dialogs) ws_.services.dialogs->ShowError(this, *failure);
     return false;
   }
-  ws_.model->SetModified(false);
+  ws_.model->MarkSaved();
   if (MruList) MruList->Add(ws_.model->DocumentFileName());
   return true;
 }

@@ -39,11 +39,11 @@ void TfrmMain::ChooseTool(TToolMode mode) {
   ToolMode = mode;
   switch (mode) {
     case TToolMode::Label:
-      if (ws_.model) ws_.model->SetModified(true);
+      if (ws_.model) ws_.model->MarkChanged(DocumentModel::MarkingCommand::ObjectToolChosen);
       ws_.SetPageCursor(crText);
       break;
     case TToolMode::Line:
-      if (ws_.model) ws_.model->SetModified(true);
+      if (ws_.model) ws_.model->MarkChanged(DocumentModel::MarkingCommand::ObjectToolChosen);
       ws_.SetPageCursor(crPencil);
       break;
     default: ws_.SetPageCursor(crDefault); break;

@@ -23,7 +23,7 @@ std::optional<ChosenPicture> ReadPictureFile(const QString& path, QString* error
   const Picture& p = *read.Value;
   ChosenPicture chosen;
   chosen.Data.Class = ImageClassFromName(p.ImageClass.toStdString());
-  chosen.Data.Data.assign(p.Bytes.constData(), static_cast<size_t>(p.Bytes.size()));
+  chosen.Data.Data = std::string(p.Bytes.constData(), static_cast<size_t>(p.Bytes.size()));
   chosen.NaturalSize = {p.NaturalSize.width(), p.NaturalSize.height()};
   return chosen;
 }
@@ -38,7 +38,7 @@ std::optional<ChosenPicture> ChoosePicture(Dialogs& dialogs, QWidget* parent) {
 }
 
 std::optional<int> InsertPictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent, QPoint scroll) {
-  model.SetModified(true);
+  model.MarkChanged(DocumentModel::MarkingCommand::PictureCommand);
   std::optional<ChosenPicture> chosen = ChoosePicture(dialogs, parent);
   if (!chosen) return std::nullopt;
   PictureRecord picture = NewPictureRecord(std::move(chosen->Data), chosen->NaturalSize, model.Doc().ZoomFactor);
@@ -52,7 +52,7 @@ bool ReplacePictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* par
   if (index < 0 || static_cast<size_t>(index) >= model.Doc().Pictures.size()) return false;
   const std::optional<QString> path = dialogs.OpenPictureFileName(parent, PictureDialogOptions());
   if (!path) return false;
-  model.SetModified(true);
+  model.MarkChanged(DocumentModel::MarkingCommand::PictureCommand);
   QString error;
   std::optional<ChosenPicture> chosen = ReadPictureFile(*path, &error);
   if (!chosen) {

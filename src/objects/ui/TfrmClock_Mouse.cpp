@@ -279,9 +279,8 @@ void TfrmClock::FormDragDrop(const QString& text, QPoint at) {
   r.Top = Saturate32(std::int64_t{at.y()} + scroll_.y());
   r.Width = margin + fm.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(bytes)) + QLatin1Char(' '));
   r.Height = margin + fm.height();
-  const int c = ws_.model->AddLabel(r);
   // A dropped label is a change of the document like any other: unmarked,
   // closing would drop it without asking.
-  ws_.model->SetModified(true);
+  const int c = ws_.model->DropLabel(r);
   ShowHandles(c);
 }

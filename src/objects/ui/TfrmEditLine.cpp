@@ -98,7 +98,7 @@ void TLineDialog::btnHelpClick() {
 }
 
 void TLineDialog::btnOkClick() {
-  if (ws_.model) ws_.model->SetModified(true);
+  if (ws_.model) ws_.model->MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
   accept();
 }
 
@@ -126,7 +126,7 @@ std::optional<LineStyle> TfrmEditLine::Execute(const LineStyle& current) {
 
 void TfrmEditLine::btnOkClick() {
   if (ws_.model) {
-    ws_.model->SetModified(true);
+    ws_.model->MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
     const std::vector<int> selected = ws_.SelectedLines();
     if (!selected.empty()) ws_.model->SetLineStyle(selected, Sample());
   }

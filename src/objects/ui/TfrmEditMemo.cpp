@@ -150,7 +150,7 @@ void TLabelDialog::btnHelpClick() {
 }
 
 void TLabelDialog::btnOkClick() {
-  if (ws_.model) ws_.model->SetModified(true);
+  if (ws_.model) ws_.model->MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
   accept();
 }
 
@@ -172,7 +172,7 @@ void TfrmEditMemo::Execute() {
 
 void TfrmEditMemo::btnOkClick() {
   if (ws_.model) {
-    ws_.model->SetModified(true);
+    ws_.model->MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
     // The labels selected on the page take the look at once, sized for the
     // zoom in force.
     const std::vector<int> selected = ws_.SelectedLabels();

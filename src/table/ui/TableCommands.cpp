@@ -61,13 +61,13 @@ void TableCopy(Workspace& ws) {
   ws.frmGrid->RepaintGrid();
 }
 
-void TableDelete(Workspace& ws) {
+void TableDelete(Workspace& ws, const std::string& stepName) {
   if (!ws.frmGrid || !ws.model) return;
   const TableViewState& v = ws.frmGrid->View();
   if (!HasBlock(v)) return;
   // The editor would otherwise keep the text of the row that moved away.
   ws.frmGrid->HideEditor();
-  ws.model->DeleteRows(v.SelectionTop, v.SelectionBottom);
+  ws.model->DeleteRows(v.SelectionTop, v.SelectionBottom, stepName);
   ShowEditorKeepingRows(*ws.frmGrid);
   ws.frmGrid->RepaintGrid();
 }
@@ -75,7 +75,7 @@ void TableDelete(Workspace& ws) {
 void TableCut(Workspace& ws) {
   if (!ws.frmGrid || !ws.services.clipboard || !HasBlock(ws.frmGrid->View())) return;
   TableCopy(ws);
-  TableDelete(ws);
+  TableDelete(ws, "Cut");
 }
 
 bool TablePasteAvailable(Workspace& ws) { return ws.services.clipboard && ws.services.clipboard->HasText(); }

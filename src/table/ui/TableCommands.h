@@ -4,6 +4,7 @@
 // redraws the clock and repaints the grid as the command requires.
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "ui/Workspace.h"
 
@@ -14,7 +15,7 @@ class EventTable;
 void TableCut(Workspace& ws);
 void TableCopy(Workspace& ws);
 void TablePaste(Workspace& ws);
-void TableDelete(Workspace& ws);
+void TableDelete(Workspace& ws, const std::string& stepName = "Delete");
 // True when the clipboard holds text (the Paste item's enabling).
 bool TablePasteAvailable(Workspace& ws);
 

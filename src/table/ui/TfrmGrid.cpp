@@ -244,6 +244,8 @@ bool TfrmGrid::DrawGrid1SelectCell(int col, int row) {
   blockDrag_.ForgetRows();
   DrawGrid1->InvalidateCell(0, view_.CurrentRow);
   const bool allowed = col >= 1 && col <= 3;
+  // The cell left behind is committed: typing anywhere now is a new step.
+  if (ws_.model) ws_.model->EndTyping();
   ws_.DrawClock();
   if (!DrawGrid1->EditorMode()) DrawGrid1->ShowEditor();
   return allowed;
