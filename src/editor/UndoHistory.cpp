@@ -81,31 +81,23 @@ const std::string& UndoHistory::NoName() {
 const std::string& UndoHistory::UndoName() const { return undo_.empty() ? NoName() : undo_.back().Name; }
 const std::string& UndoHistory::RedoName() const { return redo_.empty() ? NoName() : redo_.back().Name; }
 
-HistoryState UndoHistory::Undo(HistoryState current) {
-  Step s = std::move(undo_.back());
-  undo_.pop_back();
+template <typename From, typename To>
+HistoryState UndoHistory::Cross(From& from, To& to, HistoryState current) {
+  Step s = std::move(from.back());
+  from.pop_back();
   bytes_ -= s.Bytes;
   Step back{s.Name, std::move(current), currentId_, s.Marks, 0};
   back.Bytes = DocumentFootprint(back.State.Doc, s.State.Doc);
   bytes_ += back.Bytes;
-  redo_.push_back(std::move(back));
+  to.push_back(std::move(back));
   currentId_ = s.StateId;
   joinable_ = false;
   return std::move(s.State);
 }
 
-HistoryState UndoHistory::Redo(HistoryState current) {
-  Step s = std::move(redo_.back());
-  redo_.pop_back();
-  bytes_ -= s.Bytes;
-  Step back{s.Name, std::move(current), currentId_, s.Marks, 0};
-  back.Bytes = DocumentFootprint(back.State.Doc, s.State.Doc);
-  bytes_ += back.Bytes;
-  undo_.push_back(std::move(back));
-  currentId_ = s.StateId;
-  joinable_ = false;
-  return std::move(s.State);
-}
+HistoryState UndoHistory::Undo(HistoryState current) { return Cross(undo_, redo_, std::move(current)); }
+
+HistoryState UndoHistory::Redo(HistoryState current) { return Cross(redo_, undo_, std::move(current)); }
 
 void UndoHistory::MarkSaved() {
   savedId_ = currentId_;

@@ -86,6 +86,9 @@ class UndoHistory {
     std::size_t Bytes = 0;
   };
   void Trim();
+  // Moves the newest step of `from` over to `to`, keeping `current` there.
+  template <typename From, typename To>
+  HistoryState Cross(From& from, To& to, HistoryState current);
   static const std::string& NoName();
 
   std::deque<Step> undo_;
