@@ -21,6 +21,7 @@ packages=(
   openbox wmctrl               # ... under a real window manager, as users run it
   clang-format                 # the house style, checked by .ci/run
   poppler-utils                # PDF pages rendered to pictures in the output tests
+  file                         # the kinds of the exported files in the e2e tests
 )
 
 missing=()

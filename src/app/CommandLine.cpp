@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <cctype>
+#include <sstream>
+
+#include "platform/ExportKinds.h"
 
 namespace {
 bool EndsWithNoCase(const std::string& s, const std::string& ending) {
@@ -8,6 +11,31 @@ bool EndsWithNoCase(const std::string& s, const std::string& ending) {
   for (size_t i = 0; i < ending.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(s[s.size() - ending.size() + i])) != ending[i]) return false;
   return true;
+}
+
+bool Smoothed(const ExportKind& k) { return k.WriteSmooth; }
+bool Scaled(const ExportKind& k) { return k.Scaled; }
+
+// Words laid out from column 26 up to column 80, as --help's descriptions.
+std::string Described(const std::string& option, const std::string& text) {
+  constexpr std::size_t kIndent = 26, kWidth = 80;
+  std::string out = "  " + option;
+  out.resize(std::max(out.size() + 1, kIndent), ' ');
+  std::size_t column = out.size();
+  std::istringstream words(text);
+  bool first = true;
+  for (std::string word; words >> word; first = false) {
+    if (!first && column + 1 + word.size() > kWidth) {
+      out += "\n" + std::string(kIndent, ' ');
+      column = kIndent;
+    } else if (!first) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+  }
+  return out + "\n";
 }
 
 // Digits only, exactly as many as the field has.
@@ -112,8 +140,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.Action = CommandAction::Info;
   } else if (cl.Export) {
     // The bitmap stays the screen's exact drawing; only the PNG is smoothed.
-    if (cl.Smooth && !EndsWithNoCase(*cl.Export, ".png"))
-      Refuse(cl, "--smooth goes with a .png export only");
+    const ExportKind* kind = ExportKindOf(*cl.Export);
+    if (cl.Smooth && !(kind && kind->WriteSmooth))
+      Refuse(cl, "--smooth goes with a " + EndingList(Smoothed) + " export only");
     else
       cl.Action = CommandAction::Export;
   } else if (cl.Smooth) {
@@ -131,6 +160,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
+  std::string endings;
+  for (const ExportKind& k : ExportKinds())
+    endings += std::string(endings.empty() ? "" : "; ") + "." + k.Ending + " " + k.Help;
   return "Usage: sektorix [--no-splash] [DOCUMENT]\n"
          "       sektorix --info DOCUMENT\n"
          "       sektorix --export OUT [--scale PERCENT] [--import-table TABLE.txt] [DOCUMENT]\n"
@@ -142,14 +174,13 @@ std::string UsageText() {
          "  --no-splash             start without the splash window\n"
          "  --info                  print what DOCUMENT holds: zoom, page, scale, the\n"
          "                          number of labels, pictures, lines and rows, and the\n"
-         "                          time used and remaining\n"
-         "  --export OUT            write DOCUMENT (or a new document) with no window and\n"
-         "                          no display, as OUT's ending says: .sek the document;\n"
-         "                          .txt the table as File > Export Table does; .bmp the\n"
-         "                          page content as File > Export does; .png and .svg the\n"
-         "                          same picture; .pdf the printed page\n"
-         "  --scale PERCENT         the size of a .bmp, .png or .svg export (default 100)\n"
-         "  --smooth                draw a .png export with smooth edges\n"
+         "                          time used and remaining\n" +
+         Described("--export OUT",
+                   "write DOCUMENT (or a new document) with no window and no display, as OUT's "
+                   "ending says: " +
+                       endings) +
+         Described("--scale PERCENT", "the size of a " + EndingList(Scaled) + " export (default 100)") +
+         Described("--smooth", "draw a " + EndingList(Smoothed) + " export with smooth edges") +
          "  --import-table TABLE    first replace the table from a table text file, as\n"
          "                          File > Import Table does (.csv and .tsv: spreadsheet\n"
          "                          text), or from a calendar (.ics) as File > Import\n"

@@ -10,5 +10,10 @@ int RunInfo(const CommandLine& cl);
 // sektorix --export OUT [--import-table TABLE.txt] [DOCUMENT]: DOCUMENT (or a
 // new document with the user's stored defaults), its table replaced from
 // TABLE as File > Import Table does, written to OUT by OUT's ending: ".sek"
-// the document, ".txt" its table as File > Export Table does.
-int RunExport(const CommandLine& cl);
+// the document, ".txt" its table as File > Export Table does, or one of the
+// pictures. Starts the application object the output needs.
+int RunExport(const CommandLine& cl, char* programName);
+
+// Any command line but one that starts the program's windows: --help,
+// --version, a usage error, --info or --export. Links no window code.
+int RunHeadlessCommand(const CommandLine& cl, char* programName);

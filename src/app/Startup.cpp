@@ -26,7 +26,6 @@
 #include "platform/ContextHelp.h"
 #include "platform/CursorClip.h"
 #include "platform/Dialogs.h"
-#include "platform/HeadlessExport.h"
 #include "platform/QtHelpViewer.h"
 #include "platform/SettingsStore.h"
 #include "table/ui/TDrawGrid.h"
@@ -34,34 +33,6 @@
 #include "table/ui/TfrmGrid.h"
 
 namespace {
-// The commands that only print need no display.
-int RunHeadless(const CommandLine& cl, char* programName) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char* argv[] = {programName, nullptr};
-  // Pictures need fonts, which take a GUI application, on the offscreen
-  // platform; its start-up chatter is no business of the command's stderr.
-  // So do the chart commands, which measure their labels' text.
-  const bool picture = cl.Action == CommandAction::Export &&
-                       (IsPictureExport(DecodeFileName(QByteArray::fromStdString(cl.Export.value_or(std::string())))) ||
-                        cl.LabelWedges || cl.Numerals);
-  if (picture)
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-      if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    });
-  std::unique_ptr<QCoreApplication> app =
-      picture ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
-  if (cl.Action == CommandAction::Export) return RunExport(cl);
-  if (cl.Action == CommandAction::Info) return RunInfo(cl);
-  if (cl.Action == CommandAction::UsageError) {
-    std::fprintf(stderr, "sektorix: %s\n%s", cl.Error.c_str(), UsageText().c_str());
-    return 2;
-  }
-  const std::string text = cl.Action == CommandAction::Help ? UsageText() : VersionText() + "\n";
-  std::fputs(text.c_str(), stdout);
-  return 0;
-}
-
 struct Program {
   QtDialogs dialogs;
   SystemClipboard clipboard;
@@ -122,7 +93,7 @@ void DestroyWindows(Workspace& ws) {
 int SektorixMain(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   const CommandLine cl = ParseCommandLine(args);
-  if (cl.Action != CommandAction::Run) return RunHeadless(cl, argv[0]);
+  if (cl.Action != CommandAction::Run) return RunHeadlessCommand(cl, argv[0]);
 
   // Qt's own options are not taken from the command line: only ours are.
   int qtArgc = 1;

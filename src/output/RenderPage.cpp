@@ -202,3 +202,7 @@ void RenderPage(const Document& doc, Canvas& canvas, float ScaleX, float ScaleY,
     ResetState(canvas);
   }
 }
+
+bool RenderPageDrawsText(const Document& doc) {
+  return std::any_of(doc.Labels.begin(), doc.Labels.end(), [](const LabelRecord& l) { return l.Visible; });
+}

@@ -32,3 +32,7 @@ void RenderPage(const Document& doc, Canvas& canvas, float ScaleX, float ScaleY,
 // A stored colour as drawn: the system colours the records name (clWindow,
 // clWindowText, ...) become the standard scheme's colours.
 TColor ResolveColor(TColor c);
+
+// Whether RenderPage draws text, and so needs fonts: any visible label does
+// (its font's metrics place even an empty one).
+bool RenderPageDrawsText(const Document& doc);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,16 +14,16 @@
 
 #include "core/Rounding.h"
 #include "editor/DocumentModel.h"
-#include "editor/SafeFile.h"
 #include "platform/Dialogs.h"
+#include "platform/ExportKinds.h"
 #include "platform/HelpViewer.h"
-#include "platform/PageOutput.h"
 
 namespace {
-const QString kBitmapFilter = QStringLiteral("Bitmap Files (*.bmp)");
-const QString kPngFilter = QStringLiteral("PNG Pictures (*.png)");
-bool IsPng(const QString& file) {
-  return QFileInfo(file).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+// The kind a file name's ending names among those the dialog offers; the
+// first of them for any other ending.
+const ExportKind& DialogKindOf(const QString& file) {
+  const ExportKind* kind = ExportKindOf(file);
+  return kind && kind->DialogFilter ? *kind : ExportKindOfFilter(QString());
 }
 }  // namespace
 
@@ -76,8 +75,8 @@ TfrmExport::TfrmExport(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws
   FormSaveDialog1->setWindowFlags(Qt::Widget);
   FormSaveDialog1->setOption(QFileDialog::ReadOnly, false);
   FormSaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-  FormSaveDialog1->setNameFilters({kBitmapFilter, kPngFilter});
-  FormSaveDialog1->setDefaultSuffix(QStringLiteral("bmp"));
+  FormSaveDialog1->setNameFilters(ExportDialogFilters());
+  FormSaveDialog1->setDefaultSuffix(QLatin1String(ExportKindOfFilter(QString()).Ending));
   FormSaveDialog1->setLabelText(QFileDialog::Accept, QStringLiteral("&Save"));
   FormSaveDialog1->setLabelText(QFileDialog::Reject, QStringLiteral("Cancel"));
   FormSaveDialog1->setSizeGripEnabled(false);
@@ -117,9 +116,9 @@ void TfrmExport::RxSpinEdit1Change(int value) {
 }
 
 void TfrmExport::FileTypeChange(const QString& filter) {
-  const bool png = filter == kPngFilter;
-  FormSaveDialog1->setDefaultSuffix(png ? QStringLiteral("png") : QStringLiteral("bmp"));
-  chkSmooth->setEnabled(png);
+  const ExportKind& kind = ExportKindOfFilter(filter);
+  FormSaveDialog1->setDefaultSuffix(QLatin1String(kind.Ending));
+  chkSmooth->setEnabled(kind.WriteSmooth);
 }
 
 void TfrmExport::ShowPixelSize() {
@@ -148,14 +147,7 @@ void TfrmExport::Execute() {
   // The document and the fields as they stand now; the file's ending says
   // which kind it is, whichever type the list showed.
   const Document& doc = ws_.model->Doc();
-  const int percent = RxSpinEdit1->value();
-  const OutputBytes made = !IsPng(fileName_)                                  ? ExportBitmapBytes(doc, percent, ppi)
-                           : chkSmooth->isEnabled() && chkSmooth->isChecked() ? ExportSmoothPngBytes(doc, percent, ppi)
-                                                                              : ExportPngBytes(doc, percent, ppi);
-  QString error = made.Error;
-  if (made.Bytes) {
-    if (const FileWriteResult w = WriteFileSafely(fileName_, *made.Bytes); !w)
-      error = QStringLiteral("Cannot write file ") + fileName_ + QStringLiteral(" (") + w.Error + QStringLiteral(")");
-  }
+  const QString error = WriteExport(DialogKindOf(fileName_), doc, fileName_, RxSpinEdit1->value(), ppi,
+                                    chkSmooth->isEnabled() && chkSmooth->isChecked());
   if (!error.isEmpty() && ws_.services.dialogs) ws_.services.dialogs->ShowError(this, error);
 }
