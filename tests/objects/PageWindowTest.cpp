@@ -136,6 +136,19 @@ TEST_F(PageWindow, LinesOfTheFixedKindsOpenAsTheyArePainted) {
   }
 }
 
+TEST_F(PageWindow, AnObjectBandedAloneAndMovedLosesItsMarksAndShowsHandles) {
+  Document doc;
+  doc.Labels = {Label(100, 60, 200, 50)};
+  Load(doc);
+  DragOnPage({{80, 40}, {320, 130}});
+  ASSERT_EQ(TagOf(Doc(), 0), kTagMultiSelected);
+  PressObject(0, {200, 85}, {240, 115});
+  EXPECT_EQ(BoundsOf(Doc(), 0), (TBounds{140, 90, 200, 50}));
+  EXPECT_EQ(TagOf(Doc(), 0), kTagPlain);
+  EXPECT_TRUE(page->SelectionList.empty());
+  EXPECT_EQ(page->HandleOwner(), 0);
+}
+
 TEST_F(PageWindow, MovesStayOnThePage) {
   const QSize pagePx(ws.frmMain->PagePixelWidth, ws.frmMain->PagePixelHeight);
   struct Case {

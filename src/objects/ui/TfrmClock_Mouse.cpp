@@ -228,6 +228,11 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
           {m.Index, Saturate32(std::int64_t{m.Left} + scroll_.x()), Saturate32(std::int64_t{m.Top} + scroll_.y())});
     model->MoveObjects(moves);
     if (move->SingleObject) {
+      // The one object listed, banded alone before, loses its marks.
+      const int listed = move->Moves.empty() ? move->Pressed : move->Moves.front().Index;
+      if (TagOf(Doc(), listed) == kTagMultiSelected)
+        if (const auto ref = RefOf(Doc(), listed))
+          model->MarkObjects(std::vector<ObjectState>{{listed, ref->Kind, kTagPlain, true}});
       SelectionList.clear();
       ShowHandles(move->Pressed);
       const auto ref = RefOf(Doc(), move->Pressed);
