@@ -56,20 +56,42 @@ struct Column {
   std::vector<int> tops;       // slot tops, in the same order
 };
 
-void StackColumn(Column& col, const std::vector<long double>& wanted, int height, int spacing, long double bottom) {
+// Heights of a column taken by other objects: [top, bottom) intervals.
+struct Blocked {
+  int top, bottom;
+};
+// The nearest top at or below t (above it: `up`) where a slot of the height
+// meets none of the blocked intervals.
+int FreeTop(int t, int height, const std::vector<Blocked>& blocked, bool up) {
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Blocked& b : blocked)
+      if (t < b.bottom && b.top < t + height) {
+        t = up ? b.top - height : b.bottom;
+        moved = true;
+      }
+  }
+  return t;
+}
+
+void StackColumn(Column& col, const std::vector<long double>& wanted, int height, int spacing, long double bottom,
+                 const std::vector<Blocked>& blocked) {
   const size_t n = col.labels.size();
   col.tops.assign(n, 0);
   for (size_t i = 0; i < n; ++i) {
     const int want = static_cast<int>(std::lround(wanted[col.labels[i]] - height / 2.0L));
-    col.tops[i] = i == 0 ? want : std::max(want, col.tops[i - 1] + height + spacing);
+    col.tops[i] = FreeTop(i == 0 ? want : std::max(want, col.tops[i - 1] + height + spacing), height, blocked, false);
   }
   // Back up towards the dial where the stack ran past its bottom.
   for (size_t k = n; k-- > 0;) {
     const int limit = k + 1 == n ? static_cast<int>(std::lround(bottom)) - height : col.tops[k + 1] - height - spacing;
-    col.tops[k] = std::min(col.tops[k], limit);
+    if (col.tops[k] > limit) col.tops[k] = FreeTop(limit, height, blocked, true);
   }
-  // Down again where labels overlap, or stand above the page.
-  for (size_t i = 0; i < n; ++i) col.tops[i] = std::max(col.tops[i], i == 0 ? 0 : col.tops[i - 1] + height + spacing);
+  // Down again where labels overlap, stand above the page or on another
+  // object.
+  for (size_t i = 0; i < n; ++i)
+    col.tops[i] =
+        FreeTop(std::max(col.tops[i], i == 0 ? 0 : col.tops[i - 1] + height + spacing), height, blocked, false);
 }
 
 }  // namespace
@@ -106,7 +128,8 @@ TPoint WedgeAnchor(const DialGeometry& dial, const DialWedge& wedge, int sameMid
 }
 
 std::vector<WedgeLabelPlace> LayOutWedgeLabels(const DialGeometry& dial, std::span<const DialWedge> wedges,
-                                               std::span<const TSize> sizes, int gap, int pageWidth) {
+                                               std::span<const TSize> sizes, int gap, int pageWidth,
+                                               std::span<const TBounds> obstacles) {
   const size_t n = wedges.size();
   std::vector<WedgeLabelPlace> places(n);
   if (n == 0) return places;
@@ -141,8 +164,14 @@ std::vector<WedgeLabelPlace> LayOutWedgeLabels(const DialGeometry& dial, std::sp
 
   for (Column& col : columns) {
     std::stable_sort(col.labels.begin(), col.labels.end(), [&](size_t a, size_t b) { return wanted[a] < wanted[b]; });
-    StackColumn(col, wanted, height, spacing, dial.Centre.y + ring + height / 2.0L);
     const int edge = col.right ? dial.Centre.x + static_cast<int>(ring) : dial.Centre.x - static_cast<int>(ring);
+    // What stands where the column's widest label would.
+    const int x0 = col.right ? edge : edge - widest, x1 = col.right ? edge + widest : edge;
+    std::vector<Blocked> blocked;
+    for (const TBounds& o : obstacles)
+      if (o.Left < x1 && x0 < o.Right() && o.Width > 0 && o.Height > 0)
+        blocked.push_back({Saturate32(std::int64_t{o.Top} - spacing), Saturate32(o.Bottom() + spacing)});
+    StackColumn(col, wanted, height, spacing, dial.Centre.y + ring + height / 2.0L, blocked);
     // slot k's label and where its line starts
     auto from = [&](size_t k) { return TPoint{col.right ? edge - 1 : edge + 1, col.tops[k] + height / 2}; };
     // Trade labels between crossing lines; a trade shortens the lines, so
@@ -207,7 +236,7 @@ int Zoomed(int pixels, float zoom) { return std::max(1, Round(static_cast<long d
 }  // namespace
 
 ChartObjects WedgeLabelObjects(const Document& doc, const LabelStyle& labelDefaults, const LineStyle& linePen, int ppi,
-                               const LabelTextMeasure& measure) {
+                               const LabelTextMeasure& measure, std::span<const TBounds> obstacles) {
   ChartObjects out;
   const std::vector<DialWedge> wedges = LabelledWedges(doc);
   if (wedges.empty()) return out;
@@ -218,7 +247,8 @@ ChartObjects WedgeLabelObjects(const Document& doc, const LabelStyle& labelDefau
   const DialGeometry dial = DialOf(doc, ppi);
   // Room between the dial and the labels for the numerals.
   const int pageWidth = Round(static_cast<long double>(doc.Page.Width) * ppi * z);
-  const std::vector<WedgeLabelPlace> places = LayOutWedgeLabels(dial, wedges, sizes, Zoomed(40, z), pageWidth);
+  const std::vector<WedgeLabelPlace> places =
+      LayOutWedgeLabels(dial, wedges, sizes, Zoomed(40, z), pageWidth, obstacles);
   for (size_t i = 0; i < wedges.size(); ++i) {
     out.Labels.push_back(TextLabel(places[i].Box, wedges[i].Text, labelDefaults, z, ppi));
     LineShape line;

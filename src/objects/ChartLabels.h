@@ -9,9 +9,11 @@
 // wedges point right of 12 o'clock on the right. Each label is first put at
 // the height where its wedge's middle points, then each column is stacked
 // without overlap (pushed down in order, pulled back up towards the dial's
-// bottom, pushed down once more and below the page's top). A dial near a
-// side of the page has all its labels on its other side. Last, any two leader lines of a column that
-// cross trade labels until none do: each trade shortens the lines in total,
+// bottom, pushed down once more and below the page's top), every label
+// passing over the heights where one of the user's objects stands in its
+// column. A dial near a side of the page has all its labels on its other
+// side. Last, any two leader lines of a column that cross trade labels until
+// none do: each trade shortens the lines in total,
 // so the trading ends, and the slots of a column are all one height, so a
 // trade never makes labels overlap.
 #include <cstdint>
@@ -57,8 +59,10 @@ std::vector<DialWedge> LabelledWedges(const Document& doc);
 // `gap` pixels clear of the dial, on a page `pageWidth` pixels wide (0: no
 // right edge): no label above the page, and where one column would run off
 // the page's side and the other has room, all labels stand in that one.
+// No label stands on one of the obstacles (the user's own objects).
 std::vector<WedgeLabelPlace> LayOutWedgeLabels(const DialGeometry& dial, std::span<const DialWedge> wedges,
-                                               std::span<const TSize> sizes, int gap, int pageWidth = 0);
+                                               std::span<const TSize> sizes, int gap, int pageWidth = 0,
+                                               std::span<const TBounds> obstacles = {});
 
 // The point of the wedge that a leader line ends on: on the line through its
 // middle, within the wedges' radius; wedges with the same middle get points
@@ -91,9 +95,10 @@ struct ChartObjects {
 using LabelTextMeasure = std::function<TSize(const FontRecord& font, const std::string& text)>;
 
 // One label per labelled wedge with the label defaults' look, and one
-// leader line with the default line pen.
+// leader line with the default line pen, clear of the obstacles.
 ChartObjects WedgeLabelObjects(const Document& doc, const LabelStyle& labelDefaults, const LineStyle& linePen,
-                               int pixelsPerInch, const LabelTextMeasure& measure);
+                               int pixelsPerInch, const LabelTextMeasure& measure,
+                               std::span<const TBounds> obstacles = {});
 // The numerals as labels in the label defaults' font and colours, without a
 // frame, so that they read as the dial's own.
 ChartObjects NumeralObjects(const Document& doc, const LabelStyle& labelDefaults, bool everyThird, int pixelsPerInch,

@@ -29,8 +29,18 @@ LabelTextMeasure MeasureAt(float zoom) {
 
 void LabelTheWedges(DocumentModel& model, const LabelStyle& labelDefaults, const LineStyle& linePen, int ppi) {
   const Document& doc = model.Doc();
+  // The labels keep off the visible labels and pictures on the page, but
+  // for those they replace.
+  std::vector<TBounds> obstacles;
+  for (size_t i = 0; i < doc.Labels.size(); ++i) {
+    const LabelRecord& l = doc.Labels[i];
+    if (l.Visible && l.Tag != kTagDeleted && model.LabelMadeBy(static_cast<int>(i)) != ChartPart::WedgeLabels)
+      obstacles.push_back({l.Left, l.Top, l.Width, l.Height});
+  }
+  for (const PictureRecord& p : doc.Pictures)
+    if (p.Visible && p.Tag != kTagDeleted) obstacles.push_back({p.Left, p.Top, p.Width, p.Height});
   model.PlaceChartObjects(ChartPart::WedgeLabels,
-                          WedgeLabelObjects(doc, labelDefaults, linePen, ppi, MeasureAt(doc.ZoomFactor)));
+                          WedgeLabelObjects(doc, labelDefaults, linePen, ppi, MeasureAt(doc.ZoomFactor), obstacles));
 }
 
 void PlaceDialNumerals(DocumentModel& model, const LabelStyle& labelDefaults, bool everyThird, int ppi) {

@@ -106,11 +106,11 @@ bool InWedge(const DialGeometry& dial, const DialWedge& w, TPoint p) {
   return off <= span + slack || off >= kTurn - slack;
 }
 
-void ExpectReadableLayout(const Document& doc, const std::string& what) {
+void ExpectReadableLayout(const Document& doc, const std::string& what, std::span<const TBounds> obstacles = {}) {
   SCOPED_TRACE(what);
   const int ppi = 96;
   const std::vector<DialWedge> wedges = LabelledWedges(doc);
-  const ChartObjects made = WedgeLabelObjects(doc, StartupLabelStyle(ppi), LineStyle{}, ppi, FakeMeasure);
+  const ChartObjects made = WedgeLabelObjects(doc, StartupLabelStyle(ppi), LineStyle{}, ppi, FakeMeasure, obstacles);
   ASSERT_EQ(made.Labels.size(), wedges.size());
   ASSERT_EQ(made.Lines.size(), wedges.size());
   const DialGeometry dial = DialOf(doc, ppi);
@@ -206,6 +206,26 @@ TEST(WedgeLabels, ADialAtThePagesEdgeKeepsItsLabelsOnThePage) {
       EXPECT_GE(l.Top, 0);
       EXPECT_EQ(l.Left > dial.Centre.x, left < 1) << l.Lines[0];  // all on the side with room
     }
+  }
+}
+
+// The user's own objects in a column are passed over.
+TEST(WedgeLabels, LabelsKeepOffTheUsersObjects) {
+  std::mt19937 rng(7);
+  for (int t = 0; t < 20; ++t) {
+    SCOPED_TRACE(t);
+    const Document doc = RandomTable(rng);
+    const ChartObjects first = WedgeLabelObjects(doc, StartupLabelStyle(96), LineStyle{}, 96, FakeMeasure);
+    if (first.Labels.empty()) continue;
+    // Where the first labels went, a picture and a wide label of the user's.
+    const LabelRecord& a = first.Labels[0];
+    const LabelRecord& b = first.Labels.back();
+    const std::vector<TBounds> obstacles{{a.Left - 5, a.Top + 3, 60, 40}, {b.Left + 10, b.Top - 2, 300, 12}};
+    const ChartObjects made = WedgeLabelObjects(doc, StartupLabelStyle(96), LineStyle{}, 96, FakeMeasure, obstacles);
+    ASSERT_EQ(made.Labels.size(), first.Labels.size());
+    ExpectReadableLayout(doc, "around two objects", obstacles);
+    for (const LabelRecord& l : made.Labels)
+      for (const TBounds& o : obstacles) EXPECT_FALSE(Overlap({l.Left, l.Top, l.Width, l.Height}, o)) << l.Lines[0];
   }
 }
 
