@@ -14,6 +14,20 @@ std::optional<GridCellRef> TabTarget(GridCellRef from, bool backwards) {
   return std::nullopt;
 }
 
+int BlockStepTarget(int from, BlockStep step, int pageRows) {
+  constexpr int kLastRow = GridGeometry::kRowCount - 1;
+  int to = from;
+  switch (step) {
+    case BlockStep::Up: to = from - 1; break;
+    case BlockStep::Down: to = from + 1; break;
+    case BlockStep::PageUp: to = from - pageRows; break;
+    case BlockStep::PageDown: to = from + pageRows; break;
+    case BlockStep::First: to = 1; break;
+    case BlockStep::Last: to = kLastRow; break;
+  }
+  return std::clamp(to, 1, kLastRow);
+}
+
 RowBlockDrag::RowRange RowBlockDrag::MoveTo(int row) {
   const RowRange changed{std::min(DragRow, row), std::max(DragRow, row)};
   DragRow = row;

@@ -1,6 +1,6 @@
 #pragma once
 // Moving the table grid's cell cursor with Tab and Enter, and the row block a
-// drag over the row numbers selects.
+// drag over the row numbers or Shift with the row keys selects.
 #include <optional>
 
 #include "table/GridGeometry.h"
@@ -8,6 +8,12 @@
 // Forwards: Start, Stop, Event, then the Start of the next row; backwards the
 // other way. No move past row 180 or before row 1.
 std::optional<GridCellRef> TabTarget(GridCellRef from, bool backwards);
+
+// How far Shift with a row key takes the moving end of a row block: one row,
+// a page of fully shown rows, or the first or last table row.
+enum class BlockStep { Up, Down, PageUp, PageDown, First, Last };
+// The row that end reaches from row `from`, always a table row (1 to 180).
+int BlockStepTarget(int from, BlockStep step, int pageRows);
 
 // The table window's own view of the rows: the row with the arrow marker
 // (the insertion point for Paste) and the selected block of whole rows, both

@@ -46,6 +46,21 @@ TEST(GridNavigation, TabAndShiftTabWalkTheTextColumns) {
   EXPECT_EQ(TabTarget(C{3, 1}, true), (C{2, 1}));
 }
 
+TEST(GridNavigation, BlockStepsStayWithinTheTableRows) {
+  struct Case {
+    int From;
+    BlockStep Step;
+    int To;
+  } const cases[] = {
+      {5, BlockStep::Down, 6},     {5, BlockStep::Up, 4},        {1, BlockStep::Up, 1},
+      {180, BlockStep::Down, 180}, {5, BlockStep::PageDown, 12}, {178, BlockStep::PageDown, 180},
+      {5, BlockStep::PageUp, 1},   {20, BlockStep::PageUp, 13},  {90, BlockStep::First, 1},
+      {90, BlockStep::Last, 180},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(BlockStepTarget(c.From, c.Step, 7), c.To) << c.From << " step " << static_cast<int>(c.Step);
+}
+
 TEST(GridNavigation, RowBlockRunsFromAnchorToDragRow) {
   RowBlockDrag d;
   d.Begin(10);

@@ -322,6 +322,59 @@ TEST_F(GridWindow, DraggingOverRowNumbersSelectsABlock) {
   EXPECT_TRUE(Editor()->isVisible());
 }
 
+TEST_F(GridWindow, ShiftWithTheRowKeysSelectsABlockForTheTableCommands) {
+  Click(3, 3);
+  QTest::keyClicks(Editor(), "Tea");
+  Key(Qt::Key_Home, Qt::ShiftModifier);  // in the editor: its text, no block
+  EXPECT_FALSE(View().HasSelection());
+  EXPECT_EQ(Editor()->selectedText(), "Tea");
+
+  struct Step {
+    Qt::Key Key;
+    int Top, Bottom;
+  } const steps[] = {
+      {Qt::Key_Down, 3, 4},  {Qt::Key_Down, 3, 5},
+      {Qt::Key_Up, 3, 4},    {Qt::Key_Up, 3, 3},
+      {Qt::Key_Up, 2, 3},    {Qt::Key_Home, 1, 3},
+      {Qt::Key_End, 3, 180}, {Qt::Key_PageUp, 3, 180 - Grid()->Geometry().FullyVisibleRows()},
+      {Qt::Key_Home, 1, 3},
+  };
+  for (const Step& st : steps) {
+    Key(st.Key, Qt::ShiftModifier);
+    EXPECT_EQ(View().SelectionTop, st.Top) << st.Key;
+    EXPECT_EQ(View().SelectionBottom, st.Bottom) << st.Key;
+    EXPECT_EQ(View().CurrentRow, 3);
+    EXPECT_FALSE(Editor()->isVisible());  // typing cannot go into a cell under the block
+  }
+  Key(Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(Grid()->Geometry().LastFullyVisibleRow(), 180);  // the moving end is kept in view
+
+  // A block dragged with the mouse grows from its own end.
+  Key(Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_FALSE(View().HasSelection());
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, At(0, 1));
+  QTest::mouseMove(Viewport(), At(0, 4));
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, At(0, 4));
+  Key(Qt::Key_PageDown, Qt::ShiftModifier);
+  EXPECT_EQ(View().SelectionTop, 1);
+  EXPECT_EQ(View().SelectionBottom, 4 + Grid()->Geometry().FullyVisibleRows());
+
+  // Copy takes the block, and a plain row key ends it.
+  Key(Qt::Key_Up, Qt::ShiftModifier);
+  Key(Qt::Key_Home, Qt::ShiftModifier);
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  ASSERT_TRUE(clipboard.HasText());
+  EXPECT_TRUE(clipboard.Text().contains(QStringLiteral("Tea")));
+  EXPECT_EQ(clipboard.Text().count(QLatin1Char('\n')), 3);
+  grid->mnuFileClick();
+  EXPECT_TRUE(grid->mniPrintSelection->isEnabled());
+  Key(Qt::Key_Down);
+  EXPECT_FALSE(View().HasSelection());
+  EXPECT_TRUE(Editor()->isVisible());
+}
+
 TEST_F(GridWindow, EdgeScrollingExtendsTheBlockDownToRow180AndBackUp) {
   QTest::mousePress(Viewport(), Qt::LeftButton, {}, At(0, 1));
   const QPoint bottom(20, 200);

@@ -276,11 +276,15 @@ void TDrawGrid::EditorTextEdited() {
   events_.DrawGrid1SetEditText(editCol_, editRow_, delivered);
 }
 
-void TDrawGrid::ScrollIntoView(int col, int row) {
+void TDrawGrid::ScrollRowIntoView(int row) {
   if (row < g_.TopRow)
     SetTopRow(row);
   else if (row > g_.LastFullyVisibleRow())
     SetTopRow(row - g_.FullyVisibleRows() + 1);
+}
+
+void TDrawGrid::ScrollIntoView(int col, int row) {
+  ScrollRowIntoView(row);
   if (col >= 1) {
     int left = g_.LeftCol;
     if (col < left) left = col;

@@ -70,6 +70,8 @@ class TDrawGrid : public QAbstractScrollArea {
   int Row() const { return row_; }
   int TopRow() const { return g_.TopRow; }
   void SetTopRow(int row);
+  // Scrolls the fewest rows that bring the row into view in full.
+  void ScrollRowIntoView(int row);
   int ColWidth(int col) const { return g_.ColWidths[static_cast<size_t>(col)]; }
   void SetColWidth(int col, int width);
 

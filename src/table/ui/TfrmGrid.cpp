@@ -276,8 +276,30 @@ void TfrmGrid::DrawGrid1SetEditText(int col, int row, const QString& text) {
   ws_.model->StoreCell(row, static_cast<EventField>(col), Utf8ToCp1252(text.toStdString()));
 }
 
+namespace {
+std::optional<BlockStep> BlockStepOf(int key) {
+  switch (key) {
+    case Qt::Key_Up: return BlockStep::Up;
+    case Qt::Key_Down: return BlockStep::Down;
+    case Qt::Key_PageUp: return BlockStep::PageUp;
+    case Qt::Key_PageDown: return BlockStep::PageDown;
+    // The cell editor keeps Shift+Home and Shift+End for its text: these
+    // come here only while a block is shown and the editor with it hidden.
+    case Qt::Key_Home: return BlockStep::First;
+    case Qt::Key_End: return BlockStep::Last;
+    default: return std::nullopt;
+  }
+}
+}  // namespace
+
 bool TfrmGrid::DrawGrid1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
   const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
+  if (mods == Qt::ShiftModifier) {
+    if (const auto step = BlockStepOf(key)) {
+      StepRowBlock(*step);
+      return true;
+    }
+  }
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
   bool backwards;
   if ((key == Qt::Key_Tab || enter) && mods == Qt::NoModifier)

@@ -123,6 +123,9 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   void EdgeScrollStep();
   void StopEdgeScroll();
   void EndRowBlock();
+  // Shift with a row key: starts a block at the arrow row or moves the end
+  // of the block that is selected.
+  void StepRowBlock(BlockStep step);
   QPoint CursorInGrid() const;
   void RepaintArrowAndBlock();
 

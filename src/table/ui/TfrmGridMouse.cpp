@@ -120,6 +120,26 @@ void TfrmGrid::ExtendRowBlock(int row) {
   DrawGrid1->PaintNow();
 }
 
+void TfrmGrid::StepRowBlock(BlockStep step) {
+  if (blockDrag_.Active()) return;  // the mouse has the block
+  if (!view_.HasSelection()) {
+    RepaintArrowAndBlock();
+    view_.SelectionTop = view_.SelectionBottom = view_.CurrentRow;
+    blockDrag_.Anchor = blockDrag_.DragRow = view_.CurrentRow;
+    // As with the mouse: typing or moving the cell cursor ends the block.
+    DrawGrid1->HideEditor();
+    DrawGrid1->InvalidateRows(view_.CurrentRow, view_.CurrentRow);
+  } else if (blockDrag_.Top() != view_.SelectionTop || blockDrag_.Bottom() != view_.SelectionBottom) {
+    // A block that a table command set: its lower end moves.
+    blockDrag_.Anchor = view_.SelectionTop;
+    blockDrag_.DragRow = view_.SelectionBottom;
+  }
+  const int target = BlockStepTarget(blockDrag_.DragRow, step, DrawGrid1->Geometry().FullyVisibleRows());
+  DrawGrid1->ScrollRowIntoView(target);
+  ExtendRowBlock(target);
+  DrawGrid1->PaintNow();
+}
+
 void TfrmGrid::StartEdgeScroll(int direction) {
   blockDrag_.StartEdgeScroll(direction);
   EdgeScrollStep();
