@@ -22,6 +22,7 @@ packages=(
   clang-format                 # the house style, checked by .ci/run
   poppler-utils                # PDF pages rendered to pictures in the output tests
   file                         # the kinds of the exported files in the e2e tests
+  time                         # peak memory in bench/large_export_bench.sh
 )
 
 missing=()

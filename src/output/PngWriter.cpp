@@ -3,11 +3,8 @@
 #include <libdeflate.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
-#include <memory>
 #include <new>
-#include <optional>
 
 namespace {
 
@@ -15,14 +12,7 @@ namespace {
 // little smaller than optimising tools get with zlib's best, in a fraction
 // of their time; the levels above cost several times as much for 1-2 %.
 constexpr int kDefaultLevel = 9;
-
-// A buffer whose bytes are left as they are until written: a large
-// picture's untouched pages cost nothing.
-struct Bytes {
-  explicit Bytes(std::size_t n) : data(new std::uint8_t[n]), size(n) {}
-  std::unique_ptr<std::uint8_t[]> data;
-  std::size_t size;
-};
+constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;  // no colour has a top byte
 
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   out.insert(out.end(), {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
@@ -41,72 +31,16 @@ void Chunk(std::vector<std::uint8_t>& out, const char (&type)[5], Fill fill) {
   Put32(out, libdeflate_crc32(0, out.data() + lengthAt + 4, length + 4));
 }
 
-// The picture's colours when there are at most 256, and each pixel's index.
-struct Palette {
-  std::vector<std::uint32_t> Colors;
-  std::vector<std::uint8_t> Indices;  // a byte per pixel, row after row
-};
-
-std::optional<Palette> FewColors(int width, int height, const std::uint32_t* pixels, std::ptrdiff_t stride) {
-  // Open addressing over 1024 slots, never more than a quarter full; most
-  // pixels repeat their left neighbour and skip the look-up.
-  constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;  // no colour has a top byte
-  std::array<std::uint32_t, 1024> keys;
-  std::array<std::uint8_t, 1024> slots{};
-  keys.fill(kEmpty);
-  Palette p;
-  p.Indices.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  std::uint8_t* index = p.Indices.data();
-  for (int y = 0; y < height; ++y) {
-    const std::uint32_t* row = pixels + y * stride;
-    std::uint32_t last = kEmpty;
-    std::uint8_t lastIndex = 0;
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t c = row[x] & 0xFFFFFFu;
-      if (c != last) {
-        std::uint32_t h = (c * 2654435761u) >> 22;
-        while (keys[h] != kEmpty && keys[h] != c) h = (h + 1) & 1023;
-        if (keys[h] == kEmpty) {
-          if (p.Colors.size() == 256) return std::nullopt;
-          keys[h] = c;
-          slots[h] = static_cast<std::uint8_t>(p.Colors.size());
-          p.Colors.push_back(c);
-        }
-        last = c;
-        lastIndex = slots[h];
-      }
-      *index++ = lastIndex;
-    }
-  }
-  return p;
-}
-
 int BitsFor(std::size_t colors) { return colors <= 2 ? 1 : colors <= 4 ? 2 : colors <= 16 ? 4 : 8; }
 
 std::size_t RowBytes(int width, int bitsPerPixel) {
   return (static_cast<std::size_t>(width) * static_cast<std::size_t>(bitsPerPixel) + 7) / 8;
 }
 
-// Indexed rows packed to the given depth, each led by filter 0: a palette
-// picture's neighbouring indices say nothing of each other, and deflate
-// finds the repeats of a row above by itself.
-Bytes IndexedRows(const Palette& p, int width, int height, int bits) {
-  const std::size_t bytes = RowBytes(width, bits);
-  Bytes data((bytes + 1) * static_cast<std::size_t>(height));
-  const int perByte = 8 / bits;
-  for (int y = 0; y < height; ++y) {
-    std::uint8_t* out = data.data.get() + y * (bytes + 1);
-    std::fill(out, out + bytes + 1, 0);
-    ++out;
-    const std::uint8_t* in = p.Indices.data() + static_cast<std::size_t>(y) * width;
-    if (bits == 8) {
-      std::copy(in, in + width, out);
-      continue;
-    }
-    for (int x = 0; x < width; ++x)
-      out[x / perByte] |= static_cast<std::uint8_t>(in[x] << (8 - bits * (1 + x % perByte)));
-  }
-  return data;
+// Bytes left as they are until written: a large picture's untouched pages
+// cost nothing.
+std::unique_ptr<std::uint8_t[]> Uninitialised(std::size_t n) {
+  return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[n]);
 }
 
 int PaethPredictor(int a, int b, int c) {
@@ -114,10 +48,10 @@ int PaethPredictor(int a, int b, int c) {
   return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
-// One row of bytes (bpp bytes a pixel) filtered against the row above
-// (zeros for the first).
+// One row of bytes (three a pixel) filtered against the row above (zeros
+// for the first).
 void FilterRow(PngRowFilter f, const std::uint8_t* row, const std::uint8_t* above, std::size_t n, std::uint8_t* out) {
-  constexpr int bpp = 3;
+  constexpr std::size_t bpp = 3;
   for (std::size_t i = 0; i < n; ++i) {
     const int a = i >= bpp ? row[i - bpp] : 0, b = above[i], c = i >= bpp ? above[i - bpp] : 0;
     int predicted = 0;
@@ -140,38 +74,12 @@ std::uint64_t SignedSum(const std::uint8_t* row, std::size_t n) {
   return s;
 }
 
-Bytes RgbRows(int width, int height, const std::uint32_t* pixels, std::ptrdiff_t stride, PngRowFilter filter) {
-  const std::size_t bytes = RowBytes(width, 24);
-  Bytes data((bytes + 1) * static_cast<std::size_t>(height));
-  if (filter == PngRowFilter::Auto) filter = bytes > 4096 ? PngRowFilter::Up : PngRowFilter::None;
-  std::vector<std::uint8_t> rows[2] = {std::vector<std::uint8_t>(bytes, 0), std::vector<std::uint8_t>(bytes, 0)};
-  std::vector<std::uint8_t> trial(bytes);
-  for (int y = 0; y < height; ++y) {
-    std::vector<std::uint8_t>& row = rows[y & 1];
-    const std::vector<std::uint8_t>& above = rows[(y + 1) & 1];
-    const std::uint32_t* in = pixels + y * stride;
-    for (int x = 0; x < width; ++x) {
-      row[3 * x] = static_cast<std::uint8_t>(in[x] >> 16);
-      row[3 * x + 1] = static_cast<std::uint8_t>(in[x] >> 8);
-      row[3 * x + 2] = static_cast<std::uint8_t>(in[x]);
-    }
-    std::uint8_t* out = data.data.get() + y * (bytes + 1);
-    PngRowFilter chosen = filter;
-    if (filter == PngRowFilter::Adaptive) {
-      std::uint64_t best = UINT64_MAX;
-      for (PngRowFilter f :
-           {PngRowFilter::None, PngRowFilter::Sub, PngRowFilter::Up, PngRowFilter::Average, PngRowFilter::Paeth}) {
-        FilterRow(f, row.data(), above.data(), bytes, trial.data());
-        if (const std::uint64_t s = SignedSum(trial.data(), bytes); s < best) {
-          best = s;
-          chosen = f;
-        }
-      }
-    }
-    out[0] = static_cast<std::uint8_t>(chosen);
-    FilterRow(chosen, row.data(), above.data(), bytes, out + 1);
+void RgbBytes(const std::uint32_t* in, int width, std::uint8_t* out) {
+  for (int x = 0; x < width; ++x) {
+    out[3 * x] = static_cast<std::uint8_t>(in[x] >> 16);
+    out[3 * x + 1] = static_cast<std::uint8_t>(in[x] >> 8);
+    out[3 * x + 2] = static_cast<std::uint8_t>(in[x]);
   }
-  return data;
 }
 
 struct CompressorDeleter {
@@ -180,39 +88,159 @@ struct CompressorDeleter {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint32_t* pixels, std::ptrdiff_t stride,
-                                    const PngEncoding& how) {
-  if (width <= 0 || height <= 0) return {};
+PngEncoder::PngEncoder(int width, int height, const PngEncoding& how)
+    : width_(width), height_(height), how_(how), palette_(how.Palette) {
+  failed_ = width <= 0 || height <= 0;
+  keys_.fill(kEmpty);
+  filter_ = how.RgbFilter;
+  if (filter_ == PngRowFilter::Auto) filter_ = RowBytes(width, 24) > 4096 ? PngRowFilter::Up : PngRowFilter::None;
+  if (failed_) return;
   try {
-    std::optional<Palette> palette;
-    if (how.Palette) palette = FewColors(width, height, pixels, stride);
-    const int bits = palette ? BitsFor(palette->Colors.size()) : 8;
-    std::optional<Bytes> raw(palette ? IndexedRows(*palette, width, height, bits)
-                                     : RgbRows(width, height, pixels, stride, how.RgbFilter));
-    if (palette) palette->Indices = {};
+    if (palette_)
+      indices_.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    else
+      LeavePalette();
+  } catch (const std::bad_alloc&) {
+    failed_ = true;
+  }
+}
+
+PngEncoder::~PngEncoder() = default;
+
+bool PngEncoder::AddPaletteRow(const std::uint32_t* row) {
+  // Most pixels repeat their left neighbour and skip the look-up.
+  const std::size_t start = indices_.size();
+  indices_.resize(start + static_cast<std::size_t>(width_));
+  std::uint8_t* index = indices_.data() + start;
+  std::uint32_t last = kEmpty;
+  std::uint8_t lastIndex = 0;
+  for (int x = 0; x < width_; ++x) {
+    const std::uint32_t c = row[x] & 0xFFFFFFu;
+    if (c != last) {
+      std::uint32_t h = (c * 2654435761u) >> 22;
+      while (keys_[h] != kEmpty && keys_[h] != c) h = (h + 1) & 1023;
+      if (keys_[h] == kEmpty) {
+        if (colors_.size() == 256) {
+          indices_.resize(start);
+          return false;
+        }
+        keys_[h] = c;
+        slots_[h] = static_cast<std::uint8_t>(colors_.size());
+        colors_.push_back(c);
+      }
+      last = c;
+      lastIndex = slots_[h];
+    }
+    index[x] = lastIndex;
+  }
+  return true;
+}
+
+void PngEncoder::AddRgbRow(const std::uint32_t* row) {
+  const std::size_t bytes = RowBytes(width_, 24);
+  RgbBytes(row, width_, row_.data());
+  std::uint8_t* out = filtered_.get() + static_cast<std::size_t>(rows_) * (bytes + 1);
+  PngRowFilter chosen = filter_;
+  if (filter_ == PngRowFilter::Adaptive) {
+    std::uint64_t best = UINT64_MAX;
+    for (PngRowFilter f :
+         {PngRowFilter::None, PngRowFilter::Sub, PngRowFilter::Up, PngRowFilter::Average, PngRowFilter::Paeth}) {
+      FilterRow(f, row_.data(), above_.data(), bytes, trial_.data());
+      if (const std::uint64_t s = SignedSum(trial_.data(), bytes); s < best) {
+        best = s;
+        chosen = f;
+      }
+    }
+  }
+  out[0] = static_cast<std::uint8_t>(chosen);
+  FilterRow(chosen, row_.data(), above_.data(), bytes, out + 1);
+  std::swap(above_, row_);
+}
+
+// From here on RGB rows: those already taken are turned back into pixels
+// from their indices and filtered.
+void PngEncoder::LeavePalette() {
+  const std::size_t bytes = RowBytes(width_, 24);
+  filtered_ = Uninitialised((bytes + 1) * static_cast<std::size_t>(height_));
+  above_.assign(bytes, 0);
+  row_.assign(bytes, 0);
+  trial_.assign(bytes, 0);
+  palette_ = false;
+  const int taken = rows_;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width_));
+  for (rows_ = 0; rows_ < taken; ++rows_) {
+    const std::uint8_t* index = indices_.data() + static_cast<std::size_t>(rows_) * width_;
+    for (int x = 0; x < width_; ++x) pixels[x] = colors_[index[x]];
+    AddRgbRow(pixels.data());
+  }
+  indices_ = {};
+}
+
+void PngEncoder::AddRows(const std::uint32_t* pixels, std::ptrdiff_t stride, int rows) {
+  if (failed_) return;
+  try {
+    for (int i = 0; i < rows && rows_ < height_; ++i, ++rows_) {
+      const std::uint32_t* row = pixels + i * stride;
+      if (palette_ && AddPaletteRow(row)) continue;
+      if (palette_) LeavePalette();
+      AddRgbRow(row);
+    }
+  } catch (const std::bad_alloc&) {
+    failed_ = true;
+  }
+}
+
+std::vector<std::uint8_t> PngEncoder::Finish() {
+  if (failed_ || rows_ != height_) return {};
+  try {
+    const int bits = palette_ ? BitsFor(colors_.size()) : 8;
+    std::size_t rawSize = (RowBytes(width_, 24) + 1) * static_cast<std::size_t>(height_);
+    if (palette_) {
+      // Indexed rows packed to the depth, each led by filter 0: a palette
+      // picture's neighbouring indices say nothing of each other, and
+      // deflate finds the repeats of a row above by itself.
+      const std::size_t bytes = RowBytes(width_, bits);
+      rawSize = (bytes + 1) * static_cast<std::size_t>(height_);
+      filtered_ = Uninitialised(rawSize);
+      const int perByte = 8 / bits;
+      for (int y = 0; y < height_; ++y) {
+        std::uint8_t* out = filtered_.get() + y * (bytes + 1);
+        std::fill(out, out + bytes + 1, 0);
+        ++out;
+        const std::uint8_t* in = indices_.data() + static_cast<std::size_t>(y) * width_;
+        if (bits == 8) {
+          std::copy(in, in + width_, out);
+          continue;
+        }
+        for (int x = 0; x < width_; ++x)
+          out[x / perByte] |= static_cast<std::uint8_t>(in[x] << (8 - bits * (1 + x % perByte)));
+      }
+      indices_ = {};
+    }
 
     const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
-        libdeflate_alloc_compressor(how.Level > 0 ? std::min(how.Level, 12) : kDefaultLevel));
+        libdeflate_alloc_compressor(how_.Level > 0 ? std::min(how_.Level, 12) : kDefaultLevel));
     if (!compressor) return {};
-    Bytes packed(libdeflate_zlib_compress_bound(compressor.get(), raw->size));
-    packed.size =
-        libdeflate_zlib_compress(compressor.get(), raw->data.get(), raw->size, packed.data.get(), packed.size);
-    if (packed.size == 0) return {};
-    raw.reset();
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rawSize);
+    const std::unique_ptr<std::uint8_t[]> packed = Uninitialised(bound);
+    const std::size_t packedSize =
+        libdeflate_zlib_compress(compressor.get(), filtered_.get(), rawSize, packed.get(), bound);
+    if (packedSize == 0) return {};
+    filtered_.reset();
 
     std::vector<std::uint8_t> out;
-    out.reserve(packed.size + 1024);
+    out.reserve(packedSize + 1024);
     out.insert(out.end(), {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
     Chunk(out, "IHDR", [&] {
-      Put32(out, static_cast<std::uint32_t>(width));
-      Put32(out, static_cast<std::uint32_t>(height));
+      Put32(out, static_cast<std::uint32_t>(width_));
+      Put32(out, static_cast<std::uint32_t>(height_));
       // Bit depth, colour type (3 palette, 2 RGB), compression, filter
       // method, no interlace.
-      out.insert(out.end(), {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(palette ? 3 : 2), 0, 0, 0});
+      out.insert(out.end(), {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(palette_ ? 3 : 2), 0, 0, 0});
     });
-    if (palette)
+    if (palette_)
       Chunk(out, "PLTE", [&] {
-        for (std::uint32_t c : palette->Colors)
+        for (std::uint32_t c : colors_)
           out.insert(out.end(), {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
                                  static_cast<std::uint8_t>(c)});
       });
@@ -223,14 +251,21 @@ std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint32_t* 
     });
     // One chunk holds at most 2^31 - 1 bytes; split the data well below.
     constexpr std::size_t kChunkBytes = std::size_t{1} << 30;
-    for (std::size_t at = 0; at < packed.size; at += kChunkBytes)
+    for (std::size_t at = 0; at < packedSize; at += kChunkBytes)
       Chunk(out, "IDAT", [&] {
-        const std::size_t n = std::min(kChunkBytes, packed.size - at);
-        out.insert(out.end(), packed.data.get() + at, packed.data.get() + at + n);
+        const std::size_t n = std::min(kChunkBytes, packedSize - at);
+        out.insert(out.end(), packed.get() + at, packed.get() + at + n);
       });
     Chunk(out, "IEND", [] {});
     return out;
   } catch (const std::bad_alloc&) {
     return {};
   }
+}
+
+std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint32_t* pixels, std::ptrdiff_t stride,
+                                    const PngEncoding& how) {
+  PngEncoder encoder(width, height, how);
+  encoder.AddRows(pixels, stride, height);
+  return encoder.Finish();
 }

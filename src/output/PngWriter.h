@@ -6,8 +6,10 @@
 // (bench/png_export_bench.sh): at libdeflate's level 9, RGB rows unfiltered
 // while deflate's 32 KB window holds several rows above, filtered against
 // the row above when they are wider.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // How rows of an RGB picture are filtered before compression; Adaptive takes
@@ -21,9 +23,43 @@ struct PngEncoding {
   bool Palette = true;  // false: always RGB
 };
 
-// The file of a width x height picture whose row y starts at
-// pixels + y * stride, one 0xXXRRGGBB word per pixel (the top byte is
-// ignored), marked as 96 pixels per inch. Empty when there is not enough
-// memory or the picture has no pixels.
+// A PNG file made from the rows of a width x height picture handed over in
+// order, a band at a time, so that a large picture is never held whole:
+// what is kept is a byte per pixel while the colours fit a palette, and the
+// filtered rows once they do not. Pixels are 0xXXRRGGBB words (the top byte
+// is ignored); the file is marked as 96 pixels per inch.
+class PngEncoder {
+ public:
+  PngEncoder(int width, int height, const PngEncoding& how = {});
+  ~PngEncoder();
+  // The next `rows` rows, row i starting at pixels + i * stride.
+  void AddRows(const std::uint32_t* pixels, std::ptrdiff_t stride, int rows);
+  // The file once every row has come; empty when memory ran out, the
+  // picture has no pixels or rows are missing.
+  std::vector<std::uint8_t> Finish();
+
+ private:
+  bool AddPaletteRow(const std::uint32_t* row);
+  void AddRgbRow(const std::uint32_t* row);
+  void LeavePalette();
+
+  int width_, height_;
+  PngEncoding how_;
+  int rows_ = 0;
+  bool failed_ = false;
+  bool palette_;
+  // While the colours fit a palette: open addressing over 1024 slots, never
+  // more than a quarter full, and each pixel's index.
+  std::array<std::uint32_t, 1024> keys_;
+  std::array<std::uint8_t, 1024> slots_{};
+  std::vector<std::uint32_t> colors_;
+  std::vector<std::uint8_t> indices_;
+  // Once they do not: the filtered RGB rows, and the row above unfiltered.
+  std::unique_ptr<std::uint8_t[]> filtered_;
+  std::vector<std::uint8_t> above_, row_, trial_;
+  PngRowFilter filter_;
+};
+
+// The whole picture at once: row y starts at pixels + y * stride.
 std::vector<std::uint8_t> EncodePng(int width, int height, const std::uint32_t* pixels, std::ptrdiff_t stride,
                                     const PngEncoding& how = {});

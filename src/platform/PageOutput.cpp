@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <utility>
 
 #include "core/Rounding.h"
 #include "output/BmpWriter.h"
@@ -42,6 +43,26 @@ std::optional<QImage> ExportImage(const Document& doc, const ExportPlan& plan, i
   return image;
 }
 
+// The exact export picture drawn a band of rows at a time into one band
+// image, each band handed on with its first row and row count. False when
+// the band cannot be made.
+template <class Take>
+bool EachBand(const Document& doc, const ExportPlan& plan, int ppi, Take take) {
+  const int w = static_cast<int>(plan.Width), h = static_cast<int>(plan.Height);
+  QImage band(w, std::min(h, kBandRows), QImage::Format_RGB32);
+  if (band.isNull()) return false;
+  DocumentPictures pictures(doc);
+  for (int y0 = 0; y0 < h; y0 += kBandRows) {
+    band.fill(Qt::white);
+    {
+      QtCanvas canvas(band);
+      RenderPage(doc, canvas, plan.Scale, plan.Scale, plan.OriginX, plan.OriginY + y0, {ppi, &pictures});
+    }
+    take(std::as_const(band), y0, std::min(kBandRows, h - y0));
+  }
+  return true;
+}
+
 const QString kTooLarge = QStringLiteral("There is not enough memory to make a bitmap of this size.");
 }  // namespace
 
@@ -66,19 +87,11 @@ OutputBytes ExportBitmapBytes(const Document& doc, int percent, int ppi) {
     // The page is drawn a band of rows at a time straight into the file's
     // rows, so a large export holds the file and one band, not a second
     // whole picture.
-    QImage band(w, std::min(h, kBandRows), QImage::Format_RGB32);
-    if (band.isNull()) return Failure(kTooLarge);
-    DocumentPictures pictures(doc);
-    for (int y0 = 0; y0 < h; y0 += kBandRows) {
-      band.fill(Qt::white);
-      {
-        QtCanvas canvas(band);
-        RenderPage(doc, canvas, plan.Scale, plan.Scale, plan.OriginX, plan.OriginY + y0, {ppi, &pictures});
-      }
-      const int rows = std::min(kBandRows, h - y0);
-      for (int y = 0; y < rows; ++y)
-        file.SetRowFromXrgb(y0 + y, reinterpret_cast<const std::uint32_t*>(band.constScanLine(y)));
-    }
+    if (!EachBand(doc, plan, ppi, [&](const QImage& band, int y0, int rows) {
+          for (int y = 0; y < rows; ++y)
+            file.SetRowFromXrgb(y0 + y, reinterpret_cast<const std::uint32_t*>(band.constScanLine(y)));
+        }))
+      return Failure(kTooLarge);
   } catch (const std::bad_alloc&) {
     return Failure(kTooLarge);
   }
@@ -89,11 +102,20 @@ namespace {
 OutputBytes PngBytes(const Document& doc, int percent, int ppi, bool smooth) {
   const ExportPlan plan = PlanExport(doc, percent, ppi);
   if (!plan.Ok()) return Failure(Text(plan.Error));
-  const std::optional<QImage> image = ExportImage(doc, plan, ppi, smooth);
-  if (!image) return Failure(kTooLarge);
-  const std::vector<std::uint8_t> png =
-      EncodePng(image->width(), image->height(), reinterpret_cast<const std::uint32_t*>(image->constBits()),
-                image->bytesPerLine() / 4);
+  PngEncoder encoder(static_cast<int>(plan.Width), static_cast<int>(plan.Height));
+  const auto encode = [&encoder](const QImage& rows, int, int count) {
+    encoder.AddRows(reinterpret_cast<const std::uint32_t*>(rows.constBits()), rows.bytesPerLine() / 4, count);
+  };
+  // The exact picture a band at a time, as the bitmap; smooth edges are
+  // drawn in one piece.
+  if (smooth) {
+    const std::optional<QImage> image = ExportImage(doc, plan, ppi, smooth);
+    if (!image) return Failure(kTooLarge);
+    encode(*image, 0, image->height());
+  } else if (!EachBand(doc, plan, ppi, encode)) {
+    return Failure(kTooLarge);
+  }
+  const std::vector<std::uint8_t> png = encoder.Finish();
   if (png.empty()) return Failure(kTooLarge);
   return {QByteArray(reinterpret_cast<const char*>(png.data()), static_cast<qsizetype>(png.size())), {}};
 }

@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <set>
 
+#include "output/ExportBounds.h"
+#include "output/RenderPage.h"
 #include "platform/HeadlessExport.h"
+#include "platform/QtCanvas.h"
 
 namespace {
 
@@ -37,18 +40,25 @@ TEST(PageOutput, TheBitmapIsA24BitWindowsBitmapOfThePlannedSize) {
   EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
 }
 
-TEST(PageOutput, BandsOfALargeBitmapJoinWithoutASeam) {
+TEST(PageOutput, BandsOfALargePictureJoinWithoutASeam) {
   // 300 % is taller than one band, and its hatch cells of 24 pixels do not
-  // divide a band; the bitmap must match the one-piece PNG.
+  // divide a band; the bitmap and the PNG, drawn a band at a time, must
+  // match the page drawn in one piece.
   Document doc = Day();
   doc.Table.Row(2) = MakeRow("06:00", "20:00", "Work", {RGBColor(255, 0, 0), bsDiagCross}, {clWhite, bsSolid});
+  const ExportPlan plan = PlanExport(doc, 300, 96);
+  QImage whole(static_cast<int>(plan.Width), static_cast<int>(plan.Height), QImage::Format_RGB32);
+  whole.fill(Qt::white);
+  {
+    QtCanvas canvas(whole);
+    RenderPage(doc, canvas, plan.Scale, plan.Scale, plan.OriginX, plan.OriginY, {96, nullptr});
+  }
+  ASSERT_EQ(whole.size(), QSize(1158, 1158));
   const OutputBytes bmp = ExportBitmapBytes(doc, 300, 96);
   const OutputBytes png = ExportPngBytes(doc, 300, 96);
   ASSERT_TRUE(bmp.Bytes && png.Bytes);
-  const QImage a = Decoded(*bmp.Bytes, "BMP").convertToFormat(QImage::Format_RGB32);
-  const QImage b = Decoded(*png.Bytes, "PNG").convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(a.size(), QSize(1158, 1158));
-  EXPECT_EQ(a, b);
+  EXPECT_EQ(Decoded(*bmp.Bytes, "BMP").convertToFormat(QImage::Format_RGB32), whole);
+  EXPECT_EQ(Decoded(*png.Bytes, "PNG").convertToFormat(QImage::Format_RGB32), whole);
 }
 
 // Smooth edges: the rim and the wedges' edges blend into what is next to

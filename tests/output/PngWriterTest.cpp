@@ -83,6 +83,30 @@ TEST(PngWriter, EveryRowFilterGivesThePixelsBack) {
   }
 }
 
+TEST(PngWriter, RowsHandedOverInBandsMakeTheFileOfTheWholePicture) {
+  // Two colours in the first rows, then more than a palette holds: the rows
+  // already taken as indices go back to RGB when the 257th colour comes.
+  const int width = 40, height = 30;
+  std::vector<std::uint32_t> pixels = Stripes(width, height, 2);
+  const std::vector<std::uint32_t> many = Stripes(width, height, 300);
+  std::copy(many.begin() + 20 * width, many.end(), pixels.begin() + 20 * width);
+  for (const bool palette : {true, false}) {
+    const PngEncoding how{1, PngRowFilter::Adaptive, palette};
+    const std::vector<std::uint8_t> whole = EncodePng(width, height, pixels.data(), width, how);
+    for (const int band : {1, 7, 29}) {
+      PngEncoder encoder(width, height, how);
+      for (int y0 = 0; y0 < height; y0 += band)
+        encoder.AddRows(pixels.data() + y0 * width, width, std::min(band, height - y0));
+      EXPECT_EQ(encoder.Finish(), whole) << band;
+    }
+    EXPECT_TRUE(SamePixels(Decode(whole).image, pixels, width));
+  }
+  // A picture whose last rows never came makes no file.
+  PngEncoder short_(width, height);
+  short_.AddRows(pixels.data(), width, height - 1);
+  EXPECT_TRUE(short_.Finish().empty());
+}
+
 TEST(PngWriter, APictureWithNoPixelsGivesNoFile) {
   const std::uint32_t pixel = 0;
   EXPECT_TRUE(EncodePng(0, 5, &pixel, 0).empty());
