@@ -42,7 +42,8 @@ std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QStr
 }
 
 std::optional<QString> ExportTableFile(const EventTable& table, const QString& path) {
-  const std::string text = TableFileText(table);
+  const bool spreadsheet = QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
+  const std::string text = spreadsheet ? SpreadsheetFileText(table) : TableFileText(table);
   const FileWriteResult written =
       WriteFileSafely(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
   if (!written)

@@ -25,4 +25,5 @@ struct TableFileFailure {
 std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QString& path, bool distinctColors = false);
 // "Line 3: '25:00' is not a time".
 QString LineFailureText(const TableTextError& error);
+// A file ending in .csv is written as spreadsheet text (SpreadsheetFileText).
 std::optional<QString> ExportTableFile(const EventTable& table, const QString& path);

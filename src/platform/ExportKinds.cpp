@@ -8,17 +8,20 @@
 #include "document/DocumentCodec.h"
 #include "editor/FileName.h"
 #include "editor/SafeFile.h"
+#include "table/SpreadsheetText.h"
 #include "table/TableText.h"
 
 namespace {
 OutputBytes Bytes(const std::string& s) { return {QByteArray(s.data(), static_cast<qsizetype>(s.size())), {}}; }
 OutputBytes DocumentBytes(const Document& doc, int, int) { return Bytes(EncodeDocument(doc)); }
 OutputBytes TableBytes(const Document& doc, int, int) { return Bytes(TableFileText(doc.Table)); }
+OutputBytes SpreadsheetBytes(const Document& doc, int, int) { return Bytes(SpreadsheetFileText(doc.Table)); }
 OutputBytes PdfBytes(const Document& doc, int, int ppi) { return PagePdfBytes(doc, ppi); }
 
 constexpr std::array kKinds{
     ExportKind{"sek", nullptr, "the document", DocumentBytes, nullptr, false, false},
     ExportKind{"txt", nullptr, "the table as File > Export Table does", TableBytes, nullptr, false, false},
+    ExportKind{"csv", nullptr, "the same for spreadsheets", SpreadsheetBytes, nullptr, false, false},
     ExportKind{"bmp", "Bitmap Files (*.bmp)", "the page content as File > Export does", ExportBitmapBytes, nullptr,
                true, true},
     ExportKind{"png", "PNG Pictures (*.png)", "the same picture as a PNG", ExportPngBytes, ExportSmoothPngBytes, true,

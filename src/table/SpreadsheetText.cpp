@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/Cp1252.h"
 #include "table/RowPalette.h"
 
 namespace {
@@ -140,9 +141,13 @@ std::optional<TColor> ColorCell(std::string_view cell) {
   return RGBColor(static_cast<int>(rgb >> 16), static_cast<int>(rgb >> 8), static_cast<int>(rgb));
 }
 
+// "Clear" only comes from documents, through the spreadsheet export.
+constexpr const char* kClearName = "Clear";
+
 std::optional<TBrushStyle> PatternCell(std::string_view cell) {
   for (const auto& p : EventPatterns)
     if (EqualsNoCase(cell, p.Name)) return p.Style;
+  if (EqualsNoCase(cell, kClearName)) return bsClear;
   return std::nullopt;
 }
 
@@ -412,4 +417,66 @@ PasteOutcome PasteTableText(EventTable& table, int at, std::string_view text, Ti
   PutRows(pasted, at, read.Rows, distinctColors);
   table.TakeRows(std::move(pasted));
   return out;
+}
+
+namespace {
+void AppendCell(std::string& out, std::string_view cell) {
+  const bool quote = cell.find_first_of(",\"\r\n") != std::string_view::npos ||
+                     (!cell.empty() && (IsBlank(cell.front()) || IsBlank(cell.back())));
+  if (!quote) {
+    out.append(cell);
+    return;
+  }
+  out += '"';
+  for (char c : cell) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+std::string TimeCell(std::string_view stored) {
+  if (const auto units = ParseClockTime(stored)) return FormatClockTime(*units);
+  return std::string(Trim(stored));
+}
+
+std::string ColorNameCell(TColor c) {
+  if (auto name = ColorName(c)) return *name;
+  if (c > 0xFFFFFF) return {};  // no colour of the screen's: a new row's
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string s = "#";
+  for (int v : {RedOf(c), GreenOf(c), BlueOf(c)}) {
+    s += kHex[v >> 4];
+    s += kHex[v & 0xF];
+  }
+  return s;
+}
+
+std::string PatternNameCell(TBrushStyle s) {
+  if (auto name = PatternName(s)) return *name;
+  return s == bsClear ? kClearName : std::string();
+}
+}  // namespace
+
+std::string SpreadsheetFileText(const EventTable& table) {
+  int last = 0;
+  for (int r = 1; r <= kEventRowCount; ++r)
+    if (!table.IsEmptyRow(r)) last = r;
+  std::string out = "Start,Stop,Event,Foreground,Foreground Pattern,Background,Background Pattern\r\n";
+  for (int r = 1; r <= last; ++r) {
+    const EventRow& row = table.Row(r);
+    const std::string cells[] = {TimeCell(row.Start),
+                                 TimeCell(row.Stop),
+                                 row.Event.str(),
+                                 ColorNameCell(row.Foreground.Color),
+                                 PatternNameCell(row.Foreground.Style),
+                                 ColorNameCell(row.Background.Color),
+                                 PatternNameCell(row.Background.Style)};
+    for (std::size_t i = 0; i < std::size(cells); ++i) {
+      if (i) out += ',';
+      AppendCell(out, cells[i]);
+    }
+    out += "\r\n";
+  }
+  return "\xEF\xBB\xBF" + Cp1252ToUtf8(out);
 }

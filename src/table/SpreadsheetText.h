@@ -81,3 +81,13 @@ std::optional<TableTextError> ImportSpreadsheetRows(EventTable& table, std::stri
 // the same way). A bad line refuses the whole paste and leaves the table as
 // it was; Lines is the number of rows the text gave.
 PasteOutcome PasteTableText(EventTable& table, int at, std::string_view text, TimeScale scale, bool distinctColors);
+
+// --- writing ---
+
+// The table as a spreadsheet file: UTF-8 with a byte-order mark, a header
+// line of the column names, then rows 1 to the last one that is not empty
+// (empty ones between as cells that read back as empty rows), each ended by
+// CR LF. Times two digits each side of the colon, colours and patterns by
+// name (a colour the list does not hold as #RRGGBB), cells quoted where they
+// must be. ImportSpreadsheetRows reads it back into the same rows.
+std::string SpreadsheetFileText(const EventTable& table);

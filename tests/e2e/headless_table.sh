@@ -62,6 +62,17 @@ run 1 --import-table "$work/table.txt.ics" --export "$work/day.png"
 grep -qF "Cannot open file $work/table.txt.ics" "$work/err" || fail "a missing calendar said: $(cat "$work/err")"
 rm "$XDG_CONFIG_HOME/Sektorix/Sektorix.ini"
 
+# A .csv export is for spreadsheets and imports back unchanged.
+{ line 7 "05:00" "seven, with a comma"; line 42 "12:00" "forty-two"; } >"$work/plain.txt"
+run 0 --import-table "$work/plain.txt" --export "$work/sheet.csv"
+head -c 3 "$work/sheet.csv" | cmp -s - <(printf '\xEF\xBB\xBF') || fail "the .csv has no byte-order mark"
+grep -qF 'Start,Stop,Event,Foreground,Foreground Pattern,Background,Background Pattern' "$work/sheet.csv" ||
+  fail "the .csv has no header: $(cat "$work/sheet.csv")"
+grep -qF '05:00,,"seven, with a comma",Red,BDiagonal,White,Solid' "$work/sheet.csv" ||
+  fail "row 7 in the .csv: $(cat -A "$work/sheet.csv")"
+run 0 --import-table "$work/sheet.csv" --export "$work/back.txt"
+cmp -s "$work/back.txt" "$work/plain.txt" || fail "the .csv came back as: $(cat -A "$work/back.txt")"
+
 # Any other ending of OUT is refused, naming the kinds there are.
 run 1 --export "$work/page.gif"
 grep -qF ".txt" "$work/err" || fail "the refusal names no kind: $(cat "$work/err")"

@@ -236,3 +236,34 @@ TEST(GiveDistinctColors, DiffersFromTheRowsAroundTheBlock) {
   GiveDistinctColors(u, 180, {true, true});
   EXPECT_EQ(u.Row(180).Foreground.Color, kDistinctRowColors[0]);
 }
+
+TEST(SpreadsheetFileText, WritesWhatImportsBackUnchanged) {
+  EventTable t;
+  t.Row(1).Start = "07:30";
+  t.Row(1).Stop = "24:00";
+  t.Row(1).Event = "Quoted, \"with\" marks";
+  t.Row(1).Foreground = {0x0000FF, bsBDiagonal};
+  t.Row(3).Start = "12:00";  // row 2 stays empty between
+  t.Row(3).Event = " padded ";
+  t.Row(3).Background = {RGBColor(0x12, 0x34, 0x56), bsClear};
+  t.Row(4).Event = "caf\xE9";
+  const std::string text = SpreadsheetFileText(t);
+  EXPECT_EQ(text,
+            "\xEF\xBB\xBF"
+            "Start,Stop,Event,Foreground,Foreground Pattern,Background,Background Pattern\r\n"
+            "07:30,24:00,\"Quoted, \"\"with\"\" marks\",Red,BDiagonal,White,Solid\r\n"
+            ",,,Black,Solid,White,Solid\r\n"
+            "12:00,,\" padded \",Black,Solid,#123456,Clear\r\n"
+            ",,caf\xC3\xA9,Black,Solid,White,Solid\r\n");
+  EventTable back;
+  ASSERT_FALSE(ImportSpreadsheetRows(back, TableFileToCp1252(text), ts24Hour, std::nullopt, true));
+  t.Row(3).Event = "padded";  // cells lose the blanks around them
+  for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(back.Row(r), t.Row(r)) << r;
+
+  // A one-digit hour is written with two; a fresh table is the header alone.
+  t.Row(1).Start = " 7:30";
+  EXPECT_NE(SpreadsheetFileText(t).find("\r\n07:30,"), std::string::npos);
+  EXPECT_EQ(SpreadsheetFileText(EventTable{}),
+            "\xEF\xBB\xBF"
+            "Start,Stop,Event,Foreground,Foreground Pattern,Background,Background Pattern\r\n");
+}

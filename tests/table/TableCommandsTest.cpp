@@ -185,7 +185,7 @@ TEST_F(TableCommands, ExportThenImportRestoresTheTable) {
   dialogs.SaveNames.push_back(Path("table.txt"));
   TableExport(ws);
   ASSERT_EQ(dialogs.FileDialogsShown.size(), 1u);
-  EXPECT_EQ(dialogs.FileDialogsShown[0].Filter, "Text Files (*.txt);;All Files (*)");
+  EXPECT_EQ(dialogs.FileDialogsShown[0].Filter, "Text Files (*.txt);;Spreadsheet Files (*.csv);;All Files (*)");
   EXPECT_EQ(dialogs.FileDialogsShown[0].DefaultSuffix, "txt");
   EXPECT_TRUE(dialogs.FileDialogsShown[0].InitialPath.isEmpty());
   EXPECT_EQ(ReadFile(Path("table.txt")).size(), 180 * 91);

@@ -128,7 +128,7 @@ void TableExport(Workspace& ws) {
   if (!ws.frmGrid || !ws.services.dialogs) return;
   FileDialogOptions o;
   o.Title = QStringLiteral("Export Table");
-  o.Filter = QStringLiteral("Text Files (*.txt);;All Files (*)");
+  o.Filter = QStringLiteral("Text Files (*.txt);;Spreadsheet Files (*.csv);;All Files (*)");
   o.DefaultSuffix = QStringLiteral("txt");
   const std::optional<QString> chosen = ws.services.dialogs->SaveFileName(ws.frmGrid, o);
   if (!chosen) return;
