@@ -127,7 +127,9 @@ void BM_PaintHundredPictures(benchmark::State& state) {
   for (auto _ : state) {
     page.fill(Qt::white);
     QPainter p(&page);
-    for (size_t i = 0; i < records.size(); ++i) images[i]->Paint(p, records[i], {0, 0}, page.rect());
+    QtCanvas canvas(p);
+    PagePictureImages pictures(images);
+    for (size_t i = 0; i < records.size(); ++i) RenderPicture(records[i], i, canvas, &pictures);
     p.end();
     benchmark::DoNotOptimize(page.constBits());
   }

@@ -68,6 +68,9 @@ class Canvas {
 
   virtual void Draw(int x, int y, const CanvasPicture& picture) = 0;
   virtual void StretchDraw(const TRect& r, const CanvasPicture& picture) = 0;
+  // The part `source` of the picture (its pixels, right and bottom edges
+  // excluded) stretched to fill r.
+  virtual void StretchDrawPart(const TRect& r, const CanvasPicture& picture, const TRect& source) = 0;
 
  protected:
   virtual void Line(TPoint from, TPoint to) = 0;

@@ -43,6 +43,10 @@ void OffsetCanvas::StretchDraw(const TRect& r, const CanvasPicture& picture) {
   Target().StretchDraw(Moved(r), picture);
 }
 
+void OffsetCanvas::StretchDrawPart(const TRect& r, const CanvasPicture& picture, const TRect& source) {
+  Target().StretchDrawPart(Moved(r), picture, source);
+}
+
 void OffsetCanvas::Line(TPoint from, TPoint to) {
   Canvas& t = Target();
   t.MoveTo(Moved(from));

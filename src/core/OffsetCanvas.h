@@ -21,6 +21,7 @@ class OffsetCanvas : public Canvas {
   TTextMetric TextMetrics() override;
   void Draw(int x, int y, const CanvasPicture& picture) override;
   void StretchDraw(const TRect& r, const CanvasPicture& picture) override;
+  void StretchDrawPart(const TRect& r, const CanvasPicture& picture, const TRect& source) override;
 
  protected:
   void Line(TPoint from, TPoint to) override;

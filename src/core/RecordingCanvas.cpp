@@ -65,6 +65,11 @@ void RecordingCanvas::Draw(int x, int y, const CanvasPicture& picture) {
   c.PictureSize = {picture.Width(), picture.Height()};
 }
 
+void RecordingCanvas::StretchDrawPart(const TRect& r, const CanvasPicture& picture, const TRect& source) {
+  StretchDraw(r, picture);
+  Calls.back().Source = source;
+}
+
 void RecordingCanvas::StretchDraw(const TRect& r, const CanvasPicture& picture) {
   auto& c = Record(CanvasOp::StretchDraw);
   c.Box = r;

@@ -14,6 +14,7 @@ struct CanvasCall {
   TPoint P1, P2;      // Pie radials; Line from and to; text and Draw position in P1
   std::string Text;   // TextOut, TextRect
   TSize PictureSize;  // Draw, StretchDraw
+  TRect Source;       // StretchDraw of a part: the part; else empty
   TPen Pen;
   TBrush Brush;
   TFont Font;
@@ -44,6 +45,7 @@ class RecordingCanvas : public Canvas {
   TTextMetric TextMetrics() override;
   void Draw(int x, int y, const CanvasPicture& picture) override;
   void StretchDraw(const TRect& r, const CanvasPicture& picture) override;
+  void StretchDrawPart(const TRect& r, const CanvasPicture& picture, const TRect& source) override;
 
  protected:
   void Line(TPoint from, TPoint to) override;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/Cp1252.h"
 #include "core/Rounding.h"
 #include "core/TimeScale.h"
 #include "document/DocumentClock.h"
+#include "objects/ObjectGeometry.h"
 #include "objects/PageObjects.h"
 
 namespace {
@@ -95,20 +97,36 @@ void DrawPicture(const PictureRecord& p, std::size_t index, Canvas& canvas, cons
   if (p.Picture.Class == ImageClass::None) return;
   const long double L = p.Left, T = p.Top;
   const TRect box = map.Rect(L, T, L + p.Width, T + p.Height);
-  if (const CanvasPicture* image = pictures ? pictures->Image(index) : nullptr) {
+  const CanvasPicture* image = pictures ? pictures->Image(index) : nullptr;
+  if (!image) {
+    canvas.Brush = {clBlack, bsSolid};
+    canvas.FrameRect(box);
+    return;
+  }
+  if (p.Stretch) {
     canvas.StretchDraw(box, *image);
     return;
   }
-  canvas.Brush = {clBlack, bsSolid};
-  canvas.FrameRect(box);
+  // Not stretched: the image at its own size (scaled with the page) at the
+  // box's corner or centre, cut to the box.
+  const std::int64_t l = p.Left, t = p.Top, w = image->Width(), h = image->Height();
+  const std::int64_t il = p.Center ? l + (p.Width - w) / 2 : l, it = p.Center ? t + (p.Height - h) / 2 : t;
+  const std::int64_t cl = std::max(il, l), ct = std::max(it, t);
+  const std::int64_t cr = std::min(il + w, l + p.Width), cb = std::min(it + h, t + p.Height);
+  if (cl >= cr || ct >= cb) return;
+  canvas.StretchDrawPart(map.Rect(cl, ct, cr, cb), *image,
+                         {Clamped(cl - il), Clamped(ct - it), Clamped(cr - il), Clamped(cb - it)});
 }
 
-void DrawLine(const LineRecord& r, Canvas& canvas, const PageMap& map, float zoom) {
+void DrawLine(const LineRecord& r, Canvas& canvas, const PageMap& map, float zoom, LinePenStyle style) {
   // The kind decides the segment (a horizontal line runs through the middle
   // of its box, and so on); the custom kind keeps its end points.
   const PaintedLine seg = PaintLine(LineShapeOf(r), zoom);
   const long double L = r.Left, T = r.Top;
-  canvas.Pen = {ResolveColor(r.Pen.Color), std::max(0, map.Length(r.Pen.Width)), psSolid, pmCopy};
+  const int width = std::clamp(map.Length(r.Pen.Width), 0, kMaxDrawnPenWidth);
+  const TPenStyle pen = style == LinePenStyle::Own && r.Pen.Style != psClear ? r.Pen.Style : psSolid;
+  if (style == LinePenStyle::Own && r.Pen.Style == psClear) return;
+  canvas.Pen = {ResolveColor(r.Pen.Color), width, pen, pmCopy};
   canvas.MoveTo(map.Point(L + seg.From.x, T + seg.From.y));
   canvas.LineTo(map.Point(L + seg.To.x, T + seg.To.y));
 }
@@ -179,6 +197,16 @@ TColor ResolveColor(TColor c) {
   return index < std::size(kSystem) ? kSystem[index] : clBlack;
 }
 
+void RenderPicture(const PictureRecord& picture, std::size_t index, Canvas& canvas, PagePictures* pictures) {
+  ResetState(canvas);
+  DrawPicture(picture, index, canvas, PageMap(1.0f, 1.0f, 0, 0, 1.0f), pictures);
+}
+
+void RenderLine(const LineRecord& line, Canvas& canvas, float zoomFactor, LinePenStyle style) {
+  ResetState(canvas);
+  DrawLine(line, canvas, PageMap(1.0f, 1.0f, 0, 0, zoomFactor), zoomFactor, style);
+}
+
 void RenderPage(const Document& doc, Canvas& canvas, float ScaleX, float ScaleY, int OriginX, int OriginY,
                 const PageRenderSources& sources) {
   const PageMap map(ScaleX, ScaleY, OriginX, OriginY, doc.ZoomFactor);
@@ -193,7 +221,7 @@ void RenderPage(const Document& doc, Canvas& canvas, float ScaleX, float ScaleY,
   for (const LineRecord& line : doc.Lines) {
     if (!line.Visible) continue;
     ResetState(canvas);
-    DrawLine(line, canvas, map, doc.ZoomFactor);
+    DrawLine(line, canvas, map, doc.ZoomFactor, LinePenStyle::Solid);
   }
   for (const LabelRecord& label : doc.Labels) {
     if (!label.Visible) continue;

@@ -658,7 +658,25 @@ void QtCanvas::Draw(int x, int y, const CanvasPicture& picture) {
 }
 
 void QtCanvas::StretchDraw(const TRect& r, const CanvasPicture& picture) {
+  StretchDrawPart(r, picture, {0, 0, picture.Width(), picture.Height()});
+}
+
+void QtCanvas::StretchDrawPart(const TRect& r, const CanvasPicture& picture, const TRect& source) {
   const auto* q = dynamic_cast<const QtPicture*>(&picture);
-  if (!q || q->Image().isNull() || IsEmpty(r)) return;
-  painter_->drawImage(QRectF(r.left, r.top, WidthOf(r), HeightOf(r)), q->Image());
+  if (!q || q->Image().isNull() || IsEmpty(r) || IsEmpty(source)) return;
+  QRectF target(r.left, r.top, WidthOf(r), HeightOf(r));
+  QRectF from(source.left, source.top, WidthOf(source), HeightOf(source));
+  // A box far larger than what can be seen (a zoomed picture on screen)
+  // draws only its visible part, from the matching part of the image.
+  const QRectF seen = painter_->hasClipping() ? painter_->clipBoundingRect()
+                                              : QRectF(0, 0, painter_->device()->width(), painter_->device()->height());
+  if (painter_->worldTransform().isIdentity() && !seen.isEmpty() && !seen.contains(target)) {
+    const QRectF part = target & seen;
+    if (part.isEmpty()) return;
+    const qreal sx = from.width() / target.width(), sy = from.height() / target.height();
+    from = QRectF(from.left() + (part.left() - target.left()) * sx, from.top() + (part.top() - target.top()) * sy,
+                  part.width() * sx, part.height() * sy);
+    target = part;
+  }
+  painter_->drawImage(target, q->Image(), from);
 }

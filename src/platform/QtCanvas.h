@@ -75,6 +75,7 @@ class QtCanvas : public Canvas {
   TTextMetric TextMetrics() override;
   void Draw(int x, int y, const CanvasPicture& picture) override;
   void StretchDraw(const TRect& r, const CanvasPicture& picture) override;
+  void StretchDrawPart(const TRect& r, const CanvasPicture& picture, const TRect& source) override;
 
   // The pixel size a font of the given cell height gets (ascent + descent as
   // close to the height as the face allows).

@@ -6,9 +6,12 @@
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <map>
 
 #include "objects/ObjectGeometry.h"
 #include "objects/ui/TClockMemo.h"
+#include "output/RenderPage.h"
+#include "platform/QtCanvas.h"
 
 namespace {
 
@@ -105,11 +108,62 @@ TEST(LabelLook, APaintedLabelLooksAsItsEditorShowsIt) {
     // may differ, a misplaced line or frame would differ in hundreds.
     EXPECT_LE(DifferentPixels(painted, edited), 8) << look.Name;
     // Both show the text, not only the background.
-    const QColor ink = ScreenColor(look.Record.Font.Color);
+    const QColor ink = PageColor(look.Record.Font.Color);
     EXPECT_GT(PixelsOf(edited, ink), 20) << look.Name;
     EXPECT_GT(PixelsOf(painted, ink), 20) << look.Name;
     if (look.Record.Tag == kTagMultiSelected)
       EXPECT_GE(PixelsOf(painted, QColor(128, 128, 128)), 4 * 5 * 5) << look.Name;
+  }
+}
+
+// The colour most pixels other than the background have: the text's.
+QRgb InkOf(const QImage& image, QRgb background) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (const QRgb c = image.pixel(x, y) | 0xFF000000u; c != (background | 0xFF000000u)) ++counts[c];
+  QRgb best = 0;
+  int most = 0;
+  for (const auto& [c, n] : counts)
+    if (n > most) best = c, most = n;
+  return best;
+}
+
+TEST(LabelColors, EachSystemColorPaintsOnScreenAsOnPaper) {
+  // Documents from other programs name the system colours; the screen and
+  // paper take them from one table.
+  const TColor background = RGBColor(10, 20, 30);  // none of the system colours
+  for (std::uint32_t index = 0; index < 25; ++index) {
+    SCOPED_TRACE(index);
+    LabelRecord r = Record({"WWW"});
+    r.Left = r.Top = 0;
+    r.Width = 120, r.Height = 40;
+    r.BorderStyle = TBorderStyle::bsNone;
+    r.Color = background;
+    r.Font.Height = -28;
+    r.Font.Style = fsBold;
+    r.Font.Color = 0x80000000u | index;
+
+    QWidget page;
+    page.resize(200, 100);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto* label = new TClockMemo(&page);
+    label->ShowRecord(r, {});
+    const QImage screen = label->grab().toImage();
+
+    Document doc;
+    doc.Labels = {r};
+    QImage paper(r.Width, r.Height, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    {
+      QtCanvas canvas(paper);
+      RenderPage(doc, canvas, 1.0f, 1.0f, 0, 0);
+    }
+    const QRgb bg = qRgb(10, 20, 30);
+    EXPECT_EQ(InkOf(screen, bg), InkOf(paper, bg) | 0xFF000000u);
+    const TColor resolved = ResolveColor(r.Font.Color);
+    EXPECT_EQ(InkOf(screen, bg), qRgb(RedOf(resolved), GreenOf(resolved), BlueOf(resolved)));
   }
 }
 

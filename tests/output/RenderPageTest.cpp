@@ -57,6 +57,7 @@ PictureRecord Picture(int left, int top) {
   p.Top = top;
   p.Width = 40;
   p.Height = 30;
+  p.Stretch = true;  // as every picture the program makes
   p.Picture.Class = ImageClass::Bitmap;
   p.Picture.Data = "BM";
   return p;
@@ -223,6 +224,34 @@ TEST(RenderPage, LabelsLieOverPicturesAndLinesOverTheClock) {
   // Each object starts from a black one-pixel pen and a white brush.
   EXPECT_EQ(stretch[0].Pen, TPen{});
   EXPECT_EQ(stretch[0].Brush, TBrush{});
+}
+
+TEST(RenderPage, APictureNotStretchedKeepsItsSizeAtTheCornerOrCentreCutToItsBox) {
+  // FakePicture is 20 x 10.
+  struct Case {
+    const char* Name;
+    int Width, Height;
+    bool Center;
+    TRect Box, Source;
+  } cases[] = {
+      {"at the corner", 40, 30, false, {10, 10, 30, 20}, {0, 0, 20, 10}},
+      {"centred", 40, 30, true, {20, 20, 40, 30}, {0, 0, 20, 10}},
+      {"cut to a smaller box", 10, 6, false, {10, 10, 20, 16}, {0, 0, 10, 6}},
+      {"centred in a smaller box", 10, 6, true, {10, 10, 20, 16}, {5, 2, 15, 8}},
+  };
+  for (const Case& k : cases) {
+    Document doc = Page();
+    PictureRecord p = Picture(10, 10);
+    p.Width = k.Width, p.Height = k.Height, p.Stretch = false, p.Center = k.Center;
+    doc.Pictures = {p};
+    OnePicture pictures;
+    RecordingCanvas c;
+    RenderPage(doc, c, 1.0f, 1.0f, 0, 0, {96, &pictures});
+    const auto drawn = c.Only(CanvasOp::StretchDraw);
+    ASSERT_EQ(drawn.size(), 1u) << k.Name;
+    EXPECT_EQ(drawn[0].Box, k.Box) << k.Name;
+    EXPECT_EQ(drawn[0].Source, k.Source) << k.Name;
+  }
 }
 
 TEST(RenderPage, ZoomDoesNotChangeThePrintedPage) {

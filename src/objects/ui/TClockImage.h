@@ -1,23 +1,32 @@
 #pragma once
 // A picture on the page: the image decoded once from a picture record's
-// payload, drawn stretched to the record's box on the page window's surface,
-// with the gray corner marks while its Tag is 1. Metafiles and payloads that
-// do not decode show their box as a plain frame.
-#include <QImage>
+// payload, for the page's one drawing of pictures (RenderPicture), which
+// stretches it to the record's box or shows it at its own size; metafiles
+// and payloads that do not decode show their box as a plain frame.
+#include <memory>
+#include <vector>
 
 #include "document/ObjectRecords.h"
-
-class QPainter;
-class QRect;
+#include "output/RenderPage.h"
+#include "platform/QtCanvas.h"
 
 class TClockImage {
  public:
   explicit TClockImage(const PictureRecord& record);
-  // offset: the page point at the window's origin (the scroll positions);
-  // view: the part of the window to paint.
-  void Paint(QPainter& p, const PictureRecord& record, QPoint offset, const QRect& view) const;
-  const QImage& Image() const { return image_; }
+  const QtPicture& Picture() const { return picture_; }
+  const QImage& Image() const { return picture_.Image(); }
 
  private:
-  QImage image_;
+  QtPicture picture_;
+};
+
+// The page's decoded pictures, by picture index, as RenderPicture asks for
+// them.
+class PagePictureImages : public PagePictures {
+ public:
+  explicit PagePictureImages(const std::vector<std::unique_ptr<TClockImage>>& images) : images_(images) {}
+  const CanvasPicture* Image(std::size_t index) override;
+
+ private:
+  const std::vector<std::unique_ptr<TClockImage>>& images_;
 };

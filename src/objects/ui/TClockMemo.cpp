@@ -11,6 +11,7 @@
 #include "core/Cp1252.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ui/LabelEditor.h"
+#include "output/RenderPage.h"
 #include "platform/Resources.h"
 
 QString ResolvedFontFamily(const std::string& name) {
@@ -34,16 +35,9 @@ QFont FontOfRecord(const FontRecord& f) {
   return font;
 }
 
-QColor ScreenColor(TColor c) {
-  if (c & 0x80000000u) {
-    switch (c & 0xFF) {
-      case 5: return Qt::white;                  // window background
-      case 8: return Qt::black;                  // window text
-      case 15: return QColor(0xC0, 0xC0, 0xC0);  // button face
-      default: return Qt::white;
-    }
-  }
-  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+QColor PageColor(TColor c) {
+  const TColor resolved = ResolveColor(c);
+  return QColor(RedOf(resolved), GreenOf(resolved), BlueOf(resolved));
 }
 
 std::vector<std::string> LinesOfText(const QString& text) {
@@ -84,8 +78,8 @@ void TClockMemo::ShowRecord(const LabelRecord& r, QPoint offset) {
   const std::pair<TColor, TColor> colors{r.Color, r.Font.Color};
   if (colors != colors_) {
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, ScreenColor(r.Color));
-    pal.setColor(QPalette::Text, ScreenColor(r.Font.Color));
+    pal.setColor(QPalette::Base, PageColor(r.Color));
+    pal.setColor(QPalette::Text, PageColor(r.Font.Color));
     pal.setColor(QPalette::WindowText, Qt::black);  // the frame
     setPalette(pal);
     colors_ = colors;

@@ -29,8 +29,9 @@ QString ResolvedFontFamily(const std::string& recordName);
 // The font of a record: pixel size from its height (clamped to what can be
 // drawn), style bits, face.
 QFont FontOfRecord(const FontRecord& font);
-// A record colour for the screen; system colours as this system shows them.
-QColor ScreenColor(TColor color);
+// A record colour as the page draws it: system colours from the one colour
+// table that paper and pictures use.
+QColor PageColor(TColor color);
 
 // The label text as records keep it: one Windows-1252 string per line, no
 // final empty line after a closing line break.

@@ -12,12 +12,17 @@
 #include "clock/ClockPlacement.h"
 #include "clock/ClockRenderer.h"
 #include "clock/ui/Tsekshape.h"
+#include "core/OffsetCanvas.h"
+#include "core/Rounding.h"
 #include "document/DocumentClock.h"
 #include "editor/DocumentModel.h"
+#include "objects/ObjectGeometry.h"
 #include "objects/ZoomArithmetic.h"
 #include "objects/ui/PageLayers.h"
 #include "objects/ui/TClockImage.h"
 #include "objects/ui/TLine.h"
+#include "output/RenderPage.h"
+#include "platform/QtCanvas.h"
 
 const Document& TfrmClock::Doc() const {
   static const Document kNoDocument;
@@ -347,16 +352,47 @@ void TfrmClock::ObjectEdited(int component) {
   }
 }
 
+namespace {
+TRect At(std::int64_t left, std::int64_t top, const TRect& r) {
+  return {Saturate32(left + r.left), Saturate32(top + r.top), Saturate32(left + r.right), Saturate32(top + r.bottom)};
+}
+
+// The gray marks of a picture or line with Tag 1, over its drawing.
+void PaintMarks(Canvas& c, const PictureRecord& r) {
+  c.Brush = {RGBColor(128, 128, 128), bsSolid};
+  for (const TRect& sq : CornerMarks(r.Width, r.Height).Squares) c.FillRect(At(r.Left, r.Top, sq));
+}
+void PaintMarks(Canvas& c, const LineRecord& r) {
+  for (const TRect& sq : LineEndMarks(LineShapeOf(r))) {
+    const TRect s = At(r.Left, r.Top, sq);
+    c.Brush = {RGBColor(128, 128, 128), bsSolid};
+    c.FillRect(s);
+    c.Brush = {clWhite, bsSolid};
+    c.FrameRect(s);
+  }
+}
+}  // namespace
+
 void TfrmClock::PaintSurface(QPainter& p, const QRect& rect) {
   const Document& doc = Doc();
   const int hidden = drag_.Kind() == DragKind::LineEnd ? overlay_->Shown().HiddenLine : -1;
+  // Pictures and lines as paper shows them, at the view offset.
+  p.setClipRect(rect);
+  QtCanvas screen(p);
+  OffsetCanvas view(screen, {scroll_.x(), scroll_.y()});
+  PagePictureImages pictures(images_);
   for (const ObjectRef& r : stack_) {
+    const auto index = static_cast<size_t>(r.Index);
     if (r.Kind == ObjectKind::Picture) {
-      const PictureRecord& rec = doc.Pictures[static_cast<size_t>(r.Index)];
-      if (rec.Visible) images_[static_cast<size_t>(r.Index)]->Paint(p, rec, scroll_, rect);
+      const PictureRecord& rec = doc.Pictures[index];
+      if (!rec.Visible) continue;
+      RenderPicture(rec, index, view, &pictures);
+      if (rec.Tag == kTagMultiSelected) PaintMarks(view, rec);
     } else {
-      const LineRecord& rec = doc.Lines[static_cast<size_t>(r.Index)];
-      if (rec.Visible && ComponentOf(doc, r) != hidden) TLine::Paint(p, rec, doc.ZoomFactor, scroll_, rect);
+      const LineRecord& rec = doc.Lines[index];
+      if (!rec.Visible || ComponentOf(doc, r) == hidden) continue;
+      RenderLine(rec, view, doc.ZoomFactor, LinePenStyle::Own);
+      if (rec.Tag == kTagMultiSelected) PaintMarks(view, rec);
     }
   }
 }
