@@ -486,6 +486,34 @@ TEST_F(GridWindow, ASwatchClickOpensTheColourDialogAndPressingOffDoesNot) {
   EXPECT_FALSE(model.Modified());
 }
 
+TEST_F(GridWindow, CtrlKAndTheEditMenuOpenTheColourDialogForTheArrowRow) {
+  std::vector<QString> captions;
+  dialogs.OnModal = [&](QDialog* d) {
+    auto* dlg = static_cast<TfrmEditColor*>(d);
+    captions.push_back(dlg->windowTitle());
+    dlg->cbxPattern->setCurrentIndex(4);
+    return int(QDialog::Accepted);
+  };
+  Click(3, 4);
+  QTest::keyClicks(Editor(), "Lunch ");
+  Key(Qt::Key_Home);
+  Key(Qt::Key_K, Qt::ControlModifier);
+  ASSERT_EQ(captions.size(), 1u);
+  EXPECT_EQ(captions[0], QString::fromUtf8("Row 4 \u2014 Lunch"));
+  EXPECT_EQ(Table().Row(4).Foreground.Style, bsDiagCross);
+  EXPECT_EQ(Editor()->text(), "Lunch ");  // Ctrl+K is the table's, never the editor's
+
+  // From a block, for its arrow row; a row without an event by its number.
+  Click(1, 2);
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  grid->mniColorPattern->trigger();
+  ASSERT_EQ(captions.size(), 2u);
+  EXPECT_EQ(captions[1], "Row 2");
+  EXPECT_EQ(Table().Row(2).Foreground.Style, bsDiagCross);
+  EXPECT_EQ(Table().Row(3).Foreground.Style, bsSolid);
+  EXPECT_EQ(grid->mniColorPattern->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+}
+
 TEST_F(GridWindow, MenusAreEnabledByTheBlockAndTheClipboard) {
   grid->mnuFileClick();
   grid->mnuEditClick();

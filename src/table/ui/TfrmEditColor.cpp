@@ -9,6 +9,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
+#include "core/Cp1252.h"
 #include "platform/ContextHelp.h"
 #include "platform/HelpViewer.h"
 #include "platform/QtCanvas.h"
@@ -137,6 +138,12 @@ void TfrmEditColor::LoadRow(const EventRow& row) {
   cbxColor->SetColor(row.Background.Color);
   if (const int index = EventPatternIndex(row.Foreground.Style); index >= 0) cbxPattern->setCurrentIndex(index);
   ColorsChanged();
+}
+
+QString TfrmEditColor::RowCaption(int number, const EventRow& row) {
+  const QString event = QString::fromStdString(Cp1252ToUtf8(row.Event)).trimmed();
+  const QString caption = QStringLiteral("Row %1").arg(number);
+  return event.isEmpty() ? caption : caption + QStringLiteral(" \u2014 ") + event;
 }
 
 void TfrmEditColor::StoreRow(EventRow& row) const {

@@ -47,6 +47,9 @@ class TfrmEditColor : public TDialog {
   // The three lists from a row; a pattern the list does not hold leaves the
   // list on its previous item.
   void LoadRow(const EventRow& row);
+  // The caption while the dialog shows a row: its number and its event
+  // ("Row 4 — Lunch"), the number alone for a row with no event.
+  static QString RowCaption(int number, const EventRow& row);
   // The chosen values into a row; its background style stays as it was.
   void StoreRow(EventRow& row) const;
 

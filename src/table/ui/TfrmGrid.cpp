@@ -141,6 +141,7 @@ void TfrmGrid::CreateMenus() {
   mniPaste = mnuEdit->addAction(QStringLiteral("&Paste"));
   mniDelete = mnuEdit->addAction(QStringLiteral("&Delete"));
   mnuEdit->addSeparator();
+  mniColorPattern = mnuEdit->addAction(QStringLiteral("C&olour and Pattern..."));
   mniDistinctColors = mnuEdit->addAction(QStringLiteral("Distinct Colors for &New Rows"));
   mniDistinctColors->setCheckable(true);
 
@@ -149,7 +150,8 @@ void TfrmGrid::CreateMenus() {
   const std::pair<QAction*, QKeySequence> shortcuts[] = {{mniCut, QKeySequence(Qt::CTRL | Qt::Key_X)},
                                                          {mniCopy, QKeySequence(Qt::CTRL | Qt::Key_C)},
                                                          {mniPaste, QKeySequence(Qt::CTRL | Qt::Key_V)},
-                                                         {mniDelete, QKeySequence(Qt::CTRL | Qt::Key_Delete)}};
+                                                         {mniDelete, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+                                                         {mniColorPattern, QKeySequence(Qt::CTRL | Qt::Key_K)}};
   for (const auto& [action, keys] : shortcuts) {
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WidgetShortcut);
@@ -166,6 +168,7 @@ void TfrmGrid::CreateMenus() {
   connect(mniCopy, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Copy); });
   connect(mniPaste, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Paste); });
   connect(mniDelete, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Delete); });
+  connect(mniColorPattern, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::ColorPattern); });
   connect(mniImportCalendar, &QAction::triggered, this, [this] { TableImportCalendar(ws_); });
   connect(mniDistinctColors, &QAction::triggered, this, [this](bool on) {
     if (ws_.services.settings) WriteDistinctRowColors(*ws_.services.settings, on);
@@ -330,6 +333,7 @@ bool TfrmGrid::MenuCommandEnabled(MenuCommand cmd) {
     case MenuCommand::Copy: return mniCopy->isEnabled();
     case MenuCommand::Paste: return mniPaste->isEnabled();
     case MenuCommand::Delete: return mniDelete->isEnabled();
+    case MenuCommand::ColorPattern: return true;  // there is always an arrow row
     case MenuCommand::None: break;
   }
   return false;
@@ -344,6 +348,7 @@ void TfrmGrid::RunMenuCommand(MenuCommand cmd) {
     case MenuCommand::Copy: TableCopy(ws_); break;
     case MenuCommand::Paste: TablePaste(ws_); break;
     case MenuCommand::Delete: TableDelete(ws_); break;
+    case MenuCommand::ColorPattern: OpenColorDialog(view_.CurrentRow); break;
     case MenuCommand::None: break;
   }
 }
@@ -355,6 +360,7 @@ TfrmGrid::MenuCommand TfrmGrid::MenuCommandOf(const QKeyEvent& k) {
     case Qt::Key_C: return MenuCommand::Copy;
     case Qt::Key_V: return MenuCommand::Paste;
     case Qt::Key_Delete: return MenuCommand::Delete;
+    case Qt::Key_K: return MenuCommand::ColorPattern;
     default: return MenuCommand::None;
   }
 }

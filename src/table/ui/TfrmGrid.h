@@ -63,6 +63,9 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   QAction* mniCopy = nullptr;
   QAction* mniPaste = nullptr;
   QAction* mniDelete = nullptr;
+  // The colour and pattern dialog for the arrow row: the swatch's click
+  // from the keyboard.
+  QAction* mniColorPattern = nullptr;
   // Checked: rows pasted or imported without colours get distinct ones (the
   // user's preference, also in Format Clock).
   QAction* mniDistinctColors = nullptr;
@@ -86,7 +89,7 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   void changeEvent(QEvent* event) override;
 
  private:
-  enum class MenuCommand { None, Cut, Copy, Paste, Delete };
+  enum class MenuCommand { None, Cut, Copy, Paste, Delete, ColorPattern };
 
   // The grid's events.
   void DrawGrid1DrawCells(Canvas& canvas, const GridGeometry& g, const TRect& clip) override;

@@ -204,6 +204,7 @@ void TfrmGrid::OpenColorDialog(int row) {
   if (!dlg || !ws_.model) return;
   EventRow r = Table().Row(row);
   dlg->LoadRow(r);
+  dlg->setWindowTitle(TfrmEditColor::RowCaption(row, r));
   const int result = ws_.services.dialogs ? ws_.services.dialogs->RunModal(dlg) : dlg->exec();
   if (result != QDialog::Accepted) return;
   dlg->StoreRow(r);
