@@ -14,9 +14,11 @@ namespace {
 
 constexpr std::int64_t kDaySeconds = 86400;
 // Rules are walked occurrence by occurrence; these bounds keep a rule that
-// repeats every second for centuries from hanging the import.
-constexpr int kMaxStepsPerEvent = 100000;
-constexpr int kMaxStepsPerDay = 1000000;
+// repeats every second for centuries, or a file of many rules that must be
+// walked from far back, from hanging the import. A daily event counted from
+// a hundred years back stays within them.
+constexpr int kMaxStepsPerEvent = 50000;
+constexpr int kMaxStepsPerDay = 200000;
 
 // A time as the file gives it, with the TZID it names: libical resolves the
 // zones the file defines; the others are looked up in the system's zone
@@ -162,7 +164,7 @@ bool InstanceStarts(const Event& e, std::int64_t after, std::int64_t until, cons
       const auto s = UtcOf(occ, e.Start.Tzid, local);
       if (!s) break;
       if (*s >= until) break;
-      starts.insert(*s);
+      if (*s >= after) starts.insert(*s);
     }
     icalrecur_iterator_free(it);
     if (!ok) return false;

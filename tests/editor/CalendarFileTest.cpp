@@ -146,4 +146,10 @@ TEST(CalendarFile, MalformedFilesAreRefusedWithAReason) {
   const CalendarFile runaway = Parsed(Calendar({Event(
       "r", "Tick", "DTSTART:19700101T000000Z\r\nDTEND:19700101T000001Z\r\nRRULE:FREQ=SECONDLY;COUNT=2000000000\r\n")}));
   EXPECT_FALSE(runaway.Day(kMonday, ts24Hour, QTime(0, 0), kUtc).Error.isEmpty());
+  // A daily event counted from almost a hundred years back is still read.
+  const CalendarFile counted = Parsed(Calendar(
+      {Event("d", "Daily", "DTSTART:19300101T080000Z\r\nDTEND:19300101T090000Z\r\nRRULE:FREQ=DAILY;COUNT=40000\r\n")}));
+  const CalendarDay day = counted.Day(kMonday, ts24Hour, QTime(0, 0), kUtc);
+  EXPECT_TRUE(day.Error.isEmpty()) << day.Error.toStdString();
+  EXPECT_EQ(Spans(day), (std::vector<std::string>{"480-540 Daily"}));
 }
