@@ -114,6 +114,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!(cl.FromMinute = ReadClock(v))) Refuse(cl, "--from needs a time of day written HH:MM");
     } else if (a == "--smooth") {
       cl.Smooth = true;
+    } else if (a == "--legend") {
+      cl.Legend = true;
     } else if (a == "--label-wedges") {
       cl.LabelWedges = true;
     } else if (a == "--numerals" || a == "--numerals=1") {
@@ -147,6 +149,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.Action = CommandAction::Export;
   } else if (cl.Smooth) {
     Refuse(cl, "--smooth needs --export");
+  } else if (cl.Legend) {
+    Refuse(cl, "--legend needs --export");
   } else if (cl.LabelWedges) {
     Refuse(cl, "--label-wedges needs --export");
   } else if (cl.Numerals) {
@@ -166,8 +170,8 @@ std::string UsageText() {
   return "Usage: sektorix [--no-splash] [DOCUMENT]\n"
          "       sektorix --info DOCUMENT\n"
          "       sektorix --export OUT [--scale PERCENT] [--import-table TABLE.txt] [DOCUMENT]\n"
-         "                [--smooth] [--label-wedges] [--numerals[=3]] [--day YYYY-MM-DD]\n"
-         "                [--from HH:MM]\n"
+         "                [--smooth] [--label-wedges] [--numerals[=3]] [--legend]\n"
+         "                [--day YYYY-MM-DD] [--from HH:MM]\n"
          "Draws clock-face pie charts of timed events on a printable page.\n"
          "\n"
          "  DOCUMENT                a Sektorix document (.sek) to open at start-up\n"
@@ -191,6 +195,9 @@ std::string UsageText() {
          "                          Chart > Label the Wedges does\n"
          "  --numerals[=3]          then put numerals at the dial's marks (=3: every\n"
          "                          third mark), as Chart > Dial Numerals does\n"
+         "  --legend                then put a legend beside the dial: a swatch, the\n"
+         "                          event and its time for each event, as Chart >\n"
+         "                          Legend does\n"
          "  --help                  show this text and exit\n"
          "  --version               show the program's version and exit\n";
 }

@@ -19,6 +19,7 @@ struct CommandLine {
   std::optional<std::string> Export;       // --export: the file to write
   std::optional<int> Scale;                // --scale: percent of a picture export
   bool Smooth = false;                     // --smooth: a .png export drawn antialiased
+  bool Legend = false;                     // --legend: Chart > Legend first
   bool LabelWedges = false;                // --label-wedges: Chart > Label the Wedges first
   std::optional<int> Numerals;             // --numerals[=3]: Dial Numerals at every (1) or every third (3) mark
   // --day YYYY-MM-DD and --from HH:MM: which day of a calendar --import-table

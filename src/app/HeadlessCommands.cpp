@@ -111,7 +111,7 @@ int RunExport(const CommandLine& cl, char* programName) {
     }
   }
   std::unique_ptr<QCoreApplication> app;
-  if (cl.Numerals || cl.LabelWedges) {
+  if (cl.Numerals || cl.LabelWedges || cl.Legend) {
     // The chart commands on the document as a new run's windows would have
     // it; they measure their labels in the real fonts.
     app = CommandApplication(true, programName);
@@ -119,6 +119,8 @@ int RunExport(const CommandLine& cl, char* programName) {
       PlaceDialNumerals(model, StartupLabelStyle(kStandardPixelsPerInch), *cl.Numerals == 3, kStandardPixelsPerInch);
     if (cl.LabelWedges)
       LabelTheWedges(model, StartupLabelStyle(kStandardPixelsPerInch), LineStyle{}, kStandardPixelsPerInch);
+    if (cl.Legend && !PlaceLegend(model, StartupLabelStyle(kStandardPixelsPerInch), kStandardPixelsPerInch))
+      return FailCommand("The legend does not fit on the page beside the dial.");
   }
   if (!app) app = CommandApplication(kind->DrawsPage && RenderPageDrawsText(model.Doc()), programName);
   const QString error = WriteExport(*kind, model.Doc(), out, cl.Scale.value_or(100), kStandardPixelsPerInch, cl.Smooth);

@@ -79,6 +79,7 @@ void DocumentModel::Restore(HistoryState state) {
   doc_ = std::move(state.Doc);
   labelMakers_ = std::move(state.LabelMakers);
   lineMakers_ = std::move(state.LineMakers);
+  pictureMakers_ = std::move(state.PictureMakers);
   UpdateModified();
   emit historyChanged();
   if (old.Page != doc_.Page) emit pageChanged();
@@ -117,6 +118,7 @@ void DocumentModel::ReplaceDocument(const Document& doc) {
   doc_ = doc;
   labelMakers_.assign(doc_.Labels.size(), ChartPart::None);
   lineMakers_.assign(doc_.Lines.size(), ChartPart::None);
+  pictureMakers_.assign(doc_.Pictures.size(), ChartPart::None);
   // Lines of the fixed kinds are shown, printed and saved as painting
   // leaves them.
   for (LineRecord& r : doc_.Lines) KeepPaintedLine(r);
@@ -138,6 +140,7 @@ void DocumentModel::ClearDocument() {
   doc_.Lines.clear();
   labelMakers_.clear();
   lineMakers_.clear();
+  pictureMakers_.clear();
   emit rowsChanged(1, kEventRowCount);
   emit objectsChanged();
   NewHistory();
@@ -311,7 +314,11 @@ void DocumentModel::ApplyObjectCommand(const CommandOutcome& outcome) {
         if (static_cast<size_t>(ref->Index) < labelMakers_.size())
           labelMakers_.erase(labelMakers_.begin() + ref->Index);
         break;
-      case ObjectKind::Picture: doc_.Pictures.erase(doc_.Pictures.begin() + ref->Index); break;
+      case ObjectKind::Picture:
+        doc_.Pictures.erase(doc_.Pictures.begin() + ref->Index);
+        if (static_cast<size_t>(ref->Index) < pictureMakers_.size())
+          pictureMakers_.erase(pictureMakers_.begin() + ref->Index);
+        break;
       case ObjectKind::Line:
         doc_.Lines.erase(doc_.Lines.begin() + ref->Index);
         if (static_cast<size_t>(ref->Index) < lineMakers_.size()) lineMakers_.erase(lineMakers_.begin() + ref->Index);
@@ -391,18 +398,25 @@ void DocumentModel::PlaceChartObjects(ChartPart part, const ChartObjects& object
   // change of the document.
   const auto madeByPart = [part](ChartPart p) { return p == part; };
   if (objects.Labels.empty() && objects.Lines.empty() &&
-      std::none_of(labelMakers_.begin(), labelMakers_.end(), madeByPart) &&
-      std::none_of(lineMakers_.begin(), lineMakers_.end(), madeByPart))
+      std::none_of(labelMakers_.begin(), labelMakers_.end(), madeByPart) && objects.Pictures.empty() &&
+      std::none_of(lineMakers_.begin(), lineMakers_.end(), madeByPart) &&
+      std::none_of(pictureMakers_.begin(), pictureMakers_.end(), madeByPart))
     return;
   std::optional<HistoryState> before = Before();
   RemoveMadeBy(doc_.Labels, labelMakers_, part);
   RemoveMadeBy(doc_.Lines, lineMakers_, part);
+  RemoveMadeBy(doc_.Pictures, pictureMakers_, part);
   doc_.Labels.insert(doc_.Labels.end(), objects.Labels.begin(), objects.Labels.end());
   RenumberKeyboardOrder(doc_);
   labelMakers_.resize(doc_.Labels.size(), part);
   doc_.Lines.insert(doc_.Lines.end(), objects.Lines.begin(), objects.Lines.end());
   lineMakers_.resize(doc_.Lines.size(), part);
-  Record(part == ChartPart::Numerals ? "Dial Numerals" : "Label the Wedges", std::move(before));
+  doc_.Pictures.insert(doc_.Pictures.end(), objects.Pictures.begin(), objects.Pictures.end());
+  pictureMakers_.resize(doc_.Pictures.size(), part);
+  Record(part == ChartPart::Numerals ? "Dial Numerals"
+         : part == ChartPart::Legend ? "Legend"
+                                     : "Label the Wedges",
+         std::move(before));
   emit objectsChanged();
 }
 
@@ -411,6 +425,10 @@ ChartPart DocumentModel::LabelMadeBy(int label) const {
 }
 ChartPart DocumentModel::LineMadeBy(int line) const {
   return line >= 0 && static_cast<size_t>(line) < lineMakers_.size() ? lineMakers_[line] : ChartPart::None;
+}
+ChartPart DocumentModel::PictureMadeBy(int picture) const {
+  return picture >= 0 && static_cast<size_t>(picture) < pictureMakers_.size() ? pictureMakers_[picture]
+                                                                              : ChartPart::None;
 }
 
 void DocumentModel::ZoomTo(float zoom, int pixelsPerInch) {
@@ -438,7 +456,9 @@ void DocumentModel::SetDocumentFileName(const QString& path) {
 
 int DocumentModel::InsertPicture(const PictureRecord& picture) {
   std::optional<HistoryState> before = Before();
+  pictureMakers_.resize(doc_.Pictures.size(), ChartPart::None);
   doc_.Pictures.push_back(picture);
+  pictureMakers_.push_back(ChartPart::None);
   const int index = static_cast<int>(doc_.Pictures.size()) - 1;
   Record("Insert Picture", std::move(before));
   emit objectAdded(ComponentOf(doc_, {ObjectKind::Picture, index}));

@@ -126,7 +126,7 @@ class DocumentModel : public QObject {
   // Modified unchanged (choosing the tool marked the document).
   int AddLabel(const LabelRecord& label);
   int AddLine(const LineRecord& line);
-  // Label the Wedges and Dial Numerals: the labels and lines that command
+  // Label the Wedges, Dial Numerals and Legend: the objects that command
   // made before while the document is open go (deleted ones included), the
   // new ones follow the other labels and lines, and are remembered as that
   // command's; the user's own objects stay. objectsChanged, Modified; nothing
@@ -135,6 +135,7 @@ class DocumentModel : public QObject {
   // Which command made the label or line of this index (None: the user's).
   ChartPart LabelMadeBy(int label) const;
   ChartPart LineMadeBy(int line) const;
+  ChartPart PictureMadeBy(int picture) const;
   // A label made from table text dropped on the page: as AddLabel, and
   // Modified, since no tool marked the document first.
   int DropLabel(const LabelRecord& label);
@@ -213,7 +214,7 @@ class DocumentModel : public QObject {
               const std::string& mergeKey = {});
   void UpdateModified();
   int AddLabelStep(const LabelRecord& label, const std::string& stepName, bool marks);
-  HistoryState State() const { return {doc_, labelMakers_, lineMakers_}; }
+  HistoryState State() const { return {doc_, labelMakers_, lineMakers_, pictureMakers_}; }
   // Puts a state of the history in place and announces every part in which
   // the document differs from the one it replaces.
   void Restore(HistoryState state);
@@ -225,6 +226,7 @@ class DocumentModel : public QObject {
   // user's).
   std::vector<ChartPart> labelMakers_;
   std::vector<ChartPart> lineMakers_;
+  std::vector<ChartPart> pictureMakers_;
   UndoHistory history_;
   bool replacing_ = false;
   bool modified_ = false;

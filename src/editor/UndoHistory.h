@@ -22,6 +22,7 @@ struct HistoryState {
   Document Doc;
   std::vector<ChartPart> LabelMakers;
   std::vector<ChartPart> LineMakers;
+  std::vector<ChartPart> PictureMakers;
   friend bool operator==(const HistoryState&, const HistoryState&) = default;
 };
 

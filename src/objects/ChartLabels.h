@@ -83,12 +83,13 @@ std::vector<DialNumeral> DialNumerals(TimeScale scale, bool everyThird);
 TBounds NumeralBox(const DialGeometry& dial, std::int32_t clockUnits, TSize size, int gap);
 
 // Which command made a label or line: the user's own objects are None.
-enum class ChartPart : std::uint8_t { None, WedgeLabels, Numerals };
+enum class ChartPart : std::uint8_t { None, WedgeLabels, Numerals, Legend };
 
 // The records the commands add, ready for the document.
 struct ChartObjects {
   std::vector<LabelRecord> Labels;
   std::vector<LineRecord> Lines;
+  std::vector<PictureRecord> Pictures;
 };
 
 // A label's box size for one line of text in the label's font.

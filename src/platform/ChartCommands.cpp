@@ -6,6 +6,7 @@
 
 #include "core/Cp1252.h"
 #include "core/Rounding.h"
+#include "objects/ChartLegend.h"
 
 TSize MeasureLabelText(const FontRecord& f, const std::string& text, float zoomFactor) {
   // The face under the name the record keeps; the font configuration maps
@@ -47,4 +48,24 @@ void PlaceDialNumerals(DocumentModel& model, const LabelStyle& labelDefaults, bo
   const Document& doc = model.Doc();
   model.PlaceChartObjects(ChartPart::Numerals,
                           NumeralObjects(doc, labelDefaults, everyThird, ppi, MeasureAt(doc.ZoomFactor)));
+}
+
+bool PlaceLegend(DocumentModel& model, const LabelStyle& labelDefaults, int ppi) {
+  const Document& doc = model.Doc();
+  // The legend keeps off every visible object on the page but its own.
+  std::vector<TBounds> obstacles;
+  const auto keepOff = [&](const auto& records, ChartPart (DocumentModel::*madeBy)(int) const) {
+    for (size_t i = 0; i < records.size(); ++i) {
+      const auto& r = records[i];
+      if (r.Visible && r.Tag != kTagDeleted && (model.*madeBy)(static_cast<int>(i)) != ChartPart::Legend)
+        obstacles.push_back({r.Left, r.Top, r.Width, r.Height});
+    }
+  };
+  keepOff(doc.Labels, &DocumentModel::LabelMadeBy);
+  keepOff(doc.Pictures, &DocumentModel::PictureMadeBy);
+  keepOff(doc.Lines, &DocumentModel::LineMadeBy);
+  const ChartObjects legend = LegendObjects(doc, labelDefaults, ppi, MeasureAt(doc.ZoomFactor), obstacles);
+  if (legend.Labels.empty() && !LegendEntries(doc).empty()) return false;
+  model.PlaceChartObjects(ChartPart::Legend, legend);
+  return true;
 }

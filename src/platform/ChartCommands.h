@@ -1,5 +1,5 @@
 #pragma once
-// Label the Wedges and Dial Numerals on the open document, for the Chart
+// Label the Wedges, Dial Numerals and Legend on the open document, for the Chart
 // menu and the command line: the layout of ChartLabels with the text measured
 // in the labels' real fonts, put in place by one DocumentModel operation.
 #include <string>
@@ -14,3 +14,5 @@ TSize MeasureLabelText(const FontRecord& font, const std::string& cp1252Text, fl
 
 void LabelTheWedges(DocumentModel& model, const LabelStyle& labelDefaults, const LineStyle& linePen, int pixelsPerInch);
 void PlaceDialNumerals(DocumentModel& model, const LabelStyle& labelDefaults, bool everyThird, int pixelsPerInch);
+// False when the legend has no room on the page (the document is unchanged).
+bool PlaceLegend(DocumentModel& model, const LabelStyle& labelDefaults, int pixelsPerInch);

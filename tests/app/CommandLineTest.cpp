@@ -120,11 +120,15 @@ TEST(CommandLine, TheChartCommandsGoWithAnExport) {
   EXPECT_EQ(cl.Action, CommandAction::Export);
   EXPECT_TRUE(cl.LabelWedges);
   EXPECT_EQ(cl.Numerals, 1);
+  EXPECT_TRUE(ParseCommandLine({"--export", "a.png", "--legend"}).Legend);
   EXPECT_EQ(ParseCommandLine({"--export", "a.png", "--numerals=3"}).Numerals, 3);
   EXPECT_EQ(ParseCommandLine({"--export", "a.png", "--numerals=1"}).Numerals, 1);
   EXPECT_FALSE(ParseCommandLine({"--export", "a.png"}).Numerals);
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--label-wedges", "day.sek"}, {"--numerals", "day.sek"}, {"--export", "a.png", "--numerals=2"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--label-wedges", "day.sek"},
+                                             {"--numerals", "day.sek"},
+                                             {"--legend", "day.sek"},
+                                             {"--export", "a.png", "--numerals=2"}}) {
     cl = ParseCommandLine(args);
     EXPECT_EQ(cl.Action, CommandAction::UsageError) << args[0];
     EXPECT_NE(cl.Error.find(args[0] == "--export" ? "--numerals" : args[0]), std::string::npos) << cl.Error;

@@ -382,7 +382,7 @@ TEST_F(MainWindow, TheChartMenuLabelsTheWedgesAndTheDial) {
   model.ReplaceDocument(doc);
   Create();
   TfrmMain& m = *ws.frmMain;
-  EXPECT_EQ(Items(m.mnuChart), QStringList({"&Label the Wedges", "Dial &Numerals"}));
+  EXPECT_EQ(Items(m.mnuChart), QStringList({"&Label the Wedges", "Dial &Numerals", "Le&gend"}));
   m.mnuChart->popup(QPoint(0, 0));
   EXPECT_EQ(Items(m.mnuNumerals), QStringList({"Every &Hour", "Every &3 Hours"}));
   m.mnuChart->hide();
@@ -404,6 +404,14 @@ TEST_F(MainWindow, TheChartMenuLabelsTheWedgesAndTheDial) {
   EXPECT_EQ(model.Doc().Lines.size(), 3u);
   m.mniNumeralsEvery->trigger();
   EXPECT_EQ(model.Doc().Labels.size(), 15u);
+  // The legend: a swatch and a label per event; a run again replaces it.
+  for (int run = 0; run < 2; ++run) {
+    m.mniLegend->trigger();
+    ASSERT_EQ(model.Doc().Labels.size(), 18u);
+    EXPECT_EQ(model.Doc().Pictures.size(), 3u);
+  }
+  EXPECT_EQ(model.Doc().Labels[16].Lines, std::vector<std::string>{"Day (05:00)"});
+  EXPECT_EQ(model.UndoName(), "Legend");
 
   Document minutes = model.Doc();
   minutes.Clock.Scale = tsMinSec;

@@ -202,4 +202,30 @@ TEST(ChartObjects, ARunAgainReplacesOnlyWhatThatCommandMade) {
   EXPECT_EQ(LabelTexts(m.Doc()), (std::vector<std::string>{"mine", "w2", "w3"}));
 }
 
+// The legend's pictures are the command's too: a run again replaces them
+// and leaves the document's own picture; a run is one undo step.
+TEST(ChartObjects, TheLegendsPicturesAreReplacedAndUndoneAsOneStep) {
+  DocumentModel m;
+  m.ReplaceDocument(FourObjects());
+  const auto legend = [](const char* text, int entries) {
+    ChartObjects o = Made(text, entries, 0);
+    for (int i = 0; i < entries; ++i) o.Pictures.push_back(PictureRecord{}), o.Pictures.back().Left = 2000 + i;
+    return o;
+  };
+  m.PlaceChartObjects(ChartPart::Legend, legend("a", 3));
+  ASSERT_EQ(m.Doc().Pictures.size(), 4u);
+  EXPECT_EQ(m.PictureMadeBy(0), ChartPart::None);
+  EXPECT_EQ(m.PictureMadeBy(3), ChartPart::Legend);
+  EXPECT_EQ(m.UndoName(), "Legend");
+  m.PlaceChartObjects(ChartPart::Legend, legend("b", 2));
+  ASSERT_EQ(m.Doc().Pictures.size(), 3u);
+  EXPECT_EQ(m.Doc().Pictures[0].Left, 300);
+  EXPECT_EQ(m.Doc().Pictures[1].Left, 2000);
+  EXPECT_EQ(LabelTexts(m.Doc()), (std::vector<std::string>{"", "", "b", "b"}));
+  m.Undo();  // the first run's legend again
+  ASSERT_EQ(m.Doc().Pictures.size(), 4u);
+  EXPECT_EQ(m.Doc().Pictures[3].Left, 2002);
+  EXPECT_EQ(m.PictureMadeBy(3), ChartPart::Legend);
+}
+
 }  // namespace

@@ -35,6 +35,10 @@ grep -qxF 'Labels: 6' "$work/out" && grep -qxF 'Lines: 2' "$work/out" || fail "l
 run 0 --info "$work/relabelled.sek"
 grep -qxF 'Labels: 8' "$work/out" && grep -qxF 'Lines: 4' "$work/out" || fail "relabelled: $(cat "$work/out")"
 run 0 --export "$work/labelled.png" --smooth --label-wedges --numerals "$work/two.sek"
+# The legend: a swatch picture and a label per event.
+run 0 --export "$work/legend.sek" --legend --label-wedges "$work/two.sek"
+run 0 --info "$work/legend.sek"
+grep -qxF 'Labels: 4' "$work/out" && grep -qxF 'Pictures: 2' "$work/out" || fail "legend: $(cat "$work/out")"
 run 2 --label-wedges "$work/two.sek"
 
 # A damaged document: the message, the path and the reason; nothing written.

@@ -6,31 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <numbers>
 #include <random>
-#include <sstream>
 
-#include "document/DocumentCodec.h"
+#include "ChartTestDocuments.h"
 #include "objects/LineGeometry.h"
 #include "objects/PageObjects.h"
 
 namespace {
-
-// Text about as wide as a 16-pixel face makes it.
-TSize FakeMeasure(const FontRecord& font, const std::string& text) {
-  const int h = font.Height < 0 ? -font.Height : font.Height;
-  return {static_cast<int>(text.size()) * h / 2 + 8, h + h / 4 + 8};
-}
-
-Document Example(const char* name) {
-  std::ifstream in(std::string(SEKTORIX_EXAMPLES) + "/" + name, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  DocumentDecodeResult r = DecodeDocument(bytes.str());
-  EXPECT_TRUE(r.Doc) << name;
-  return r.Doc ? *r.Doc : Document{};
-}
 
 std::string Time(int minutes) {
   char buf[16];

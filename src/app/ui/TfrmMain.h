@@ -124,6 +124,7 @@ class TfrmMain : public QMainWindow {
   // Objects the program lays out for the reader: wedge labels and numerals.
   QMenu* mnuChart = nullptr;
   QAction* mniLabelWedges = nullptr;
+  QAction* mniLegend = nullptr;
   QMenu* mnuNumerals = nullptr;
   QAction* mniNumeralsEvery = nullptr;
   QAction* mniNumeralsThird = nullptr;

@@ -25,6 +25,10 @@ void TfrmMain::ConnectCommands() {
     connect(a, &QAction::triggered, this, [this, third = a == mniNumeralsThird] {
       if (ws_.model) PlaceDialNumerals(*ws_.model, ws_.LabelDefaults(), third, ws_.PixelsPerInch());
     });
+  connect(mniLegend, &QAction::triggered, this, [this] {
+    if (ws_.model && !PlaceLegend(*ws_.model, ws_.LabelDefaults(), ws_.PixelsPerInch()) && ws_.services.dialogs)
+      ws_.services.dialogs->ShowError(this, QStringLiteral("The legend does not fit on the page beside the dial."));
+  });
 
   connect(mniContents, &QAction::triggered, this, [this] {
     if (ws_.services.help) ws_.services.help->ShowContents();

@@ -60,6 +60,7 @@ void TfrmMain::CreateMenus() {
   mnuNumerals = mnuChart->addMenu(QStringLiteral("Dial &Numerals"));
   mniNumeralsEvery = Item(mnuNumerals, QStringLiteral("Every &Hour"));
   mniNumeralsThird = Item(mnuNumerals, QStringLiteral("Every &3 Hours"));
+  mniLegend = Item(mnuChart, QStringLiteral("Le&gend"));
   // The marks are minutes on the 60-minute scale.
   connect(mnuChart, &QMenu::aboutToShow, this, [this] {
     const bool minutes = ws_.model && ws_.model->Doc().Clock.Scale == tsMinSec;
