@@ -506,10 +506,12 @@ TEST_F(PageWindow, PicturesPaintTheirPayloadStretchedOrAtItsOwnSize) {
   buffer.open(QIODevice::WriteOnly);
   red.save(&buffer, "BMP");
   Document doc;
-  doc.Pictures = {Picture(100, 100, 50, 50), Picture(200, 100, 50, 50), Picture(300, 100, 50, 50)};
+  doc.Pictures = {Picture(100, 100, 50, 50), Picture(200, 100, 50, 50), Picture(300, 100, 50, 50),
+                  Picture(400, 100, 50, 50)};
   for (PictureRecord& p : doc.Pictures) p.Picture = {ImageClass::Bitmap, bmp.toStdString()};
   doc.Pictures[1].Stretch = false;
   doc.Pictures[2].Picture = {ImageClass::Metafile, "not drawn"};
+  doc.Pictures[3].Picture = {ImageClass::None, "\x89PNG", "TPngImage", ""};
   Load(doc);
   const QImage shown = page->grab().toImage();
   struct Case {
@@ -517,11 +519,11 @@ TEST_F(PageWindow, PicturesPaintTheirPayloadStretchedOrAtItsOwnSize) {
     QColor Expected;
   };
   const Case cases[] = {
-      {{140, 140}, Qt::red},    // stretched to the box
-      {{202, 102}, Qt::red},    // at its own size in the corner
-      {{240, 140}, Qt::white},  // ... and nothing beyond it
-      {{300, 120}, Qt::black},  // a metafile: a plain frame
-      {{320, 120}, Qt::white},
+      {{140, 140}, Qt::red},                             // stretched to the box
+      {{202, 102}, Qt::red},                             // at its own size in the corner
+      {{240, 140}, Qt::white},                           // ... and nothing beyond it
+      {{300, 120}, Qt::black},                           // a metafile: a plain frame
+      {{320, 120}, Qt::white}, {{400, 120}, Qt::black},  // a class the program does not know: the same
   };
   for (const Case& c : cases) EXPECT_EQ(shown.pixelColor(c.At), c.Expected) << c.At.x() << "," << c.At.y();
 }

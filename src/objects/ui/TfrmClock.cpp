@@ -386,7 +386,14 @@ void TfrmClock::PaintSurface(QPainter& p, const QRect& rect) {
     if (r.Kind == ObjectKind::Picture) {
       const PictureRecord& rec = doc.Pictures[index];
       if (!rec.Visible) continue;
-      RenderPicture(rec, index, view, &pictures);
+      if (rec.Picture.Class == ImageClass::None) {
+        // Paper leaves out a picture of a class the program does not know;
+        // the screen shows where it lies, so that it can be found and moved.
+        view.Brush = {clBlack, bsSolid};
+        view.FrameRect(At(rec.Left, rec.Top, {0, 0, rec.Width, rec.Height}));
+      } else {
+        RenderPicture(rec, index, view, &pictures);
+      }
       if (rec.Tag == kTagMultiSelected) PaintMarks(view, rec);
     } else {
       const LineRecord& rec = doc.Lines[index];
