@@ -1,36 +1,48 @@
 #!/usr/bin/env bash
 # Large exports as whole processes: the bitmap and the PNG of a new document
-# and of the 24-hour sample at 1000 %, each RUNS times; prints the median
+# and of the 24-hour sample at each scale, each RUNS times; prints the median
 # wall time, the median peak resident memory, the file's size and their
-# ratio. Give an older build's program to compare.
-#   bench/large_export_bench.sh [PROGRAM] [RUNS]
+# ratio. With BASELINE set to an older build's program, both programs run
+# alternately in the same run and each gets its own rows.
+#   [SCALES="100 400 1000"] [KINDS="bmp png"] [BASELINE=OLD] bench/large_export_bench.sh [PROGRAM] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/src/app/sektorix}")
 runs=${2:-5}
+programs=("$program")
+[ -z "${BASELINE:-}" ] || programs=("$(realpath "$BASELINE")" "$program")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
-printf '%-10s %-4s %8s %10s %12s %9s\n' document kind wall_ms peak_kib file_bytes peak/file
+printf '%-8s %-10s %-4s %5s %8s %10s %12s %9s\n' program document kind scale wall_ms peak_kib file_bytes peak/file
 for document in new examples/24-hour-day.sek; do
   args=()
   [ "$document" = new ] || args=("$document")
   name=$(basename "$document" .sek)
-  for kind in bmp png; do
-    walls=() peaks=()
-    for ((i = 0; i < runs; i++)); do
-      /usr/bin/time -o "$work/time" -f '%e %M' "$program" "${args[@]}" --export "$work/out.$kind" --scale 1000 \
-        >/dev/null 2>&1
-      read -r wall peak <"$work/time"
-      walls+=("$(awk -v w="$wall" 'BEGIN {print int(w * 1000)}')")
-      peaks+=("$peak")
+  for kind in ${KINDS:-bmp png}; do
+    for scale in ${SCALES:-100 400 1000}; do
+      declare -A walls=() peaks=()
+      for ((i = 0; i < runs; i++)); do
+        for p in "${!programs[@]}"; do
+          /usr/bin/time -o "$work/time" -f '%e %M' "${programs[$p]}" "${args[@]}" --export "$work/out$p.$kind" \
+            --scale "$scale" >/dev/null 2>&1
+          read -r wall peak <"$work/time"
+          walls[$p]+="$(awk -v w="$wall" 'BEGIN {print int(w * 1000)}') "
+          peaks[$p]+="$peak "
+        done
+      done
+      for p in "${!programs[@]}"; do
+        label=new
+        [ "${#programs[@]}" = 1 ] || [ "$p" = 1 ] || label=baseline
+        w=$(printf '%s\n' ${walls[$p]} | median)
+        k=$(printf '%s\n' ${peaks[$p]} | median)
+        size=$(stat -c %s "$work/out$p.$kind")
+        printf '%-8s %-10s %-4s %5s %8s %10s %12s %9.2f\n' "$label" "${name:0:10}" "$kind" "$scale" "$w" "$k" "$size" \
+          "$(awk -v p="$k" -v s="$size" 'BEGIN {print p * 1024 / s}')"
+      done
+      unset walls peaks
     done
-    w=$(printf '%s\n' "${walls[@]}" | median)
-    p=$(printf '%s\n' "${peaks[@]}" | median)
-    size=$(stat -c %s "$work/out.$kind")
-    printf '%-10s %-4s %8s %10s %12s %9.2f\n' "${name:0:10}" "$kind" "$w" "$p" "$size" \
-      "$(awk -v p="$p" -v s="$size" 'BEGIN {print p * 1024 / s}')"
   done
 done

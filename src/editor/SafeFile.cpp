@@ -13,9 +13,15 @@
 #include <thread>
 #include <vector>
 
+#include <QCryptographicHash>
+
 #include "editor/FileName.h"
 
 namespace {
+// The check of bytes read back catches what went wrong on the way to the
+// disk, not an adversary: a fast digest does.
+constexpr auto kCheckHash = QCryptographicHash::Md5;
+
 QString SystemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
 class Fd {
@@ -55,12 +61,47 @@ int WriteAt(int fd, const char* data, std::size_t size, off_t offset) {
 // that cannot sync is no failure.
 int Sync(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno; }
 
-// Puts the bytes into the open file from its start and cuts it to their
-// length, all on disk.
-int Overwrite(int fd, QByteArrayView bytes) {
-  if (const int e = WriteAt(fd, bytes.data(), static_cast<std::size_t>(bytes.size()), 0)) return e;
-  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;
-  return Sync(fd);
+// The content's pieces written one after another into an open file from its
+// start; the first error is kept, and a digest of the bytes where they are
+// to be checked later.
+class FdSink final : public FileSink {
+ public:
+  FdSink(int fd, bool digest) : fd_(fd), digest_(digest), hash_(kCheckHash) {}
+  bool Append(QByteArrayView bytes) override {
+    if (error_) return false;
+    error_ = WriteAt(fd_, bytes.data(), static_cast<std::size_t>(bytes.size()), at_);
+    if (error_) return false;
+    at_ += bytes.size();
+    if (digest_) hash_.addData(bytes);
+    return true;
+  }
+  int Error() const { return error_; }
+  off_t Size() const { return at_; }
+  QByteArray Digest() const { return hash_.result(); }
+
+ private:
+  int fd_;
+  bool digest_;
+  QCryptographicHash hash_;
+  int error_ = 0;
+  off_t at_ = 0;
+};
+
+// Whether a write failed (the system's error code) or the content gave up.
+struct Written {
+  int Error = 0;
+  bool GaveUp = false;
+  explicit operator bool() const { return Error == 0 && !GaveUp; }
+};
+
+// Puts the whole content into the open file from its start and cuts the file
+// to its length, all on disk.
+Written WriteContent(FdSink& sink, int fd, const FileContent& content) {
+  const bool whole = content(sink);
+  if (sink.Error()) return {sink.Error()};
+  if (!whole) return {0, true};
+  if (::ftruncate(fd, sink.Size()) != 0) return {errno};
+  return {Sync(fd)};
 }
 
 // Copies every byte of one open file into another, from their starts.
@@ -78,18 +119,20 @@ int CopyFile(int from, int to, off_t size) {
   return Sync(to);
 }
 
-// Whether the open file holds exactly these bytes.
-bool Holds(int fd, QByteArrayView bytes) {
+// Whether the open file holds size bytes of this digest.
+bool Holds(int fd, off_t size, const QByteArray& digest) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || st.st_size != bytes.size()) return false;
+  if (::fstat(fd, &st) != 0 || st.st_size != size) return false;
+  QCryptographicHash hash(kCheckHash);
   std::vector<char> buffer(1 << 20);
-  for (qsizetype at = 0; at < bytes.size();) {
+  for (off_t at = 0; at < size;) {
     const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), at);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0 || std::memcmp(buffer.data(), bytes.data() + at, static_cast<std::size_t>(n)) != 0) return false;
+    if (n <= 0) return false;
+    hash.addData(QByteArrayView(buffer.data(), n));
     at += n;
   }
-  return true;
+  return hash.result() == digest;
 }
 
 QByteArray FolderOf(const QByteArray& path) {
@@ -152,7 +195,9 @@ bool LockFile(int fd) {
   return false;
 }
 
-FileWriteResult WriteInPlace(const QByteArray& target, QByteArrayView bytes) {
+FileWriteResult GaveUp() { return {false, QStringLiteral("the content could not be made"), false, true}; }
+
+FileWriteResult WriteInPlace(const QByteArray& target, const FileContent& content) {
   Fd file(::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (file.get() < 0) return {false, SystemError(errno), true};
   struct stat st {};
@@ -165,14 +210,24 @@ FileWriteResult WriteInPlace(const QByteArray& target, QByteArrayView bytes) {
   const QByteArray base = BaseOf(target);
 
   // The new bytes complete and checked somewhere else first, so that they
-  // exist whole whatever happens to the file.
+  // exist whole whatever happens to the file; the file then takes them from
+  // there, so that the content is made once.
   QByteArray newName, oldName;
   Fd fresh = MakeFile(*spare, base, ".new", newName);
   if (fresh.get() < 0) return {false, SystemError(errno)};
-  int e = Overwrite(fresh.get(), bytes);
-  if (!e && !Holds(fresh.get(), bytes)) e = EIO;
-  if (!e) e = fresh.Close();
-  if (e) {
+  FdSink sink(fresh.get(), true);
+  const Written made = WriteContent(sink, fresh.get(), content);
+  int e = made.Error;
+  if (made && !Holds(fresh.get(), sink.Size(), sink.Digest())) e = EIO;
+  if (made && !e) e = fresh.Close();
+  if (!made || e) {
+    ::unlink(newName.constData());
+    return made.GaveUp ? GaveUp() : FileWriteResult{false, SystemError(e)};
+  }
+  const off_t newSize = sink.Size();
+  Fd checked(::open(newName.constData(), O_RDONLY | O_CLOEXEC));
+  if (checked.get() < 0) {
+    e = errno;
     ::unlink(newName.constData());
     return {false, SystemError(e)};
   }
@@ -188,7 +243,7 @@ FileWriteResult WriteInPlace(const QByteArray& target, QByteArrayView bytes) {
     ::unlink(oldName.constData());
     ::unlink(newName.constData());
   };
-  e = Overwrite(file.get(), bytes);
+  e = CopyFile(checked.get(), file.get(), newSize);
   if (!e) e = file.Close();
   if (!e) {
     removeCopies();
@@ -204,6 +259,16 @@ FileWriteResult WriteInPlace(const QByteArray& target, QByteArrayView bytes) {
 }  // namespace
 
 FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes, InPlaceFallback fallback) {
+  return WriteFileSafely(
+      path,
+      [bytes](FileSink& sink) {
+        sink.Append(bytes);
+        return true;
+      },
+      fallback);
+}
+
+FileWriteResult WriteFileSafely(const QString& path, const FileContent& content, InPlaceFallback fallback) {
   QByteArray target = EncodeFileName(path);
   if (target.isEmpty()) return {false, SystemError(ENOENT), true};
   // A symbolic link stays: the file it names gets the new bytes.
@@ -216,23 +281,25 @@ FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes, InPla
   if (exists && !S_ISREG(st.st_mode)) return {false, QStringLiteral("not a regular file"), true};
   const bool inPlaceAllowed = exists && fallback == InPlaceFallback::Allowed;
   // Replacing one name of a file with several would part it from the others.
-  if (inPlaceAllowed && st.st_nlink > 1) return WriteInPlace(target, bytes);
+  if (inPlaceAllowed && st.st_nlink > 1) return WriteInPlace(target, content);
 
   QByteArray tempName;
   Fd temp = MakeFile(FolderOf(target), BaseOf(target), {}, tempName);
   if (temp.get() < 0) {
     const int e = errno;
-    if ((e == EACCES || e == EPERM) && inPlaceAllowed) return WriteInPlace(target, bytes);
+    if ((e == EACCES || e == EPERM) && inPlaceAllowed) return WriteInPlace(target, content);
     return {false, SystemError(e), true};
   }
   ::fchmod(temp.get(), exists ? st.st_mode & 07777 : NewFileMode());
   if (exists) KeepOwner(temp.get(), st);
-  int e = Overwrite(temp.get(), bytes);
-  if (!e) e = temp.Close();
-  if (!e && ::rename(tempName.constData(), target.constData()) != 0) e = errno;
-  if (e) {
+  FdSink sink(temp.get(), false);
+  const Written made = WriteContent(sink, temp.get(), content);
+  int e = made.Error;
+  if (made && !e) e = temp.Close();
+  if (made && !e && ::rename(tempName.constData(), target.constData()) != 0) e = errno;
+  if (!made || e) {
     ::unlink(tempName.constData());
-    return {false, SystemError(e)};
+    return made.GaveUp ? GaveUp() : FileWriteResult{false, SystemError(e)};
   }
   // The new name itself on disk too.
   if (Fd folder(::open(FolderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); folder.get() >= 0)

@@ -3,6 +3,7 @@
 // keeps its old ones. Every file the program writes goes through here.
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 struct FileWriteResult {
   bool Ok = false;
@@ -10,6 +11,9 @@ struct FileWriteResult {
   // The file could not even be created (no such folder, no right to write
   // there, not a regular file), as against bytes that failed on the way.
   bool CouldNotCreate = false;
+  // The content gave up before it was whole (its reason is its maker's);
+  // nothing was written.
+  bool ContentGaveUp = false;
   explicit operator bool() const { return Ok; }
 };
 
@@ -31,4 +35,21 @@ enum class InPlaceFallback { Allowed, Refused };
 // the two copies. Other instances of the program wait for each other's
 // writes in place.
 FileWriteResult WriteFileSafely(const QString& path, QByteArrayView bytes,
+                                InPlaceFallback fallback = InPlaceFallback::Allowed);
+
+// Where the content of a file made a piece at a time goes, in order.
+class FileSink {
+ public:
+  virtual ~FileSink() = default;
+  // Adds bytes to the end of the content. False once writing has failed:
+  // nothing more is kept, and the content may as well stop.
+  virtual bool Append(QByteArrayView bytes) = 0;
+};
+// Puts a whole content into the sink; false to give up (a failed Append
+// needs no false: the writer knows of it).
+using FileContent = std::function<bool(FileSink&)>;
+
+// The same for a file too large to hold in memory: content is called once
+// and hands its bytes over in pieces, with the same guarantees.
+FileWriteResult WriteFileSafely(const QString& path, const FileContent& content,
                                 InPlaceFallback fallback = InPlaceFallback::Allowed);

@@ -2,8 +2,15 @@
 // A Windows bitmap file of 24 bits per pixel: the 14-byte file header, the
 // 40-byte information header and the rows from the bottom up, each padded to
 // four bytes. Laid out in the caller's buffer, so that the rows can be
-// filled in any order, a band at a time, and the file is never copied.
+// filled in any order, a band at a time, and the file is never copied; or
+// made a piece at a time, headers first, then the rows from the bottom up.
 #include <cstdint>
+
+// The 54 bytes of headers of a bitmap of width x height pixels.
+void PutBmpHeaders(int width, int height, std::uint8_t* headers);
+// A row's width pixels laid out 0xAARRGGBB as blue, green, red triples
+// (the alpha ignored), without the padding.
+void PutBmpPixels(const std::uint32_t* pixels, int width, std::uint8_t* row);
 
 class BmpFile {
  public:

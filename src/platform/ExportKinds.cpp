@@ -23,7 +23,7 @@ constexpr std::array kKinds{
     ExportKind{"txt", nullptr, "the table as File > Export Table does", TableBytes, nullptr, false, false},
     ExportKind{"csv", nullptr, "the same for spreadsheets", SpreadsheetBytes, nullptr, false, false},
     ExportKind{"bmp", "Bitmap Files (*.bmp)", "the page content as File > Export does", ExportBitmapBytes, nullptr,
-               true, true},
+               true, true, ExportBitmapStream},
     ExportKind{"png", "PNG Pictures (*.png)", "the same picture as a PNG", ExportPngBytes, ExportSmoothPngBytes, true,
                true},
     ExportKind{"svg", nullptr, "the same picture as an SVG drawing", ExportSvgBytes, nullptr, true, true},
@@ -73,11 +73,24 @@ const ExportKind& ExportKindOfFilter(const QString& filter) {
 
 QString WriteExport(const ExportKind& kind, const Document& doc, const QString& path, int percent, int pixelsPerInch,
                     bool smooth) {
-  const ExportWriter write = smooth && kind.WriteSmooth ? kind.WriteSmooth : kind.Write;
+  const auto failed = [&path](const FileWriteResult& w) {
+    return QStringLiteral("Cannot write file ") + path + QStringLiteral(" (") + w.Error + QStringLiteral(")");
+  };
+  const bool smoothKind = smooth && kind.WriteSmooth;
+  if (kind.Stream && !smoothKind) {
+    const OutputStream stream = kind.Stream(doc, percent, pixelsPerInch);
+    if (!stream.Write) return stream.Error;
+    QString stopped;
+    const FileWriteResult w = WriteFileSafely(path, [&](FileSink& sink) {
+      stopped = stream.Write(sink);
+      return stopped.isEmpty();
+    });
+    return w ? QString() : w.ContentGaveUp ? stopped : failed(w);
+  }
+  const ExportWriter write = smoothKind ? kind.WriteSmooth : kind.Write;
   const OutputBytes made = write(doc, percent, pixelsPerInch);
   if (!made.Bytes) return made.Error;
-  if (const FileWriteResult w = WriteFileSafely(path, *made.Bytes); !w)
-    return QStringLiteral("Cannot write file ") + path + QStringLiteral(" (") + w.Error + QStringLiteral(")");
+  if (const FileWriteResult w = WriteFileSafely(path, *made.Bytes); !w) return failed(w);
   return {};
 }
 

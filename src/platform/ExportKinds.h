@@ -11,6 +11,7 @@
 #include "platform/PageOutput.h"
 
 using ExportWriter = OutputBytes (*)(const Document& doc, int percent, int pixelsPerInch);
+using ExportStreamer = OutputStream (*)(const Document& doc, int percent, int pixelsPerInch);
 
 struct ExportKind {
   const char* Ending;        // lower case, without the dot
@@ -20,6 +21,9 @@ struct ExportKind {
   ExportWriter WriteSmooth;  // the picture with smooth edges; nullptr: none
   bool Scaled;               // --scale sizes it
   bool DrawsPage;            // drawn by RenderPage, so fonts may be needed
+  // Writes the same file a piece at a time, for files too large to make in
+  // memory first; nullptr: none.
+  ExportStreamer Stream = nullptr;
 };
 
 std::span<const ExportKind> ExportKinds();

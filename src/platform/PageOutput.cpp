@@ -44,21 +44,25 @@ std::optional<QImage> ExportImage(const Document& doc, const ExportPlan& plan, i
 }
 
 // The exact export picture drawn a band of rows at a time into one band
-// image, each band handed on with its first row and row count. False when
-// the band cannot be made.
+// image, each band handed on with its first row and row count, top band
+// first or bottom band first; take returns false to stop. False when the
+// band cannot be made. The bands are the same in either order.
+enum class BandOrder { TopFirst, BottomFirst };
 template <class Take>
-bool EachBand(const Document& doc, const ExportPlan& plan, int ppi, Take take) {
+bool EachBand(const Document& doc, const ExportPlan& plan, int ppi, BandOrder order, Take take) {
   const int w = static_cast<int>(plan.Width), h = static_cast<int>(plan.Height);
   QImage band(w, std::min(h, kBandRows), QImage::Format_RGB32);
   if (band.isNull()) return false;
   DocumentPictures pictures(doc);
-  for (int y0 = 0; y0 < h; y0 += kBandRows) {
+  const int bands = (h + kBandRows - 1) / kBandRows;
+  for (int i = 0; i < bands; ++i) {
+    const int y0 = (order == BandOrder::TopFirst ? i : bands - 1 - i) * kBandRows;
     band.fill(Qt::white);
     {
       QtCanvas canvas(band);
       RenderPage(doc, canvas, plan.Scale, plan.Scale, plan.OriginX, plan.OriginY + y0, {ppi, &pictures});
     }
-    take(std::as_const(band), y0, std::min(kBandRows, h - y0));
+    if (!take(std::as_const(band), y0, std::min(kBandRows, h - y0))) break;
   }
   return true;
 }
@@ -76,22 +80,65 @@ void RenderPrintedPage(QPainter& painter, const Document& doc, int dpiX, int dpi
   RenderPage(doc, canvas, sx, sy, physicalOffset.x(), physicalOffset.y(), {pixelsPerInch, &pictures});
 }
 
-OutputBytes ExportBitmapBytes(const Document& doc, int percent, int ppi) {
+OutputStream ExportBitmapStream(const Document& doc, int percent, int ppi) {
   const ExportPlan plan = PlanExport(doc, percent, ppi);
-  if (!plan.Ok()) return Failure(Text(plan.Error));
-  const int w = static_cast<int>(plan.Width), h = static_cast<int>(plan.Height);
+  if (!plan.Ok()) return {{}, Text(plan.Error)};
+  return {[&doc, plan, ppi](FileSink& sink) -> QString {
+            const int w = static_cast<int>(plan.Width), h = static_cast<int>(plan.Height);
+            try {
+              std::uint8_t headers[BmpFile::kHeaderBytes];
+              PutBmpHeaders(w, h, headers);
+              if (!sink.Append(QByteArrayView(headers, BmpFile::kHeaderBytes))) return {};
+              // The file holds its rows from the bottom up: the bands come
+              // bottom first, each handed on from its last row, in pieces
+              // of about a megabyte. The padding stays zero.
+              const auto stride = static_cast<std::size_t>(BmpFile::Stride(w));
+              const int pieceRows = static_cast<int>(std::max<std::size_t>(1, (1 << 20) / stride));
+              std::vector<std::uint8_t> piece(stride * static_cast<std::size_t>(std::min(pieceRows, h)), 0);
+              bool written = true;
+              const bool drawn =
+                  EachBand(doc, plan, ppi, BandOrder::BottomFirst, [&](const QImage& band, int, int rows) {
+                    for (int y = rows - 1; y >= 0 && written;) {
+                      int n = 0;
+                      for (; n < pieceRows && y >= 0; ++n, --y)
+                        PutBmpPixels(reinterpret_cast<const std::uint32_t*>(band.constScanLine(y)), w,
+                                     piece.data() + static_cast<std::size_t>(n) * stride);
+                      written = sink.Append(QByteArrayView(piece.data(), static_cast<qsizetype>(stride) * n));
+                    }
+                    return written;
+                  });
+              return drawn ? QString() : kTooLarge;
+            } catch (const std::bad_alloc&) {
+              return kTooLarge;
+            }
+          },
+          {},
+          BmpFile::FileSize(static_cast<int>(plan.Width), static_cast<int>(plan.Height))};
+}
+
+namespace {
+// The bytes of a file made a piece at a time, gathered in memory.
+class ByteSink final : public FileSink {
+ public:
+  explicit ByteSink(QByteArray& bytes) : bytes_(bytes) {}
+  bool Append(QByteArrayView bytes) override {
+    bytes_.append(bytes);
+    return true;
+  }
+
+ private:
+  QByteArray& bytes_;
+};
+}  // namespace
+
+OutputBytes ExportBitmapBytes(const Document& doc, int percent, int ppi) {
+  const OutputStream stream = ExportBitmapStream(doc, percent, ppi);
+  if (!stream.Write) return Failure(stream.Error);
   QByteArray bytes;
   try {
-    bytes = QByteArray(static_cast<qsizetype>(BmpFile::FileSize(w, h)), Qt::Uninitialized);
-    const BmpFile file(w, h, reinterpret_cast<std::uint8_t*>(bytes.data()));
-    // The page is drawn a band of rows at a time straight into the file's
-    // rows, so a large export holds the file and one band, not a second
-    // whole picture.
-    if (!EachBand(doc, plan, ppi, [&](const QImage& band, int y0, int rows) {
-          for (int y = 0; y < rows; ++y)
-            file.SetRowFromXrgb(y0 + y, reinterpret_cast<const std::uint32_t*>(band.constScanLine(y)));
-        }))
-      return Failure(kTooLarge);
+    bytes.reserve(static_cast<qsizetype>(stream.Size));
+    ByteSink sink(bytes);
+    if (const QString error = stream.Write(sink); !error.isEmpty()) return Failure(error);
   } catch (const std::bad_alloc&) {
     return Failure(kTooLarge);
   }
@@ -105,6 +152,7 @@ OutputBytes PngBytes(const Document& doc, int percent, int ppi, bool smooth) {
   PngEncoder encoder(static_cast<int>(plan.Width), static_cast<int>(plan.Height));
   const auto encode = [&encoder](const QImage& rows, int, int count) {
     encoder.AddRows(reinterpret_cast<const std::uint32_t*>(rows.constBits()), rows.bytesPerLine() / 4, count);
+    return true;
   };
   // The exact picture a band at a time, as the bitmap; smooth edges are
   // drawn in one piece.
@@ -112,7 +160,7 @@ OutputBytes PngBytes(const Document& doc, int percent, int ppi, bool smooth) {
     const std::optional<QImage> image = ExportImage(doc, plan, ppi, smooth);
     if (!image) return Failure(kTooLarge);
     encode(*image, 0, image->height());
-  } else if (!EachBand(doc, plan, ppi, encode)) {
+  } else if (!EachBand(doc, plan, ppi, BandOrder::TopFirst, encode)) {
     return Failure(kTooLarge);
   }
   const std::vector<std::uint8_t> png = encoder.Finish();

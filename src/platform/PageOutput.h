@@ -5,9 +5,12 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "document/Document.h"
+#include "editor/SafeFile.h"
 
 class QPainter;
 
@@ -25,9 +28,21 @@ struct OutputBytes {
   QString Error;  // the message for the error box or stderr
 };
 
+// A file made a piece at a time: Error says why it cannot be made; else Write
+// hands its bytes to a sink in order and gives an empty string, or the
+// reason it stopped. Write holds the document by reference.
+struct OutputStream {
+  std::function<QString(FileSink&)> Write;
+  QString Error;
+  std::int64_t Size = 0;  // the file's bytes
+};
+
 // The export picture at percent % (Part of the page holding the clock and the
 // visible objects).
 OutputBytes ExportBitmapBytes(const Document& doc, int percent, int pixelsPerInch);
+// The same bitmap drawn and handed on a band of rows at a time, so that it
+// never lies whole in memory.
+OutputStream ExportBitmapStream(const Document& doc, int percent, int pixelsPerInch);
 OutputBytes ExportPngBytes(const Document& doc, int percent, int pixelsPerInch);
 // The same PNG drawn with smooth edges, the hatches scaled with the picture.
 OutputBytes ExportSmoothPngBytes(const Document& doc, int percent, int pixelsPerInch);

@@ -11,10 +11,13 @@
 #include <QTemporaryDir>
 #include <set>
 
+#include "output/BmpWriter.h"
 #include "output/ExportBounds.h"
 #include "output/RenderPage.h"
+#include "platform/ExportKinds.h"
 #include "platform/HeadlessExport.h"
 #include "platform/QtCanvas.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
@@ -171,6 +174,46 @@ TEST(HeadlessExport, FailuresWriteNothingAndKeepTheTarget) {
   EXPECT_EQ(ExportDocumentPicture(Document{}, dir.filePath("no/such/folder/a.png")), 1);
   EXPECT_EQ(ExportDocumentPicture(Document{}, dir.filePath("a.png")), 0);
   EXPECT_EQ(QImage(dir.filePath("a.png")).size(), QSize(386, 386));
+}
+
+// The bitmap goes to its file a band at a time, bottom band first: the file
+// holds the same bytes as the picture drawn whole and laid out in memory,
+// and a disk that fills part way through keeps the old file and says why.
+TEST(HeadlessExport, TheBitmapFileIsWrittenInBandsAndAFullDiskKeepsTheOldOne) {
+  Document doc = Day();
+  doc.Table.Row(2) = MakeRow("06:00", "20:00", "Work", {RGBColor(255, 0, 0), bsDiagCross}, {clWhite, bsSolid});
+  const ExportPlan plan = PlanExport(doc, 300, 96);
+  const int w = static_cast<int>(plan.Width), h = static_cast<int>(plan.Height);
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QtCanvas canvas(image);
+    RenderPage(doc, canvas, plan.Scale, plan.Scale, plan.OriginX, plan.OriginY, {96, nullptr});
+  }
+  QByteArray whole(static_cast<qsizetype>(BmpFile::FileSize(w, h)), '\x55');
+  const BmpFile file(w, h, reinterpret_cast<std::uint8_t*>(whole.data()));
+  for (int y = 0; y < h; ++y) file.SetRowFromXrgb(y, reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)));
+  ASSERT_GT(h, 1024);  // three bands, the last a short one
+  ASSERT_NE(BmpFile::Stride(w), w * 3);
+
+  QTemporaryDir dir;
+  const QString target = dir.filePath("day.bmp");
+  const auto readAll = [&target] {
+    QFile f(target);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const ExportKind& bmp = *ExportKindOf(target);
+  ASSERT_EQ(WriteExport(bmp, doc, target, 300, 96, false), "");
+  ASSERT_TRUE(readAll() == whole);
+
+  const std::string findings = RunInChild([&](Findings& f) {
+    if (!LimitFileSizes(1 << 20)) return f.Check(false, "setrlimit failed");
+    const QString error = WriteExport(bmp, doc, target, 400, 96, false);
+    f.Check(error == "Cannot write file " + target + " (File too large)", "message " + error.toStdString());
+    f.Check(readAll() == whole, "the old file changed");
+    f.Check(FolderEntries(dir.path()) == std::vector<std::string>{"day.bmp"}, "the folder changed");
+  });
+  EXPECT_EQ(findings, "");
 }
 
 }  // namespace

@@ -326,3 +326,112 @@ TEST(WriteFileSafely, KeepsHardLinksAndReplacesOnlyRegularFiles) {
   EXPECT_TRUE(::lstat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
   if (targets.size() > 2) EXPECT_TRUE(::lstat(QFile::encodeName(device).constData(), &st) == 0 && S_ISCHR(st.st_mode));
 }
+
+namespace {
+// A content of size bytes handed over in pieces of pieceSize, that counts
+// the pieces it was refused and stops at the first.
+struct Pieces {
+  qsizetype size, pieceSize;
+  int refused = 0;
+  QByteArray Whole() const {
+    QByteArray whole(size, '\0');
+    for (qsizetype i = 0; i < size; ++i) whole[i] = static_cast<char>('a' + i % 23);
+    return whole;
+  }
+  FileContent Content() {
+    return [this](FileSink& sink) {
+      const QByteArray whole = Whole();
+      for (qsizetype at = 0; at < size; at += pieceSize) {
+        if (!sink.Append(QByteArrayView(whole).sliced(at, std::min(pieceSize, size - at)))) {
+          ++refused;
+          break;
+        }
+      }
+      return true;
+    };
+  }
+};
+
+// In a child: the copies of writes in place go to spare.
+void UseSpareFolder(const QString& spare) {
+  ::setenv("TMPDIR", QFile::encodeName(spare).constData(), 1);
+  ::setenv("XDG_CACHE_HOME", "/proc/no-cache-here", 1);
+  ::unsetenv("XDG_RUNTIME_DIR");
+}
+}  // namespace
+
+// A file made in pieces is the same file as its bytes written whole, whether
+// it is new, replaced through a temporary file or written in place (a hard
+// link); a content that gives up leaves everything as it was.
+TEST(WriteFileSafely, AFileWrittenInPiecesIsTheSameAsOneWrittenWhole) {
+  QTemporaryDir dir;
+  const QString spare = dir.filePath("spare"), disk = dir.filePath("disk");
+  QDir().mkpath(spare);
+  QDir().mkpath(disk);
+  Put(disk + "/old.bmp", "old");
+  Put(disk + "/linked.bmp", "old linked");
+  ASSERT_EQ(
+      ::link(QFile::encodeName(disk + "/linked.bmp").constData(), QFile::encodeName(disk + "/other.bmp").constData()),
+      0);
+  const std::string findings = RunInChild([&](Findings& f) {
+    UseSpareFolder(spare);
+    for (const char* name : {"/new.bmp", "/old.bmp", "/linked.bmp"}) {
+      for (const qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(3 << 20)}) {
+        const std::string what = std::string(name) + " of " + std::to_string(size) + " bytes: ";
+        Pieces pieces{size, 65521};
+        const FileWriteResult r = WriteFileSafely(disk + name, pieces.Content());
+        f.Check(r.Ok, what + r.Error.toStdString());
+        f.Check(ReadAll(disk + name) == pieces.Whole(), what + "other bytes than the whole");
+      }
+    }
+    f.Check(ReadAll(disk + "/other.bmp") == ReadAll(disk + "/linked.bmp"), "the hard link was parted");
+
+    const std::vector<std::string> before = FolderEntries(disk);
+    const QByteArray kept = ReadAll(disk + "/old.bmp"), keptLinked = ReadAll(disk + "/linked.bmp");
+    for (const char* name : {"/none.bmp", "/old.bmp", "/linked.bmp"}) {
+      const FileWriteResult r = WriteFileSafely(disk + name, [](FileSink& sink) {
+        sink.Append("half a picture");
+        return false;
+      });
+      f.Check(!r.Ok && r.ContentGaveUp && !r.CouldNotCreate, std::string(name) + ": a content that gave up");
+    }
+    f.Check(FolderEntries(disk) == before, "giving up changed the folder");
+    f.Check(ReadAll(disk + "/old.bmp") == kept && ReadAll(disk + "/linked.bmp") == keptLinked,
+            "giving up changed a file");
+    f.Check(FolderEntries(spare).empty(), "copies were left in the spare folder");
+  });
+  EXPECT_EQ(findings, "");
+}
+
+// The disk fills a megabyte into a write of several: the old file stays as
+// it was, nothing is left behind, and the content is told to stop.
+TEST(WriteFileSafely, ADiskThatFillsPartWayThroughAWriteInPiecesKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QString spare = dir.filePath("spare"), disk = dir.filePath("disk");
+  QDir().mkpath(spare);
+  QDir().mkpath(disk);
+  const QByteArray old(200000, 'o');
+  Put(disk + "/old.bmp", old);
+  Put(disk + "/linked.bmp", old);
+  ASSERT_EQ(
+      ::link(QFile::encodeName(disk + "/linked.bmp").constData(), QFile::encodeName(disk + "/other.bmp").constData()),
+      0);
+  const std::string findings = RunInChild([&](Findings& f) {
+    UseSpareFolder(spare);
+    if (!LimitFileSizes(1 << 20)) return f.Check(false, "setrlimit failed");
+    const std::vector<std::string> before = FolderEntries(disk);
+    for (const char* name : {"/new.bmp", "/old.bmp", "/linked.bmp"}) {
+      const std::string what = std::string(name) + ": ";
+      Pieces pieces{4 << 20, 100000};
+      const FileWriteResult r = WriteFileSafely(disk + name, pieces.Content());
+      f.Check(!r.Ok && !r.ContentGaveUp, what + "reported success");
+      f.Check(r.Error == "File too large", what + "reason " + r.Error.toStdString());
+      f.Check(pieces.refused == 1, what + "the content was not told to stop");
+    }
+    f.Check(FolderEntries(disk) == before, "the folder changed");
+    f.Check(ReadAll(disk + "/old.bmp") == old, "the old file changed");
+    f.Check(ReadAll(disk + "/linked.bmp") == old && ReadAll(disk + "/other.bmp") == old, "the linked file changed");
+    f.Check(FolderEntries(spare).empty(), "copies were left in the spare folder");
+  });
+  EXPECT_EQ(findings, "");
+}

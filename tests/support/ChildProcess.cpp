@@ -81,9 +81,7 @@ FullDiskRun RunOnFullDisk(const QString& dir, const std::function<void()>& prepa
     if (tmpfs) {
       FillDisk(dir);
     } else {
-      std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit none{0, 0};
-      f.Check(::setrlimit(RLIMIT_FSIZE, &none) == 0, "setrlimit failed");
+      f.Check(LimitFileSizes(0), "setrlimit failed");
     }
     check(f);
   });
@@ -91,6 +89,12 @@ FullDiskRun RunOnFullDisk(const QString& dir, const std::function<void()>& prepa
   if (!text.starts_with("a f")) return {"unknown", text.empty() ? "child said nothing\n" : text};
   const std::size_t eol = text.find('\n');
   return {text.substr(0, eol), text.substr(eol + 1)};
+}
+
+bool LimitFileSizes(long long bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+  return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
 PlainUser FindPlainUser() {

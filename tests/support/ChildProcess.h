@@ -33,6 +33,11 @@ struct FullDiskRun {
 FullDiskRun RunOnFullDisk(const QString& dir, const std::function<void()>& prepare,
                           const std::function<void(Findings&)>& check);
 
+// In a child: every write past a file's first `bytes` bytes fails as on a
+// full disk ("File too large"), for the rest of the child's life; false if
+// the limit could not be set.
+bool LimitFileSizes(long long bytes);
+
 // A user without root rights for a child: the caller's own when it is not
 // root, else "nobody". Empty when root and no such user exists.
 struct PlainUser {
