@@ -19,9 +19,10 @@ std::optional<HistoryState> DocumentModel::Before(const std::string& mergeKey) c
 void DocumentModel::Record(const std::string& name, std::optional<HistoryState> before, bool marks,
                            const std::string& mergeKey) {
   if (before && before->Doc == doc_) {
-    // Nothing to take back; the command still counts as a change, as it
-    // always has (a cell stored with the text it held).
-    if (marks) MarkChanged(MarkingCommand::UnchangedContent);
+    // Nothing to take back. A command still counts as a change, as it always
+    // has (Format Page's OK with the values it had); a keystroke that left
+    // the stored text as it was does not.
+    if (marks && mergeKey.empty()) MarkChanged(MarkingCommand::UnchangedContent);
     return;
   }
   history_.Record(name, std::move(before), doc_, marks, mergeKey);

@@ -49,7 +49,17 @@ void UndoHistory::Record(std::string name, std::optional<HistoryState> before, c
   redo_.clear();
   const std::uint64_t id = ++lastId_;
   if (Joins(mergeKey)) {
-    undo_.back().Marks = undo_.back().Marks || marks;
+    Step& top = undo_.back();
+    if (top.State.Doc == after) {
+      // The keystrokes have brought the text back as it was (typed, then
+      // erased): nothing is left to take back.
+      bytes_ -= top.Bytes;
+      currentId_ = top.StateId;
+      undo_.pop_back();
+      joinable_ = false;
+      return;
+    }
+    top.Marks = top.Marks || marks;
     currentId_ = id;
     return;
   }

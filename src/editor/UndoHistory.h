@@ -43,7 +43,8 @@ class UndoHistory {
   // its file (placing a label does not: choosing its tool did). A change
   // with the same non-empty merge key as the newest step, with nothing
   // recorded, undone or saved in between, joins that step instead (the
-  // keystrokes of one cell): then `before` is not needed.
+  // keystrokes of one cell): then `before` is not needed, and a step whose
+  // keystrokes have given back the document it began with goes.
   void Record(std::string name, std::optional<HistoryState> before, const Document& after, bool marks,
               std::string mergeKey = {});
   // True when a change with this key would join the newest step.

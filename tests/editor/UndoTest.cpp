@@ -226,6 +226,14 @@ TEST(Undo, TypingIsOneStepPerCellUntilTheCellIsLeft) {
   EXPECT_EQ(m.Doc().Table.Row(1).Start.str(), NormalizeTableTime("01:"));
 }
 
+TEST(Undo, TypingThatGivesBackTheTextIsNoStep) {
+  DocumentModel m;
+  m.StoreCell(2, EventField::Event, "x");
+  m.StoreCell(2, EventField::Event, "");
+  EXPECT_FALSE(m.CanUndo());
+  EXPECT_FALSE(m.Modified());
+}
+
 TEST(Undo, UnchangedContentAndViewMarksAreNoSteps) {
   DocumentModel m;
   m.ReplaceDocument(Fixture());

@@ -734,4 +734,62 @@ TEST_F(GridWindow, PaintsThroughTheCellPainter) {
   EXPECT_EQ(shot.pixelColor(Grid()->CellRect(3, 5).center()), QColor(Qt::white));
 }
 
+TEST_F(GridWindow, CtrlZAndCtrlYTakeCommittedCellsBackAndBringThemAgain) {
+  EXPECT_FALSE(grid->mniUndo->isEnabled());
+  EXPECT_EQ(grid->mniUndo->text(), "&Undo");
+  EXPECT_EQ(grid->mnuEdit->actions().first(), grid->mniUndo);
+  Click(1, 1);
+  QTest::keyClicks(Editor(), "0100");
+  Key(Qt::Key_Tab);
+  QTest::keyClicks(Editor(), "0130");
+  Key(Qt::Key_Tab);
+  QTest::keyClicks(Editor(), "Tea");
+  EXPECT_EQ(grid->lblTimeUsed->text(), "00:30");
+  EXPECT_EQ(model.History().UndoSteps(), 3u);  // one step a cell, however many keys
+  EXPECT_EQ(grid->mniUndo->text(), "&Undo Typing");
+
+  // Ctrl+Z in the open cell editor is the table's Undo, not the editor's.
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Table().Row(1).Event.str(), "");
+  EXPECT_EQ(Editor()->text(), "");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Table().Row(1).Stop.str(), "");
+  EXPECT_EQ(grid->lblTimeUsed->text(), "00:00");  // the totals follow
+  EXPECT_TRUE(model.Modified());
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(Table().IsEmptyRow(1));
+  EXPECT_FALSE(model.Modified());
+  EXPECT_FALSE(grid->mniUndo->isEnabled());
+  EXPECT_EQ(grid->mniRedo->text(), "&Redo Typing");
+
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Table().Row(1).Stop.str(), "01:30");
+  EXPECT_EQ(grid->lblTimeUsed->text(), "00:30");
+  EXPECT_TRUE(grid->mniRedo->isEnabled());
+  // The main window's Edit menu names the same steps.
+  EXPECT_EQ(main->mniUndo->text(), "&Undo Typing");
+  EXPECT_EQ(main->mniUndo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(main->mniRedo->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+  EXPECT_TRUE(main->mniUndelete->shortcut().isEmpty());
+  main->mniUndo->trigger();
+  EXPECT_TRUE(Table().Row(1).Stop.str().empty());
+}
+
+TEST_F(GridWindow, PasteAndDeleteOfRowsAreUndone) {
+  Table().Row(1).Event = "first";
+  Table().Row(2).Event = "second";
+  const Document opened = model.Doc();
+  View().SelectionTop = View().SelectionBottom = 1;
+  QTest::keyClick(Viewport(), Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(Table().Row(1).Event.str(), "second");
+  EXPECT_EQ(grid->mniUndo->text(), "&Undo Cut");
+  QTest::keyClick(Viewport(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(grid->mniUndo->text(), "&Undo Paste");
+  model.Undo();
+  model.Undo();
+  EXPECT_TRUE(model.Doc() == opened);
+}
+
 }  // namespace

@@ -107,6 +107,8 @@ class TfrmMain : public QMainWindow {
   RecentFiles* MruList = nullptr;  // the entries above mniRecentAnchor
   QAction* mniExit = nullptr;
   QMenu* mnuEdit = nullptr;
+  QAction* mniUndo = nullptr;
+  QAction* mniRedo = nullptr;
   QAction* mniUndelete = nullptr;
   QAction* mniDelete = nullptr;
   QAction* mniSelectAll = nullptr;

@@ -4,6 +4,7 @@
 
 #include "app/ui/TfrmMain.h"
 #include "editor/DocumentModel.h"
+#include "ui/widgets/UndoActions.h"
 
 namespace {
 QAction* Item(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
@@ -30,7 +31,12 @@ void TfrmMain::CreateMenus() {
   mniExit = Item(mnuFile, QStringLiteral("E&xit"));
 
   mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
-  mniUndelete = Item(mnuEdit, QStringLiteral("&Undelete"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  const UndoActions undo = AddUndoActions(mnuEdit, ws_.model);
+  mniUndo = undo.Undo;
+  mniRedo = undo.Redo;
+  mnuEdit->addSeparator();
+  // Undo takes back the last deletion too, and has Undelete's old Ctrl+Z.
+  mniUndelete = Item(mnuEdit, QStringLiteral("&Undelete"));
   mnuEdit->addSeparator();
   mniDelete = Item(mnuEdit, QStringLiteral("&Delete"));
   mniSelectAll = Item(mnuEdit, QStringLiteral("&Select All"));

@@ -20,6 +20,7 @@
 #include "table/RowPalette.h"
 #include "table/TimeText.h"
 #include "table/ui/TableCommands.h"
+#include "ui/widgets/UndoActions.h"
 
 namespace {
 
@@ -136,6 +137,11 @@ void TfrmGrid::CreateMenus() {
   mnuFile->addSeparator();
   mniPrintSelection = mnuFile->addAction(QStringLiteral("&Print Selection"));
   mnuEdit = mnuMain->addMenu(QStringLiteral("&Edit"));
+  const UndoActions undo = AddUndoActions(mnuEdit, ws_.model);
+  mniUndo = undo.Undo;
+  mniRedo = undo.Redo;
+  for (QAction* a : {mniUndo, mniRedo}) a->setShortcutContext(Qt::WidgetShortcut);
+  mnuEdit->addSeparator();
   mniCut = mnuEdit->addAction(QStringLiteral("Cu&t"));
   mniCopy = mnuEdit->addAction(QStringLiteral("&Copy"));
   mniPaste = mnuEdit->addAction(QStringLiteral("&Paste"));
@@ -329,6 +335,8 @@ void TfrmGrid::mnuEditClick() {
 bool TfrmGrid::MenuCommandEnabled(MenuCommand cmd) {
   mnuEditClick();
   switch (cmd) {
+    case MenuCommand::Undo: return mniUndo->isEnabled();
+    case MenuCommand::Redo: return mniRedo->isEnabled();
     case MenuCommand::Cut: return mniCut->isEnabled();
     case MenuCommand::Copy: return mniCopy->isEnabled();
     case MenuCommand::Paste: return mniPaste->isEnabled();
@@ -344,6 +352,8 @@ void TfrmGrid::RunMenuCommand(MenuCommand cmd) {
   if (blockDrag_.Active()) return;
   if (!MenuCommandEnabled(cmd)) return;
   switch (cmd) {
+    case MenuCommand::Undo: ws_.model->Undo(); break;  // enabled only with a model
+    case MenuCommand::Redo: ws_.model->Redo(); break;
     case MenuCommand::Cut: TableCut(ws_); break;
     case MenuCommand::Copy: TableCopy(ws_); break;
     case MenuCommand::Paste: TablePaste(ws_); break;
@@ -354,8 +364,12 @@ void TfrmGrid::RunMenuCommand(MenuCommand cmd) {
 }
 
 TfrmGrid::MenuCommand TfrmGrid::MenuCommandOf(const QKeyEvent& k) {
-  if ((k.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return MenuCommand::None;
+  const Qt::KeyboardModifiers mods = k.modifiers() & ~Qt::KeypadModifier;
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k.key() == Qt::Key_Z) return MenuCommand::Redo;
+  if (mods != Qt::ControlModifier) return MenuCommand::None;
   switch (k.key()) {
+    case Qt::Key_Z: return MenuCommand::Undo;
+    case Qt::Key_Y: return MenuCommand::Redo;
     case Qt::Key_X: return MenuCommand::Cut;
     case Qt::Key_C: return MenuCommand::Copy;
     case Qt::Key_V: return MenuCommand::Paste;

@@ -59,6 +59,8 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   QAction* mniImportCalendar = nullptr;
   QAction* mniExportTable = nullptr;
   QAction* mniPrintSelection = nullptr;
+  QAction* mniUndo = nullptr;
+  QAction* mniRedo = nullptr;
   QAction* mniCut = nullptr;
   QAction* mniCopy = nullptr;
   QAction* mniPaste = nullptr;
@@ -89,7 +91,7 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   void changeEvent(QEvent* event) override;
 
  private:
-  enum class MenuCommand { None, Cut, Copy, Paste, Delete, ColorPattern };
+  enum class MenuCommand { None, Undo, Redo, Cut, Copy, Paste, Delete, ColorPattern };
 
   // The grid's events.
   void DrawGrid1DrawCells(Canvas& canvas, const GridGeometry& g, const TRect& clip) override;
