@@ -85,7 +85,9 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndShortcuts) {
   EXPECT_EQ(Items(m.mnuFile), QStringList({"&New... [Ctrl+N]", "&Open... [Ctrl+O]", "-", "&Save [Ctrl+S]",
                                            "Save &As...", "-", "&Export...", "-", "&Print... [Ctrl+P]", "-", "E&xit"}));
   EXPECT_EQ(m.mnuFile->actions().indexOf(m.mniRecentAnchor), m.mnuFile->actions().indexOf(m.mniExit) - 1);
-  EXPECT_EQ(Items(m.mnuEdit), QStringList({"&Undelete [Ctrl+Z]", "-", "&Delete", "&Select All"}));
+  // Undo and Redo lead the Edit menu; Undo has Undelete's Ctrl+Z.
+  EXPECT_EQ(Items(m.mnuEdit),
+            QStringList({"&Undo [Ctrl+Z]", "&Redo [Ctrl+Y]", "-", "&Undelete", "-", "&Delete", "&Select All"}));
   EXPECT_EQ(Items(m.mnuZoom), QStringList({"&50%", "&75%", "&100%", "150&%", "&200%"}));
   EXPECT_EQ(Items(m.mnuFormat), QStringList({"&Labels..", "L&ines...", "-", "&Clock...", "&Page..."}));
   EXPECT_EQ(Items(m.mnuHelp), QStringList({"&Contents", "&Getting Started", "-", "&About Sektorix"}));
