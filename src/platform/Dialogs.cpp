@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 #include "editor/FileName.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -13,6 +14,23 @@ namespace {
 // window and nothing on screen says why.
 void KeepAboveFloatingWindows(QWidget* modal) { modal->setWindowFlag(Qt::WindowStaysOnTopHint, true); }
 }  // namespace
+
+void SetFileDialogFilters(QFileDialog& dialog, const QString& filter) {
+  const QLatin1String everyName("(*.*)");
+  const QStringList shown = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+  QStringList matched = shown;
+  for (QString& f : matched)
+    if (f.endsWith(everyName)) f = f.left(f.size() - everyName.size()) + QStringLiteral("(*)");
+  if (matched == shown) {
+    dialog.setNameFilters(shown);
+    return;
+  }
+  // The list's captions are Qt's own dialog's to change.
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setNameFilters(matched);
+  if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+    for (int i = 0; i < types->count() && i < shown.size(); ++i) types->setItemText(i, shown[i]);
+}
 
 MsgResult QtDialogs::MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
                                 MsgButtons buttons, MsgResult defaultButton) {
@@ -47,7 +65,8 @@ MsgResult QtDialogs::MessageBox(QWidget* parent, const QString& text, const QStr
 }
 
 std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const FileDialogOptions& o) {
-  QFileDialog dlg(parent, o.Title, o.InitialPath, o.Filter);
+  QFileDialog dlg(parent, o.Title, o.InitialPath);
+  SetFileDialogFilters(dlg, o.Filter);
   KeepAboveFloatingWindows(&dlg);
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
   dlg.setFileMode(QFileDialog::ExistingFile);
@@ -57,7 +76,8 @@ std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const FileDialog
 }
 
 std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const FileDialogOptions& o) {
-  QFileDialog dlg(parent, o.Title, o.InitialPath, o.Filter);
+  QFileDialog dlg(parent, o.Title, o.InitialPath);
+  SetFileDialogFilters(dlg, o.Filter);
   KeepAboveFloatingWindows(&dlg);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setOption(QFileDialog::DontConfirmOverwrite, !o.ConfirmOverwrite);

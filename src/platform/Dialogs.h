@@ -9,6 +9,7 @@
 
 class QWidget;
 class QDialog;
+class QFileDialog;
 class QPrinter;
 
 enum class MsgIcon { Error, Warning, Information };
@@ -17,7 +18,7 @@ enum class MsgResult { Ok, Yes, No, Cancel };
 
 struct FileDialogOptions {
   QString Title;
-  QString Filter;         // Qt filter text, "Table files (*.txt);;All files (*)"
+  QString Filter;         // Qt filter text, "Text Files (*.txt);;All Files (*.*)"
   QString DefaultSuffix;  // without the dot
   QString InitialPath;
   // A save dialog asks itself before a chosen file is replaced; the document
@@ -75,3 +76,8 @@ class QtDialogs : public Dialogs {
   int RunModal(QDialog* dialog) override;
   bool PrintDialog(QWidget* parent, QPrinter& printer) override;
 };
+
+// Puts the filter text into a file dialog. An entry "... (*.*)" means every
+// file, also one whose name has no dot (which "*.*" alone would leave out):
+// Qt's own dialog is used then, matching "*" under the entry's caption.
+void SetFileDialogFilters(QFileDialog& dialog, const QString& filter);

@@ -56,7 +56,8 @@ QIcon Swatch(TColor c) {
 }  // namespace
 
 std::optional<QString> QtDialogs::OpenPictureFileName(QWidget* parent, const FileDialogOptions& o) {
-  QFileDialog dlg(parent, o.Title, o.InitialPath, o.Filter);
+  QFileDialog dlg(parent, o.Title, o.InitialPath);
+  SetFileDialogFilters(dlg, o.Filter);
   dlg.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   // The preview lives inside the dialog, which a native dialog would not let
   // us extend.

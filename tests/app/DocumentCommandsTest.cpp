@@ -117,7 +117,7 @@ TEST_F(DocumentCommands, SaveAsAddsTheExtensionOnlyToNamesWithoutAnyDot) {
   }
   EXPECT_TRUE(dialogs.Messages.empty());
   EXPECT_EQ(dialogs.FileDialogsShown.at(0).InitialPath, "Untitled.sek");
-  EXPECT_EQ(dialogs.FileDialogsShown.at(0).Filter, "Sektorix Files (*.sek);;All Files (*)");
+  EXPECT_EQ(dialogs.FileDialogsShown.at(0).Filter, "Sektorix Files (*.sek);;All Files (*.*)");
   EXPECT_FALSE(dialogs.FileDialogsShown.at(0).ConfirmOverwrite);
   EXPECT_EQ(RecentCaptions().at(0), "&1 " + Path("plan.txt"));
 }

@@ -185,7 +185,7 @@ TEST_F(TableCommands, ExportThenImportRestoresTheTable) {
   dialogs.SaveNames.push_back(Path("table.txt"));
   TableExport(ws);
   ASSERT_EQ(dialogs.FileDialogsShown.size(), 1u);
-  EXPECT_EQ(dialogs.FileDialogsShown[0].Filter, "Text Files (*.txt);;Spreadsheet Files (*.csv);;All Files (*)");
+  EXPECT_EQ(dialogs.FileDialogsShown[0].Filter, "Text Files (*.txt);;Spreadsheet Files (*.csv);;All Files (*.*)");
   EXPECT_EQ(dialogs.FileDialogsShown[0].DefaultSuffix, "txt");
   EXPECT_TRUE(dialogs.FileDialogsShown[0].InitialPath.isEmpty());
   EXPECT_EQ(ReadFile(Path("table.txt")).size(), 180 * 91);
@@ -195,7 +195,7 @@ TEST_F(TableCommands, ExportThenImportRestoresTheTable) {
   dialogs.OpenNames.push_back(Path("table.txt"));
   TableImport(ws);
   EXPECT_EQ(dialogs.FileDialogsShown[1].Filter,
-            "Text Files (*.txt);;ASCII Files (*.asc);;Spreadsheet Files (*.csv *.tsv);;All Files (*)");
+            "Text Files (*.txt);;ASCII Files (*.asc);;Spreadsheet Files (*.csv *.tsv);;All Files (*.*)");
   EXPECT_TRUE(dialogs.Messages.empty());
   for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
   EXPECT_EQ(View().CurrentRow, 33);

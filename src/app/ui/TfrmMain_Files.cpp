@@ -10,7 +10,7 @@ namespace {
 FileDialogOptions DocumentDialog(const QString& title, const QString& initialPath) {
   FileDialogOptions o;
   o.Title = title;
-  o.Filter = QStringLiteral("Sektorix Files (*.sek);;All Files (*)");
+  o.Filter = QStringLiteral("Sektorix Files (*.sek);;All Files (*.*)");
   o.InitialPath = initialPath;
   o.ConfirmOverwrite = false;  // the replace question is the command's own
   return o;

@@ -113,7 +113,8 @@ void TableImport(Workspace& ws) {
   if (!ws.frmGrid || !ws.model || !ws.services.dialogs) return;
   FileDialogOptions o;
   o.Title = QStringLiteral("Import Table");
-  o.Filter = QStringLiteral("Text Files (*.txt);;ASCII Files (*.asc);;Spreadsheet Files (*.csv *.tsv);;All Files (*)");
+  o.Filter =
+      QStringLiteral("Text Files (*.txt);;ASCII Files (*.asc);;Spreadsheet Files (*.csv *.tsv);;All Files (*.*)");
   const std::optional<QString> chosen = ws.services.dialogs->OpenFileName(ws.frmGrid, o);
   if (!chosen) return;
   ws.frmGrid->HideEditor();
@@ -128,7 +129,7 @@ void TableExport(Workspace& ws) {
   if (!ws.frmGrid || !ws.services.dialogs) return;
   FileDialogOptions o;
   o.Title = QStringLiteral("Export Table");
-  o.Filter = QStringLiteral("Text Files (*.txt);;Spreadsheet Files (*.csv);;All Files (*)");
+  o.Filter = QStringLiteral("Text Files (*.txt);;Spreadsheet Files (*.csv);;All Files (*.*)");
   o.DefaultSuffix = QStringLiteral("txt");
   const std::optional<QString> chosen = ws.services.dialogs->SaveFileName(ws.frmGrid, o);
   if (!chosen) return;
