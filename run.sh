@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds Sektorix (installing what is missing) and starts it.
+# Builds Sektorix (installing what building and running it need, when
+# missing) and starts it. Paths on the command line are taken from the folder
+# it is called from.
 # Usage: ./run.sh [DOCUMENT]
 set -euo pipefail
-cd "$(dirname "$0")"
-tools/setup.sh
-exec build/src/app/sektorix "$@"
+repo=$(cd "$(dirname "$0")" && pwd)
+"$repo/tools/setup.sh" --program-only
+exec "$repo/build/src/app/sektorix" "$@"

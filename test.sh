@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Sektorix (installing what is missing) and runs every test headless.
+# Builds Sektorix and its tests (installing what is missing, the test tools
+# too) and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
