@@ -26,6 +26,7 @@
 #include "platform/ContextHelp.h"
 #include "platform/CursorClip.h"
 #include "platform/Dialogs.h"
+#include "platform/ModalStacking.h"
 #include "platform/QtHelpViewer.h"
 #include "platform/SettingsStore.h"
 #include "table/ui/TDrawGrid.h"
@@ -42,6 +43,7 @@ struct Program {
   DocumentModel model;  // outlives the windows, which are its views
   Workspace ws;
   ContextHelpFilter* contextHelp = nullptr;
+  ModalStacking modalStacking;  // every modal window above the table window
 
   Program() {
     ws.services.dialogs = &dialogs;

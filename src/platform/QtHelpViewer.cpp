@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include "platform/ModalStacking.h"
+#include "platform/WindowPlacement.h"
 
 namespace {
 const QString kScheme = QStringLiteral("help");
@@ -92,21 +97,43 @@ QWidget* QtHelpViewer::Window() const { return window_.data(); }
 QString QtHelpViewer::CurrentPage() const { return window_ ? window_->Page() : QString(); }
 
 void QtHelpViewer::Show(const QString& page) {
-  // The table window floats above the main window; help must not sink
-  // below it, so it lives in the same layer.
-  constexpr Qt::WindowFlags kFlags = Qt::Window | Qt::WindowStaysOnTopHint;
-  if (!window_) {
-    window_ = new HelpWindow(file_);
-    window_->setWindowFlags(kFlags);
-  }
+  // A window of its own kind that the window manager keeps above the window
+  // it belongs to, with no place on top of every other window.
+  constexpr Qt::WindowFlags kFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                     Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+  const bool created = !window_;
+  if (created) window_ = new HelpWindow(file_);
   // A modal dialog blocks every window but its own; asked for help from
   // inside one, the help window becomes the dialog's own so it can be used.
-  QWidget* owner = QApplication::activeModalWidget();
-  if (owner == window_) owner = window_->parentWidget();
-  if (window_->parentWidget() != owner) {
+  // Otherwise it belongs to the table window: above that one, and no other.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == window_) modal = window_->parentWidget();
+  QWidget* asker = modal ? modal : QApplication::activeWindow();
+  if (asker == window_) asker = nullptr;
+  if (created || window_->parentWidget() != modal) {
     const QRect geometry = window_->geometry();
-    window_->setParent(owner, kFlags);
+    window_->setParent(modal, kFlags);
     window_->setGeometry(geometry);
+  }
+  if (!modal) {
+    window_->winId();
+    const QWidget* floating = FloatingWindowOnScreen(window_);
+    window_->windowHandle()->setTransientParent(floating ? floating->windowHandle() : nullptr);
+  }
+  // Opened beside the window that asked, its frame wholly on screen.
+  if (!window_->isVisible() && asker) {
+    const QRect frame = asker->frameGeometry(), client = asker->geometry();
+    const QMargins decoration(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                              frame.bottom() - client.bottom());
+    if (const QScreen* screen = asker->screen()) {
+      // Before its first showing a window's decoration is not known to Qt,
+      // and window managers put the frame or the client area where it asks.
+      // Placed with room for the decoration twice above and left of it, the
+      // frame is on screen either way.
+      const QRect room = screen->availableGeometry().adjusted(decoration.left(), decoration.top(), 0, 0);
+      const QRect place = PlaceBeside(frame, window_->size(), decoration, room);
+      window_->setGeometry(place.translated(-decoration.left(), -decoration.top()));
+    }
   }
   window_->Open(page);
   window_->show();
