@@ -60,6 +60,23 @@ std::vector<RulerTick> RulerTicks(const Ruler& r) {
   return ticks;
 }
 
+int VerticalLabelHeight(Canvas& c, const std::vector<RulerTick>& ticks, const RulerTick& label, int height) {
+  // At (2, x + 2) the label runs across the ruler towards the ticks; it fits
+  // when it ends a pixel before every tick beside it begins.
+  const auto fits = [&] {
+    const TSize size = c.TextExtent(label.Label);
+    const int top = label.Position + 2, bottom = top + size.cy, right = 2 + size.cx;
+    for (const RulerTick& t : ticks)
+      if (t.Position >= top && t.Position < bottom && t.Start <= right) return false;
+    return true;
+  };
+  for (; height > kSmallestVerticalLabel; --height) {
+    c.Font.Height = height;
+    if (fits()) break;
+  }
+  return height;
+}
+
 void DrawRuler(Canvas& c, const Ruler& r, const RulerStyle& style) {
   const bool horizontal = r.Orientation == RulerOrientation::Horizontal;
   const int w = horizontal ? r.Length : r.Thickness;
@@ -73,7 +90,9 @@ void DrawRuler(Canvas& c, const Ruler& r, const RulerStyle& style) {
   c.Font.Bold = horizontal;
   c.Font.Height = Trunc(0.6L * r.Thickness);
   c.Pen.Width = r.PenWidth;
-  for (const RulerTick& t : RulerTicks(r)) {
+  const int labelHeight = c.Font.Height;
+  const std::vector<RulerTick> ticks = RulerTicks(r);
+  for (const RulerTick& t : ticks) {
     if (horizontal) {
       c.MoveTo(t.Position, t.Start);
       c.LineTo(t.Position, r.Thickness);
@@ -82,9 +101,11 @@ void DrawRuler(Canvas& c, const Ruler& r, const RulerStyle& style) {
       c.LineTo(r.Thickness, t.Position);
     }
     if (t.Label.empty()) continue;
-    if (horizontal)
+    if (horizontal) {
       c.TextOut(t.Position + 2, 2, t.Label);
-    else
+    } else {
+      c.Font.Height = VerticalLabelHeight(c, ticks, t, labelHeight);
       c.TextOut(2, t.Position + 2, t.Label);
+    }
   }
 }

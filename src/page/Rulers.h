@@ -42,5 +42,12 @@ struct RulerStyle {
   std::string VerticalFontName = "System";
 };
 
+// The font height of a label on the vertical ruler: `height` (the 15-pixel
+// cell), or smaller where the label (two digits and the inch sign in the
+// window's font) would run into the ticks beside it; never below
+// kSmallestVerticalLabel.
+constexpr int kSmallestVerticalLabel = 8;
+int VerticalLabelHeight(Canvas& c, const std::vector<RulerTick>& ticks, const RulerTick& label, int height);
+
 // The whole ruler picture of r.Length x r.Thickness (or its transpose).
 void DrawRuler(Canvas& c, const Ruler& r, const RulerStyle& style = {});

@@ -64,3 +64,35 @@ TEST(RulerImage, PixelsFollowTheTicksAtFullAndHalfSize) {
     }
   }
 }
+
+// Two-digit labels on the vertical ruler, in the window's font, end before
+// every tick beside them begins: the column left of each such tick is the
+// ruler's face on every row the label covers.
+TEST(RulerImage, VerticalLabelsOfTwoDigitsKeepClearOfTheirTicks) {
+  RulerStyle style;
+  style.Face = RGBColor(192, 192, 192);
+  style.VerticalFontName = "Liberation Sans";
+  for (float scale : {1.0f, 1.5f}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    Ruler r;
+    r.Orientation = RulerOrientation::Vertical;
+    r.Length = 1600;
+    r.Scale = scale;
+    const QImage img = RulerImage(r, style);
+    const std::vector<RulerTick> ticks = RulerTicks(r);
+    int twoDigit = 0;
+    for (const RulerTick& label : ticks) {
+      if (label.Label.size() < 3 || label.Position + 17 > r.Length) continue;  // "10\"" and longer, on the ruler
+      ++twoDigit;
+      bool ink = false;
+      for (int y = label.Position + 2; y < std::min(label.Position + 17, r.Length); ++y)
+        for (int x = 2; x < 12; ++x) ink = ink || qGray(img.pixel(x, y)) < 128;
+      EXPECT_TRUE(ink) << label.Label;
+      for (const RulerTick& t : ticks)
+        if (t.Position > label.Position && t.Position < label.Position + 17 && t.Position < r.Length)
+          EXPECT_EQ(img.pixel(t.Start - 1, t.Position), qRgb(192, 192, 192))
+              << label.Label << " touches the tick at " << t.Position;
+    }
+    EXPECT_GT(twoDigit, 0);
+  }
+}

@@ -451,7 +451,7 @@ TEST_F(TableCommands, ImportCalendarAsksForTheDayAndCountsWhatItSkips) {
   };
   dialogs.OpenNames.push_back(Path("week.ics"));
   TableImportCalendar(ws);
-  EXPECT_EQ(dialogs.FileDialogsShown.back().Filter, "Calendar Files (*.ics);;All Files (*)");
+  EXPECT_EQ(dialogs.FileDialogsShown.back().Filter, "Calendar Files (*.ics);;All Files (*.*)");
   EXPECT_EQ(shownDay, QDate(2027, 1, 4));  // the first day with events
   EXPECT_EQ(shownFrom, QTime(9, 0));       // the hour of its first event
   EXPECT_TRUE(fromEnabled);

@@ -83,7 +83,15 @@ TEST_F(GridWindow, LaysOutTheTableAndTheTotals) {
   EXPECT_EQ(grid->lblTimeUsed->text(), "00:00");
   EXPECT_EQ(grid->lblTimeRemaining->text(), "60:00");
   EXPECT_EQ(grid->lblScale->text(), "Minute-Second (00:00-60:00)");
-  EXPECT_EQ(grid->lblTimeUsed->pos(), QPoint(120, 7));
+  // The values stand 120 pixels in, or clear of the wider of the bold captions.
+  int captionsRight = 0;
+  for (const QLabel* l : grid->findChildren<QLabel*>())
+    if (l->text() == "Time Used:" || l->text() == "Time Remaining:")
+      captionsRight = std::max(captionsRight, l->geometry().right());
+  ASSERT_GT(captionsRight, 0);
+  EXPECT_GE(grid->lblTimeUsed->x(), std::max(120, captionsRight + 1));
+  EXPECT_EQ(grid->lblTimeUsed->y(), 7);
+  EXPECT_EQ(grid->lblTimeRemaining->pos(), QPoint(grid->lblTimeUsed->x(), 24));
   EXPECT_EQ(grid->lblScale->pos(), QPoint(64, 41));
   EXPECT_EQ(Grid()->CellRect(3, 1), QRect(133, 25, 190, 24));
   EXPECT_EQ(Grid()->Geometry().FullyVisibleRows(), 7);

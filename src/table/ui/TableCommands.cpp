@@ -144,7 +144,7 @@ void TableImportCalendar(Workspace& ws) {
   if (!ws.frmGrid || !ws.model || !ws.services.dialogs) return;
   FileDialogOptions o;
   o.Title = QStringLiteral("Import Calendar");
-  o.Filter = QStringLiteral("Calendar Files (*.ics);;All Files (*)");
+  o.Filter = QStringLiteral("Calendar Files (*.ics);;All Files (*.*)");
   const std::optional<QString> chosen = ws.services.dialogs->OpenFileName(ws.frmGrid, o);
   if (!chosen) return;
   TableFileFailure failure;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Cp1252.h"
 #include "output/ui/PrintCommands.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr int kClientHeight = 278;
 constexpr int kClientWidth = 420;  // plus a vertical scroll bar
 constexpr int kPanelHeight = 65;
+constexpr int kValueLeft = 120;  // the time values' left edge
+constexpr int kCaptionGap = 6;   // at least this between a caption and its value
 // "c9:99": a free first position, digits, the fixed separator; '_' unfilled.
 const QString kTimeMask = QStringLiteral("x0:00;_");
 
@@ -183,11 +186,15 @@ void TfrmGrid::CreateMenus() {
 
 void TfrmGrid::CreateLabels(QWidget* panel) {
   const QFont bold15 = CellHeightFont(QStringLiteral("Arial"), 15, true);
-  PlacedLabel(panel, QStringLiteral("Time Used:"), 16, 7, bold15);
-  PlacedLabel(panel, QStringLiteral("Time Remaining:"), 16, 24, bold15);
+  const QLabel* used = PlacedLabel(panel, QStringLiteral("Time Used:"), 16, 7, bold15);
+  const QLabel* remaining = PlacedLabel(panel, QStringLiteral("Time Remaining:"), 16, 24, bold15);
+  // The values stand 120 pixels in, or further where the bold captions come
+  // out wider than that leaves room for (the faces at hand are wider than
+  // the ones the layout was made with).
+  const int valueX = std::max(kValueLeft, 16 + std::max(used->width(), remaining->width()) + kCaptionGap);
   const QFont plain15 = CellHeightFont(QStringLiteral("Arial"), 15, false);
-  lblTimeUsed = PlacedLabel(panel, QStringLiteral("00:00"), 120, 7, plain15);
-  lblTimeRemaining = PlacedLabel(panel, QStringLiteral("60:00"), 120, 24, plain15);
+  lblTimeUsed = PlacedLabel(panel, QStringLiteral("00:00"), valueX, 7, plain15);
+  lblTimeRemaining = PlacedLabel(panel, QStringLiteral("60:00"), valueX, 24, plain15);
   PlacedLabel(panel, QStringLiteral("Scale:"), 16, 41, PixelFont(QStringLiteral("Arial"), 12, true));
   lblScale = PlacedLabel(panel, QString(), 64, 41, PixelFont(QStringLiteral("Arial"), 12, false));
   lblTimeUsed->setObjectName(QStringLiteral("lblTimeUsed"));
