@@ -54,14 +54,14 @@ xdotool windowactivate --sync "$dialog" 2>/dev/null
 xdotool key --clearmodifiers Escape
 wait_for 50 bash -c "! xdotool search --onlyvisible --name '^Format Clock$'" || fail "Format Clock did not close"
 
-# Help from the colour dialog (a click on row 1's swatch, under the table's
+# Help from the colour dialog (named "Row 1"; a click on row 1's swatch, under the table's
 # menu bar and inside the grid's 2-pixel frame): the help window's whole
 # frame is on the screen, and it is above the table window.
 eval "$(xdotool getwindowgeometry --shell "$table")"
 menubar=$((HEIGHT - 278))
 xdotool mousemove --window "$table" 371 $((menubar + 39)) click 1
-wait_for 50 visible '^Edit Color/Pattern$' || fail "a click on the swatch opened no colour dialog"
-colour=$(visible '^Edit Color/Pattern$' | head -n1)
+wait_for 50 visible '^Row 1$' || fail "a click on the swatch opened no colour dialog"
+colour=$(visible '^Row 1$' | head -n1)
 xdotool windowactivate --sync "$colour" 2>/dev/null
 xdotool key --clearmodifiers alt+h
 wait_for 50 visible '^Sektorix Help$' || fail "the colour dialog's Help opened no help window"
@@ -80,7 +80,7 @@ wmctrl -F -c 'Sektorix Help'
 wait_for 50 bash -c "! xdotool search --onlyvisible --name '^Sektorix Help$'" || fail "the help window did not close"
 xdotool windowactivate --sync "$colour" 2>/dev/null
 xdotool key --clearmodifiers Escape
-wait_for 50 bash -c "! xdotool search --onlyvisible --name '^Edit Color/Pattern$'" || fail "the colour dialog did not close"
+wait_for 50 bash -c "! xdotool search --onlyvisible --name '^Row 1$'" || fail "the colour dialog did not close"
 
 choose_from_menu "$main" '^Sektorix Help$' alt+h c || fail "Help > Contents did not open the help window"
 help=$(visible '^Sektorix Help$' | head -n1)
