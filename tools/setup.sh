@@ -30,6 +30,8 @@ test_packages=(
   poppler-utils                # PDF pages rendered to pictures in the output tests
   file                         # the kinds of the exported files in the e2e tests
   time                         # peak memory in bench/large_export_bench.sh
+  appstream                    # appstreamcli: .ci/run validates the installed metainfo
+  man-db bsdextrautils         # man -l and col: the manual page test renders sektorix.1
 )
 $program_only || packages+=("${test_packages[@]}")
 

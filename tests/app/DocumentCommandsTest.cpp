@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "ScriptedDialogs.h"
+#include "WindowCaption.h"
 #include "app/Startup.h"
 #include "app/ui/TfrmMain.h"
 #include "clock/ui/TfrmSetClock.h"
@@ -80,7 +81,7 @@ TEST_F(DocumentCommands, NewAsksOnlyWhenModifiedAndKeepsTheSettings) {
   EXPECT_TRUE(dialogs.Messages.empty());
   EXPECT_TRUE(model.Doc().Table.IsEmptyRow(3));
   EXPECT_EQ(model.Doc().Page.Width, 6);
-  EXPECT_EQ(Main().windowTitle(), "Sektorix");
+  EXPECT_EQ(Caption(Main()), "Sektorix");
 
   // Modified and untitled: the question names the placeholder; Cancel keeps
   // everything.
@@ -92,7 +93,26 @@ TEST_F(DocumentCommands, NewAsksOnlyWhenModifiedAndKeepsTheSettings) {
   EXPECT_EQ(dialogs.Messages[0].Default, MsgResult::Yes);
   EXPECT_EQ(model.Doc().Table.Row(1).Event.str(), "typed");
   EXPECT_TRUE(model.Modified());
-  EXPECT_EQ(Main().windowTitle(), "Sektorix");
+  EXPECT_EQ(Caption(Main()), "Sektorix*");
+}
+
+// The caption marks unsaved changes and nothing else: an edit adds the
+// marker, saving and Undo back to the saved state take it away, and a "[*]"
+// in the file's own name stays as it is.
+TEST_F(DocumentCommands, TheCaptionMarksUnsavedChanges) {
+  QDir(dir.path()).mkdir(QStringLiteral("a[*]b"));
+  const QString path = Path("a[*]b/plan.sek");
+  dialogs.SaveNames = {path};
+  Main().FileSaveAs();
+  EXPECT_EQ(Caption(Main()), "Sektorix - " + path);
+  TypeRow(1, "01:00", "typed");
+  EXPECT_EQ(Caption(Main()), "Sektorix - " + path + "*");
+  Main().FileSave();
+  EXPECT_EQ(Caption(Main()), "Sektorix - " + path);
+  model.StoreCell(2, EventField::Event, "more");
+  model.Undo();
+  EXPECT_FALSE(model.Modified());
+  EXPECT_EQ(Caption(Main()), "Sektorix - " + path);
 }
 
 TEST_F(DocumentCommands, SaveAsAddsTheExtensionOnlyToNamesWithoutAnyDot) {
@@ -112,7 +132,7 @@ TEST_F(DocumentCommands, SaveAsAddsTheExtensionOnlyToNamesWithoutAnyDot) {
     Main().FileSaveAs();
     EXPECT_EQ(model.DocumentFileName(), Path(c.written));
     EXPECT_EQ(Bytes(Path(c.written)).size(), 117);
-    EXPECT_EQ(Main().windowTitle(), "Sektorix - " + Path(c.written));
+    EXPECT_EQ(Caption(Main()), "Sektorix - " + Path(c.written));
     EXPECT_FALSE(model.Modified());
   }
   EXPECT_TRUE(dialogs.Messages.empty());
@@ -211,7 +231,7 @@ TEST_F(DocumentCommands, OpenAsksFirstAndLoadsTheChosenFile) {
   EXPECT_EQ(model.Doc().Table.Row(5).Event.str(), "row 5");
   EXPECT_EQ(model.Doc().Page.Width, 5);
   EXPECT_FALSE(model.Modified());
-  EXPECT_EQ(Main().windowTitle(), "Sektorix - " + doc);
+  EXPECT_EQ(Caption(Main()), "Sektorix - " + doc);
   EXPECT_EQ(RecentCaptions(), QStringList{"&1 " + doc});
   // The Format dialogs' fields follow the document.
   EXPECT_EQ(ws.frmSetClock->Fields(), model.Doc().Clock);
@@ -249,7 +269,7 @@ TEST_F(DocumentCommands, AFileThatDoesNotLoadKeepsTheOpenDocumentAndSaysWhy) {
     EXPECT_EQ(model.Doc().Page, before.Page);
     EXPECT_EQ(model.Doc().Clock, before.Clock);
     EXPECT_EQ(model.DocumentFileName(), good);
-    EXPECT_EQ(Main().windowTitle(), "Sektorix - " + good);
+    EXPECT_EQ(Caption(Main()), "Sektorix - " + good + "*");  // still with its unsaved row
     EXPECT_TRUE(model.Modified());
   }
 }

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "ScriptedDialogs.h"
+#include "WindowCaption.h"
 #include "app/ui/TAboutBox.h"
 #include "clock/ui/TfrmSetPage.h"
 #include "editor/DocumentModel.h"
@@ -93,7 +94,7 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndShortcuts) {
   EXPECT_EQ(Items(m.mnuHelp), QStringList({"&Contents", "&Getting Started", "-", "&About Sektorix"}));
   EXPECT_TRUE(m.mni100->isChecked());
   for (QAction* a : {m.mni50, m.mni75, m.mni150, m.mni200}) EXPECT_FALSE(a->isChecked());
-  EXPECT_EQ(m.windowTitle(), "Sektorix");
+  EXPECT_EQ(Caption(m), "Sektorix");
 }
 
 TEST_F(MainWindow, ToolbarButtonsSitAtTheirPlacesAndTheToolsActAsRadioButtons) {
@@ -340,7 +341,7 @@ TEST_F(MainWindow, HelpAboutAndUnreadableDocuments) {
   EXPECT_EQ(dialogs.Messages[0].Text, "Cannot open /nonexistent/week.sek\nno such file");
   EXPECT_EQ(dialogs.Messages[0].Icon, MsgIcon::Error);
   EXPECT_EQ(model.DocumentFileName(), "");
-  EXPECT_EQ(m.windowTitle(), "Sektorix");
+  EXPECT_EQ(Caption(m), "Sektorix");
   EXPECT_FALSE(model.Modified());
 }
 

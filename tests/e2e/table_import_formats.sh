@@ -41,7 +41,7 @@ xdotool windowactivate --sync "$table" 2>/dev/null
 sleep 0.3
 xdotool key --clearmodifiers ctrl+v
 sleep 0.8
-visible '^Sektorix$' >/dev/null || fail "the main window went"
+visible '^Sektorix\*?$' >/dev/null || fail "the main window went"
 import -window root "$work/pasted.png" && cp "$work/pasted.png" "$outdir/e2e-spreadsheet-paste.png"
 export_rows "$work/pasted.txt"
 { row_line 1 "10:00" "25:00" Warm-up "Red     Solid      White   Solid     "
@@ -68,8 +68,9 @@ dialog=$(visible '^Calendar Day$' | head -n1)
 xdotool windowactivate --sync "$dialog" 2>/dev/null
 xdotool key --clearmodifiers Return
 # One all-day event was skipped: the program says so.
-wait_for 100 visible '^Sektorix$' || fail "no main window"
-wait_for 50 bash -c "xdotool search --onlyvisible --name '^Sektorix$' | wc -l | grep -qv '^1$'" ||
+# (the main window's caption marks the imported rows as unsaved: "Sektorix*")
+wait_for 100 visible '^Sektorix\*?$' || fail "no main window"
+wait_for 50 bash -c "xdotool search --onlyvisible --name '^Sektorix\*?$' | wc -l | grep -qv '^1$'" ||
   fail "no message about the all-day event"
 xdotool key --clearmodifiers Return
 sleep 0.5

@@ -14,7 +14,9 @@
 #include "platform/Resources.h"
 
 TfrmMain::TfrmMain(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws) {
-  setWindowTitle(QStringLiteral("Sektorix"));
+  // "[*]": where the window manager's caption shows that the document has
+  // unsaved changes; nothing otherwise.
+  setWindowTitle(QStringLiteral("Sektorix[*]"));
   setWindowIcon(ProgramIcon());
   QFont font(QStringLiteral("System"));
   font.setPixelSize(13);
@@ -72,6 +74,8 @@ void TfrmMain::ConnectDocument() {
   connect(ws_.model, &DocumentModel::clockChanged, this, &TfrmMain::FormHousekeep);
   connect(ws_.model, &DocumentModel::zoomChanged, this, &TfrmMain::DocumentZoomChanged);
   connect(ws_.model, &DocumentModel::fileNameChanged, this, &TfrmMain::DocumentFileNameChanged);
+  connect(ws_.model, &DocumentModel::modifiedChanged, this, &QWidget::setWindowModified);
+  setWindowModified(ws_.model->Modified());
 }
 
 void TfrmMain::DocumentPageChanged() {
@@ -81,8 +85,11 @@ void TfrmMain::DocumentPageChanged() {
 }
 
 void TfrmMain::DocumentFileNameChanged(const QString& path) {
-  const QString title = path.isEmpty() ? QStringLiteral("Sektorix") : QStringLiteral("Sektorix - ") + path;
-  setWindowTitle(title);
+  // A "[*]" of the path itself is doubled, which the caption shows as it is.
+  QString shown = path;
+  shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  const QString title = path.isEmpty() ? QStringLiteral("Sektorix") : QStringLiteral("Sektorix - ") + shown;
+  setWindowTitle(title + QStringLiteral("[*]"));
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
