@@ -26,10 +26,12 @@ for document in new examples/24-hour-day.sek; do
       declare -A walls=() peaks=()
       for ((i = 0; i < runs; i++)); do
         for p in "${!programs[@]}"; do
-          /usr/bin/time -o "$work/time" -f '%e %M' "${programs[$p]}" "${args[@]}" --export "$work/out$p.$kind" \
+          start=$EPOCHREALTIME
+          /usr/bin/time -o "$work/time" -f '%M' "${programs[$p]}" "${args[@]}" --export "$work/out$p.$kind" \
             --scale "$scale" >/dev/null 2>&1
-          read -r wall peak <"$work/time"
-          walls[$p]+="$(awk -v w="$wall" 'BEGIN {print int(w * 1000)}') "
+          end=$EPOCHREALTIME
+          read -r peak <"$work/time"
+          walls[$p]+="$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.1f", (b - a) * 1000}') "
           peaks[$p]+="$peak "
         done
       done
