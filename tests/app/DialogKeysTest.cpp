@@ -2,6 +2,7 @@
 // button, anywhere else the default button.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,9 @@
 #include "clock/ui/TfrmSetClock.h"
 #include "clock/ui/TfrmSetPage.h"
 #include "core/PreferenceStore.h"
+#include "objects/ui/TfrmEditLine.h"
+#include "objects/ui/TfrmEditMemo.h"
+#include "output/ui/TfrmExport.h"
 #include "platform/HelpViewer.h"
 #include "table/ui/TfrmEditColor.h"
 #include "ui/Workspace.h"
@@ -170,6 +174,60 @@ TEST(DialogKeys, TheBaseRunsAFocusedButtonThatIsNotAutoDefault) {
   EXPECT_EQ(log.clicked.join(',').toStdString(), "Other");
   QTest::keyClick(other, Qt::Key_Return, Qt::ShiftModifier);  // not Enter alone: the button's own business
   EXPECT_EQ(log.clicked.join(',').toStdString(), "Other");
+}
+
+struct FirstFieldCase {
+  const char* dialogName;
+  DialogOf dialog;
+  FieldOf first;          // where each showing starts
+  const char* enterRuns;  // the button Enter there runs, or nothing
+};
+
+const FirstFieldCase kFirstFieldCases[] = {
+    {"colour", kColour, [](Workspace& ws) -> QWidget* { return ws.frmEditColor->cbxForegroundColor; }, "OK"},
+    {"Format Clock", kFormatClock, [](Workspace& ws) -> QWidget* { return ws.frmSetClock->nbkPages; }, "OK"},
+    {"Format Page", kFormatPage, [](Workspace& ws) -> QWidget* { return ws.frmSetPage->cbxPaperSize; }, "OK"},
+    {"About", kAbout, [](Workspace& ws) -> QWidget* { return ButtonOf(ws.AboutBox, QStringLiteral("OK")); }, "OK"},
+    {"label defaults", [](Workspace& ws) -> QDialog* { return ws.frmEditMemo; },
+     [](Workspace& ws) -> QWidget* { return ws.frmEditMemo->cbxColor; }, "OK"},  // past the Font button
+    {"one label", [](Workspace& ws) -> QDialog* { return ws.frmEditThisMemo; },
+     [](Workspace& ws) -> QWidget* { return ws.frmEditThisMemo->cbxColor; }, "OK"},
+    {"line defaults", [](Workspace& ws) -> QDialog* { return ws.frmEditLine; },
+     [](Workspace& ws) -> QWidget* { return ws.frmEditLine->cbxColor; }, "OK"},
+    {"one line", [](Workspace& ws) -> QDialog* { return ws.frmEditThisLine; },
+     [](Workspace& ws) -> QWidget* { return ws.frmEditThisLine->cbxColor; }, "OK"},
+    {"Export", [](Workspace& ws) -> QDialog* { return ws.frmExport; },
+     [](Workspace& ws) -> QWidget* { return ws.frmExport->RxSpinEdit1; }, nullptr},
+};
+
+// Closed with the focus on Cancel (or on a later field), each dialog comes
+// back with the focus on its first field, so that Enter is OK again.
+TEST(DialogKeys, EachShowingStartsFromTheFirstField) {
+  for (const FirstFieldCase& c : kFirstFieldCases) {
+    SCOPED_TRACE(c.dialogName);
+    AllWindows w;
+    QDialog* dialog = c.dialog(w.ws);
+    ASSERT_TRUE(dialog);
+    QWidget* first = c.first(w.ws);
+    ASSERT_TRUE(first);
+    for (int showing = 0; showing < 2; ++showing) {
+      ShowActive(dialog);
+      EXPECT_TRUE(first->hasFocus()) << "showing " << showing << ": focus on "
+                                     << (QApplication::focusWidget()
+                                             ? QApplication::focusWidget()->metaObject()->className()
+                                             : "nothing");
+      QWidget* last = dialog->previousInFocusChain();
+      if (QPushButton* cancel = ButtonOf(dialog, QStringLiteral("Cancel"))) last = cancel;
+      last->setFocus(Qt::TabFocusReason);
+      dialog->reject();
+    }
+    if (!c.enterRuns) continue;
+    ShowActive(dialog);
+    ClickLog log(dialog);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(log.clicked.join(',').toStdString(), c.enterRuns);
+    dialog->hide();
+  }
 }
 
 }  // namespace

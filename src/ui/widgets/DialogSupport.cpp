@@ -22,6 +22,26 @@ void TDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+QWidget* TDialog::FirstField() const {
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (!isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(this) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    // A field, not one of the buttons along the bottom: those leave the
+    // focus to the default button.
+    if (!qobject_cast<QPushButton*>(w)) return w;
+  }
+  for (QPushButton* b : findChildren<QPushButton*>())
+    if (b->isDefault() && b->isEnabled()) return b;
+  return nullptr;
+}
+
+bool TDialog::event(QEvent* event) {
+  // Before the subclasses' showEvent and before QDialog gives the focus to
+  // the control that had it when the dialog was last closed.
+  if (event->type() == QEvent::Show && !event->spontaneous())
+    if (QWidget* first = FirstField()) first->setFocus(Qt::TabFocusReason);
+  return QDialog::event(event);
+}
+
 bool ShowFocusHelp(QWidget* dialog, HelpViewer* help) {
   QWidget* focus = dialog->focusWidget();
   const int id = HelpContextOf(focus && dialog->isAncestorOf(focus) ? focus : dialog);

@@ -13,13 +13,20 @@ class HelpViewer;
 
 // The base of every dialog of the program. Enter (either key) on a focused
 // push button runs that button, whether or not it is auto-default; Enter
-// anywhere else runs the default button, as QDialog does.
+// anywhere else runs the default button, as QDialog does. Each showing starts
+// with the focus on the first field of the Tab order (the default button
+// where there is no field), never on the button that closed it last time, so
+// that Enter is OK until the user moves on.
 class TDialog : public QDialog {
   Q_OBJECT
  public:
   using QDialog::QDialog;
 
+  // The control each showing starts from.
+  QWidget* FirstField() const;
+
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 
