@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "ui/widgets/AccessibleNames.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QScreen>
@@ -76,6 +78,11 @@ void CreateWindows(Workspace& ws) {
   ws.frmEditColor = new TfrmEditColor(ws, ws.frmGrid);
   ws.frmEditLine = new TfrmEditLine(ws, ws.frmMain);
   ws.frmExport = new TfrmExport(ws, ws.frmMain);
+  // Controls captioned by a label or a group are announced by that caption.
+  for (QWidget* window : std::initializer_list<QWidget*>{ws.frmMain, ws.frmGrid, ws.frmSetClock, ws.frmSetPage,
+                                                         ws.AboutBox, ws.frmEditColor, ws.frmExport, ws.frmEditLine,
+                                                         ws.frmEditThisLine, ws.frmEditThisMemo, ws.frmEditMemo})
+    NameControlsForAccessibility(window);
 }
 
 void DestroyWindows(Workspace& ws) {

@@ -160,6 +160,24 @@ void Workspace::ScrollPageStep(int horz, int vert) {
   if (horz) frmMain->sbrHoriz->setValue(frmMain->sbrHoriz->value() + horz);
 }
 
+void Workspace::ShowTableWindow() {
+  if (!frmGrid) return;
+  if (frmGrid->isMinimized())
+    frmGrid->showNormal();
+  else
+    frmGrid->show();
+  frmGrid->raise();
+  frmGrid->activateWindow();
+  frmGrid->DrawGrid1->setFocus();
+}
+
+void Workspace::ActivateMainWindow() {
+  if (!frmMain) return;
+  if (frmMain->isMinimized()) frmMain->showNormal();
+  frmMain->raise();
+  frmMain->activateWindow();
+}
+
 void Workspace::FocusTopPanel() {
   if (frmMain && frmMain->pnlTop) frmMain->pnlTop->setFocus();
 }

@@ -132,6 +132,10 @@ struct Workspace {
   QPoint PageScrollMaximum() const;
   // One pixel of edge scrolling of the view: -1 towards the origin, +1 away.
   void ScrollPageStep(int horz, int vert);
+  // Window > Table: the table window shown (also when minimised), raised
+  // and given the keyboard focus; F6 there goes back to the main window.
+  void ShowTableWindow();
+  void ActivateMainWindow();
   // Moves the keyboard focus to the main window's top panel.
   void FocusTopPanel();
   // The page's object commands, for the Edit menu and the Delete keys.

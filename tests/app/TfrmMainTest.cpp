@@ -82,7 +82,8 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndShortcuts) {
   TfrmMain& m = *ws.frmMain;
   QStringList titles;
   for (QAction* a : m.menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Zoom", "F&ormat", "&Chart", "&Help"}));
+  EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Zoom", "F&ormat", "&Chart", "&Window", "&Help"}));
+  EXPECT_EQ(Items(m.mnuWindow), QStringList({"&Table [Ctrl+T]", "&Next Window [F6]"}));
   EXPECT_EQ(Items(m.mnuFile), QStringList({"&New... [Ctrl+N]", "&Open... [Ctrl+O]", "-", "&Save [Ctrl+S]",
                                            "Save &As...", "-", "&Export...", "-", "&Print... [Ctrl+P]", "-", "E&xit"}));
   EXPECT_EQ(m.mnuFile->actions().indexOf(m.mniRecentAnchor), m.mnuFile->actions().indexOf(m.mniExit) - 1);

@@ -10,12 +10,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 
 #include "TestWindows.h"
+#include "core/WindowPlace.h"
 #include "platform/ContextHelp.h"
 #include "platform/CursorClip.h"
 #include "platform/HelpViewer.h"
@@ -685,6 +688,58 @@ TEST_F(GridWindow, ColumnsAreResizedByTheirTitleBorders) {
   EXPECT_EQ(Grid()->ColWidth(3), 140);
   EXPECT_EQ(Grid()->CellRect(4, 1).left(), 274);
   EXPECT_EQ(Current(), (GridCellRef{1, 1}));  // a border press selects nothing
+}
+
+TEST_F(GridWindow, WindowTableBringsTheTableBackAndF6GoesBetweenTheWindows) {
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  grid->close();  // the close box: minimised
+  ASSERT_TRUE(grid->isMinimized());
+  main->activateWindow();
+  QTRY_VERIFY(main->isActiveWindow());
+  main->mniTable->trigger();
+  EXPECT_FALSE(grid->isMinimized());
+  QTRY_VERIFY(grid->isActiveWindow());
+  EXPECT_TRUE(Editor()->hasFocus());
+
+  QTest::keyClick(Editor(), Qt::Key_F6);
+  QTRY_VERIFY(main->isActiveWindow());
+  EXPECT_EQ(main->mniNextWindow->shortcut(), QKeySequence(Qt::Key_F6));
+  main->mniNextWindow->trigger();
+  QTRY_VERIFY(grid->isActiveWindow());
+}
+
+TEST(TableWindowPlace, ComesBackWhereItStoodWhileThatFitsAScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* name;
+    WindowPlace stored;
+    bool restored;
+  } const cases[] = {
+      {"on the screen", {screen.x() + 30, screen.y() + 20, 450, 330}, true},
+      {"on a screen that has gone", {screen.x() + screen.width() + 100, screen.y() + 20, 450, 330}, false},
+      {"wider than the screen", {screen.x(), screen.y(), screen.width() + 50, 330}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWindows w;
+    w.CreateMainWindow();
+    w.CreatePageAndTableWindows();
+    const QSize fresh = w.grid->size();
+    WriteWindowPlace(w.store, kTableWindowValue, c.stored);
+    w.grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.grid.get()));
+    if (c.restored) {
+      EXPECT_EQ(w.grid->geometry(), QRect(c.stored.Left, c.stored.Top, c.stored.Width, c.stored.Height));
+    } else {
+      EXPECT_EQ(w.grid->size(), fresh);  // as at a first start: centred
+      EXPECT_LE(std::abs(w.grid->frameGeometry().center().x() - screen.center().x()), 1);
+    }
+    // Moved and resized, it is kept at the end of the run.
+    w.grid->setGeometry(screen.x() + 12, screen.y() + 14, 500, 340);
+    w.grid->SavePlace();
+    EXPECT_EQ(ReadWindowPlace(w.store, kTableWindowValue), (WindowPlace{screen.x() + 12, screen.y() + 14, 500, 340}));
+  }
 }
 
 TEST_F(GridWindow, ClosingMinimisesAndTheHelpIsTheTables) {

@@ -130,6 +130,10 @@ class TfrmMain : public QMainWindow {
   QMenu* mnuNumerals = nullptr;
   QAction* mniNumeralsEvery = nullptr;
   QAction* mniNumeralsThird = nullptr;
+  // The table window, brought forward (it can be minimised or behind).
+  QMenu* mnuWindow = nullptr;
+  QAction* mniTable = nullptr;
+  QAction* mniNextWindow = nullptr;  // F6
   QMenu* mnuHelp = nullptr;
   QAction* mniContents = nullptr;
   QAction* mniGettingStarted = nullptr;

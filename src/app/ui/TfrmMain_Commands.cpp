@@ -18,6 +18,7 @@ void TfrmMain::ConnectCommands() {
 
   connect(mniClock, &QAction::triggered, this, [this] { ws_.ShowFormatClock(); });
   connect(mniPage, &QAction::triggered, this, [this] { ws_.ShowFormatPage(); });
+  for (QAction* a : {mniTable, mniNextWindow}) connect(a, &QAction::triggered, this, [this] { ws_.ShowTableWindow(); });
   connect(mniLabelWedges, &QAction::triggered, this, [this] {
     if (ws_.model) LabelTheWedges(*ws_.model, ws_.LabelDefaults(), ws_.DefaultLinePen(), ws_.PixelsPerInch());
   });

@@ -74,6 +74,10 @@ void TfrmMain::CreateMenus() {
     mniNumeralsThird->setText(minutes ? QStringLiteral("Every &15 Minutes") : QStringLiteral("Every &3 Hours"));
   });
 
+  mnuWindow = bar->addMenu(QStringLiteral("&Window"));
+  mniTable = Item(mnuWindow, QStringLiteral("&Table"), QKeySequence(Qt::CTRL | Qt::Key_T));
+  mniNextWindow = Item(mnuWindow, QStringLiteral("&Next Window"), QKeySequence(Qt::Key_F6));
+
   mnuHelp = bar->addMenu(QStringLiteral("&Help"));
   mniContents = Item(mnuHelp, QStringLiteral("&Contents"));
   mniGettingStarted = Item(mnuHelp, QStringLiteral("&Getting Started"));

@@ -1,5 +1,6 @@
 #include "objects/ui/TClockMemo.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,7 +59,18 @@ QString TextOfLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+namespace {
+// A label reads as text; its name is its text (ShowRecord keeps it).
+QAccessibleInterface* LabelAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("TClockMemo") && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+  return nullptr;
+}
+}  // namespace
+
 TClockMemo::TClockMemo(QWidget* parent) : QFrame(parent) {
+  static const bool accessible = (QAccessible::installFactory(LabelAccessible), true);
+  (void)accessible;
   // As focusable as the editor it stands for, so that the focus can reach it.
   setFocusPolicy(Qt::StrongFocus);
   setContextMenuPolicy(Qt::NoContextMenu);
@@ -96,6 +108,7 @@ void TClockMemo::ShowRecord(const LabelRecord& r, QPoint offset) {
     hasText_ = true;
     lines_ = r.Lines;
     shownText_ = TextOfLines(lines_);
+    setAccessibleName(shownText_);  // read out before any editor exists
   }
   text_.Set(shownText_, font, alignment_, wordWrap_);
   // Text-editing mode is the editor's.

@@ -1,5 +1,6 @@
 #include "table/ui/TDrawGrid.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
@@ -49,6 +50,13 @@ class AsciiDigitValidator : public QValidator {
  private:
   std::vector<bool> digitPlaces_;
 };
+
+// The grid reads as a table to assistive technology.
+QAccessibleInterface* GridAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("TDrawGrid") && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Table);
+  return nullptr;
+}
 
 bool IsRowKey(int key) {
   return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
@@ -125,6 +133,8 @@ void TInplaceEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 TDrawGrid::TDrawGrid(TDrawGridEvents& events, QWidget* parent) : QAbstractScrollArea(parent), events_(events) {
+  static const bool accessible = (QAccessible::installFactory(GridAccessible), true);
+  (void)accessible;
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
   setFocusPolicy(Qt::StrongFocus);

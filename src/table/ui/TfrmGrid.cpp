@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/Cp1252.h"
+#include "core/WindowPlace.h"
 #include "output/ui/PrintCommands.h"
 #include "platform/ContextHelp.h"
 #include "platform/QtCanvas.h"
@@ -58,6 +59,12 @@ QLabel* PlacedLabel(QWidget* panel, const QString& text, int x, int y, const QFo
 
 bool IsTimeCol(int col) { return col == 1 || col == 2; }
 
+// How assistive technology announces the cell editor on a cell.
+QString CellName(int col, int row) {
+  static const char* const kTitles[] = {"", "Start", "Stop", "Event"};
+  return QStringLiteral("Row %1, %2").arg(row).arg(QLatin1String(kTitles[std::clamp(col, 0, 3)]));
+}
+
 }  // namespace
 
 TfrmGrid::TfrmGrid(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
@@ -78,6 +85,8 @@ TfrmGrid::TfrmGrid(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
   DrawGrid1 = new TDrawGrid(*this, this);
   DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
   DrawGrid1->PlainEditorMaxLength = static_cast<int>(kEventTextLength);
+  DrawGrid1->setAccessibleName(QStringLiteral("Event table"));
+  DrawGrid1->InplaceEditor()->setAccessibleName(CellName(1, 1));
   layout->addWidget(DrawGrid1, 1);
   setFocusProxy(DrawGrid1);  // the window's focus is the grid's, and so the cell editor's
 
@@ -107,6 +116,7 @@ TfrmGrid::TfrmGrid(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
 
   // The window sees every key of its controls before they do.
   qApp->installEventFilter(this);
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &TfrmGrid::SavePlace);
 }
 
 TfrmGrid::~TfrmGrid() {
@@ -278,6 +288,7 @@ QString TfrmGrid::DrawGrid1GetEditMask(int col, int row) {
 
 QString TfrmGrid::DrawGrid1GetEditText(int col, int row) {
   const EventRow& r = Table().Row(row);
+  DrawGrid1->InplaceEditor()->setAccessibleName(CellName(col, row));
   switch (col) {
     case 1: return QString::fromStdString(TimeEditorText(r.Start));
     case 2: return QString::fromStdString(TimeEditorText(r.Stop));
@@ -400,6 +411,10 @@ bool TfrmGrid::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (type != QEvent::KeyPress) return false;
+  if (k->key() == Qt::Key_F6 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    ws_.ActivateMainWindow();  // F6 goes back and forth between the two windows
+    return true;
+  }
   if (k->key() == Qt::Key_Delete && !(k->modifiers() & Qt::ControlModifier)) {
     // Del also deletes the objects selected on the page, and goes on to the
     // grid or the editor. A key that the grid leaves unused travels on up to
@@ -429,11 +444,36 @@ void TfrmGrid::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownOnce_) return;
   shownOnce_ = true;
+  if (RestorePlace()) return;
   if (QScreen* s = screen()) {
     QRect frame = frameGeometry();
     frame.moveCenter(s->availableGeometry().center());
     move(frame.topLeft());
   }
+}
+
+bool TfrmGrid::RestorePlace() {
+  if (!ws_.services.settings) return false;
+  const auto place = ReadWindowPlace(*ws_.services.settings, kTableWindowValue);
+  if (!place) return false;
+  std::vector<WindowPlace> screens;
+  for (QScreen* s : QGuiApplication::screens()) {
+    const QRect a = s->availableGeometry();
+    screens.push_back({a.x(), a.y(), a.width(), a.height()});
+  }
+  if (!FitsAScreen(*place, screens)) return false;
+  // The client area's place: the frame's size is not known before the
+  // window manager has framed the window.
+  setGeometry(place->Left, place->Top, place->Width, place->Height);
+  return true;
+}
+
+void TfrmGrid::SavePlace() {
+  if (!ws_.services.settings || !shownOnce_) return;
+  const QRect normal = isMinimized() || isMaximized() ? normalGeometry() : geometry();
+  // A preference that cannot be written is not worth a message at exit.
+  WriteWindowPlace(*ws_.services.settings, kTableWindowValue,
+                   {normal.x(), normal.y(), normal.width(), normal.height()});
 }
 
 void TfrmGrid::changeEvent(QEvent* event) {

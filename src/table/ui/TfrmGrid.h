@@ -48,6 +48,10 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
 
   static constexpr int kHelpContext = 302;
 
+  // The window's place and size into the preferences (at the end of the
+  // run); the first showing puts them back where they still fit a screen.
+  void SavePlace();
+
   TDrawGrid* DrawGrid1 = nullptr;
   QLabel* lblTimeUsed = nullptr;
   QLabel* lblTimeRemaining = nullptr;
@@ -134,6 +138,7 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   QPoint CursorInGrid() const;
   void RepaintArrowAndBlock();
 
+  bool RestorePlace();
   void SetPressedCell(GridCellRef cell);
   void OpenColorDialog(int row);
   void StartTextDrag();

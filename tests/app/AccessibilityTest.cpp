@@ -1,0 +1,117 @@
+// What a screen reader hears of the program: every control and every label
+// of every window has a name and a role, and the page's labels read their
+// text before the user has ever worked in them.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+
+#include "ScriptedDialogs.h"
+#include "app/Startup.h"
+#include "app/ui/TAboutBox.h"
+#include "app/ui/TfrmMain.h"
+#include "clock/ui/TfrmSetClock.h"
+#include "clock/ui/TfrmSetPage.h"
+#include "core/PreferenceStore.h"
+#include "editor/DocumentModel.h"
+#include "objects/ui/TClockMemo.h"
+#include "objects/ui/TfrmClock.h"
+#include "objects/ui/TfrmEditLine.h"
+#include "objects/ui/TfrmEditMemo.h"
+#include "output/ui/TfrmExport.h"
+#include "platform/HelpViewer.h"
+#include "table/ui/TfrmEditColor.h"
+#include "table/ui/TfrmGrid.h"
+#include "ui/Workspace.h"
+#include "ui/widgets/AccessibleNames.h"
+#include "ui/widgets/SpinField.h"
+
+namespace {
+
+struct AllWindows {
+  ScriptedDialogs dialogs;
+  RecordingHelpViewer help;
+  MemoryPreferenceStore store;
+  DocumentModel model;
+  Workspace ws;
+  AllWindows() {
+    ws.services.dialogs = &dialogs;
+    ws.services.help = &help;
+    ws.services.settings = &store;
+    ws.model = &model;
+    CreateWindows(ws);
+  }
+  ~AllWindows() { DestroyWindows(ws); }
+};
+
+QString Describe(QWidget* w) {
+  QString path;
+  for (QWidget* p = w; p; p = p->parentWidget())
+    path = QString::fromLatin1(p->metaObject()->className()) +
+           (p->objectName().isEmpty() ? QString() : QLatin1Char('#') + p->objectName()) +
+           (path.isEmpty() ? QString() : QStringLiteral(" > ") + path);
+  return path;
+}
+
+TEST(Accessibility, EveryControlAndLabelHasANameAndARole) {
+  AllWindows w;
+  QWidget* windows[] = {w.ws.frmMain,         w.ws.frmGrid,         w.ws.frmSetClock, w.ws.frmSetPage,
+                        w.ws.AboutBox,        w.ws.frmEditColor,    w.ws.frmExport,   w.ws.frmEditLine,
+                        w.ws.frmEditThisLine, w.ws.frmEditThisMemo, w.ws.frmEditMemo};
+  int checked = 0;
+  QStringList unnamed;
+  for (QWidget* window : windows) {
+    ASSERT_TRUE(window);
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+      if (c->window() != window) continue;  // a list's popup, a dialog: named as a window of its own
+      auto* label = qobject_cast<QLabel*>(c);
+      const bool readable = label && !label->text().isEmpty();
+      if (!readable && !IsAccessibleControl(c)) continue;
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c);
+      ++checked;
+      if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty() || iface->role() == QAccessible::NoRole ||
+          iface->role() == QAccessible::Client)
+        unnamed << Describe(c);
+    }
+  }
+  EXPECT_GT(checked, 100);  // the walk reached the windows' controls
+  EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char('\n')).toStdString();
+
+  // Each by the caption beside it, not by its group or the item it shows.
+  struct Caption {
+    QWidget* control;
+    const char* name;
+  } const captions[] = {
+      {w.ws.frmSetPage->spnPageWidth, "Width"},
+      {w.ws.frmSetPage->spnPageHeight, "Height"},
+      {w.ws.frmSetClock->spnLeft, "Left"},
+      {w.ws.frmSetClock->spnSecondaryTick, "Minute"},
+      {w.ws.frmEditColor->cbxForegroundColor, "Foreground Color"},
+      {w.ws.frmGrid->DrawGrid1, "Event table"},
+      {w.ws.frmGrid->DrawGrid1->InplaceEditor(), "Row 1, Start"},
+  };
+  for (const Caption& c : captions)
+    EXPECT_EQ(c.control->accessibleName().toStdString(), c.name) << Describe(c.control).toStdString();
+}
+
+TEST(Accessibility, PageLabelsReadTheirTextWithoutAnEditor) {
+  AllWindows w;
+  Document doc = w.model.Doc();
+  LabelRecord label;
+  label.Left = label.Top = 10;
+  label.Width = 120;
+  label.Height = 40;
+  label.Lines = {"Lunch", "at noon"};
+  doc.Labels.push_back(label);
+  w.model.ReplaceDocument(doc);
+  const auto memos = w.ws.frmClock->findChildren<TClockMemo*>();
+  ASSERT_EQ(memos.size(), 1);
+  EXPECT_FALSE(memos[0]->HasEditor());
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(memos[0]);
+  ASSERT_TRUE(iface);
+  EXPECT_EQ(iface->role(), QAccessible::StaticText);
+  EXPECT_EQ(iface->text(QAccessible::Name), "Lunch\nat noon");
+}
+
+}  // namespace
