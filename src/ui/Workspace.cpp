@@ -160,6 +160,11 @@ void Workspace::ScrollPageStep(int horz, int vert) {
   if (horz) frmMain->sbrHoriz->setValue(frmMain->sbrHoriz->value() + horz);
 }
 
+std::vector<QAction*> Workspace::DocumentCommands() const {
+  if (!frmMain) return {};
+  return {frmMain->mniNew, frmMain->mniOpen, frmMain->mniSave, frmMain->mniPrint};
+}
+
 void Workspace::ShowTableWindow() {
   if (!frmGrid) return;
   if (frmGrid->isMinimized())

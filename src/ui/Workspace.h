@@ -10,6 +10,7 @@
 #include "core/GdiTypes.h"
 #include "objects/ToolMode.h"
 
+class QAction;
 class QDialog;
 class QPoint;
 class QRect;
@@ -132,6 +133,10 @@ struct Workspace {
   QPoint PageScrollMaximum() const;
   // One pixel of edge scrolling of the view: -1 towards the origin, +1 away.
   void ScrollPageStep(int horz, int vert);
+  // The main window's document commands (New, Open, Save, Print): the
+  // table window takes them too, so that their keys serve while the user
+  // types in the table.
+  std::vector<QAction*> DocumentCommands() const;
   // Window > Table: the table window shown (also when minimised), raised
   // and given the keyboard focus; F6 there goes back to the main window.
   void ShowTableWindow();

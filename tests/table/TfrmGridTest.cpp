@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -707,6 +710,30 @@ TEST_F(GridWindow, WindowTableBringsTheTableBackAndF6GoesBetweenTheWindows) {
   EXPECT_EQ(main->mniNextWindow->shortcut(), QKeySequence(Qt::Key_F6));
   main->mniNextWindow->trigger();
   QTRY_VERIFY(grid->isActiveWindow());
+}
+
+TEST_F(GridWindow, TheDocumentCommandsKeysServeInTheTableWindow) {
+  Click(3, 1);
+  QTest::keyClicks(Editor(), "Tea");
+  for (QAction* command : {main->mniNew, main->mniOpen, main->mniSave, main->mniPrint}) {
+    SCOPED_TRACE(command->text().toStdString());
+    int runs = 0;
+    const auto c = QObject::connect(command, &QAction::triggered, [&] { ++runs; });
+    QTest::keySequence(Editor(), command->shortcut());
+    QObject::disconnect(c);
+    EXPECT_EQ(runs, 1);
+  }
+  EXPECT_EQ(Editor()->text(), "Tea");
+
+  // Save writes the document the table shows.
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("typed.sek"));
+  QFile(path).open(QIODevice::WriteOnly);  // the document's file, as last saved
+  model.SetDocumentFileName(path);
+  ASSERT_TRUE(model.Modified());
+  QTest::keyClick(Editor(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(model.Modified());
+  EXPECT_GT(QFileInfo(path).size(), 0);
 }
 
 TEST(TableWindowPlace, ComesBackWhereItStoodWhileThatFitsAScreen) {

@@ -117,6 +117,8 @@ TfrmGrid::TfrmGrid(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
   // The window sees every key of its controls before they do.
   qApp->installEventFilter(this);
   connect(qApp, &QCoreApplication::aboutToQuit, this, &TfrmGrid::SavePlace);
+  // Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P act on the document from here as well.
+  for (QAction* command : ws_.DocumentCommands()) addAction(command);
 }
 
 TfrmGrid::~TfrmGrid() {
