@@ -114,6 +114,7 @@ void BM_PaintHundredPictures(benchmark::State& state) {
   b.open(QIODevice::WriteOnly);
   photo.save(&b, "JPG", 85);
   std::vector<PictureRecord> records;
+  PicturePixels budget;
   std::vector<std::unique_ptr<TClockImage>> images;
   for (int i = 0; i < 100; ++i) {
     PictureRecord r;
@@ -121,14 +122,14 @@ void BM_PaintHundredPictures(benchmark::State& state) {
     r.Stretch = true;
     r.Picture = {ImageClass::Jpeg, jpeg.toStdString()};
     records.push_back(r);
-    images.push_back(std::make_unique<TClockImage>(r));
+    images.push_back(std::make_unique<TClockImage>(budget));
   }
   QImage page(816, 1056, QImage::Format_RGB32);
   for (auto _ : state) {
     page.fill(Qt::white);
     QPainter p(&page);
     QtCanvas canvas(p);
-    PagePictureImages pictures(images);
+    PagePictureImages pictures(images, records, {0, 0}, page.rect());
     for (size_t i = 0; i < records.size(); ++i) RenderPicture(records[i], i, canvas, &pictures);
     p.end();
     benchmark::DoNotOptimize(page.constBits());

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdio>
 #include <memory>
+#include <new>
 
 #include "app/CommandLine.h"
 #include "core/Version.h"
@@ -16,6 +17,7 @@
 #include "editor/TableFile.h"
 #include "output/RenderPage.h"
 #include "platform/ChartCommands.h"
+#include "platform/DocumentPictures.h"
 #include "platform/ExportKinds.h"
 #include "platform/PageOutput.h"
 #include "platform/SettingsStore.h"
@@ -123,15 +125,22 @@ int RunExport(const CommandLine& cl, char* programName) {
       return FailCommand("The legend does not fit on the page beside the dial.");
   }
   if (!app) app = CommandApplication(kind->DrawsPage && RenderPageDrawsText(model.Doc()), programName);
+  const NotDrawnToStderr tell;
   const QString error = WriteExport(*kind, model.Doc(), out, cl.Scale.value_or(100), kStandardPixelsPerInch, cl.Smooth);
   return error.isEmpty() ? 0 : FailCommand(error);
 }
 
 int RunHeadlessCommand(const CommandLine& cl, char* programName) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (cl.Action == CommandAction::Export) return RunExport(cl, programName);
-  const std::unique_ptr<QCoreApplication> app = CommandApplication(false, programName);
-  if (cl.Action == CommandAction::Info) return RunInfo(cl);
+  // Whatever the input makes the command allocate, running out of memory is
+  // a failure of the command like any other, never an abort.
+  try {
+    if (cl.Action == CommandAction::Export) return RunExport(cl, programName);
+    const std::unique_ptr<QCoreApplication> app = CommandApplication(false, programName);
+    if (cl.Action == CommandAction::Info) return RunInfo(cl);
+  } catch (const std::bad_alloc&) {
+    return FailCommand(QStringLiteral("out of memory"));
+  }
   if (cl.Action == CommandAction::UsageError) {
     std::fprintf(stderr, "sektorix: %s\n%s", cl.Error.c_str(), UsageText().c_str());
     return 2;

@@ -46,13 +46,21 @@ void OnMessage(j_common_ptr cinfo, int level) {
 
 void Silent(j_common_ptr) {}
 
+// Each scan of a progressive picture costs a pass over all its pixels, so a
+// large picture may have fewer scans than a small one: a few kilobytes of
+// repeated scans must not keep the program busy for minutes.
 void OnProgress(j_common_ptr cinfo) {
   auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
-  if (d->input_scan_number > kMaxJpegScans) {
-    std::snprintf(reinterpret_cast<ErrorManager*>(cinfo->err)->Message, JMSG_LENGTH_MAX, "more than %d scans",
-                  kMaxJpegScans);
-    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->Jump, 1);
-  }
+  const std::int64_t pixels = static_cast<std::int64_t>(d->image_width) * d->image_height;
+  char* message = reinterpret_cast<ErrorManager*>(cinfo->err)->Message;
+  if (d->input_scan_number > kMaxJpegScans)
+    std::snprintf(message, JMSG_LENGTH_MAX, "more than %d scans", kMaxJpegScans);
+  else if (d->input_scan_number * pixels > kMaxJpegScanPixels)
+    std::snprintf(message, JMSG_LENGTH_MAX, "%d scans of %u x %u pixels are too much work", d->input_scan_number,
+                  d->image_width, d->image_height);
+  else
+    return;
+  std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->Jump, 1);
 }
 
 // Everything the decode touches lives here, outside the frame that calls
@@ -123,8 +131,15 @@ PixelImageResult DecodeJpegFile(ByteSpan file, std::int64_t maxPixels) {
   job->Err.Base.emit_message = OnMessage;
   job->Err.Base.output_message = Silent;
   job->Err.Message[0] = '\0';
-  const bool ok = Run(*job);
+  bool ok = false;
+  bool outOfMemory = false;
+  try {
+    ok = Run(*job);
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;
+  }
   jpeg_destroy_decompress(&job->Info);
+  if (outOfMemory) return {std::nullopt, "out of memory"};
   if (job->TooLarge)
     return {std::nullopt, "image of " + std::to_string(job->Info.image_width) + " x " +
                               std::to_string(job->Info.image_height) + " pixels is too large"};

@@ -45,8 +45,8 @@ PictureResult FromPixels(const QString& imageClass, const QByteArray& bytes, Pix
   return Success(imageClass, bytes, std::move(image), size);
 }
 
-PictureResult DecodeIcon(const QByteArray& bytes) {
-  IcoResult ico = DecodeIcoFile(Span(bytes));
+PictureResult DecodeIcon(const QByteArray& bytes, std::int64_t maxPixels) {
+  IcoResult ico = DecodeIcoFile(Span(bytes), maxPixels);
   if (!ico.Error.empty()) return Failure(kIcon, ico.Error);
   if (ico.Image) return FromPixels(kIcon, bytes, {std::move(ico.Image), {}});
   // A PNG entry, whose declared size the icon reader has already checked
@@ -87,12 +87,29 @@ QString ImageClassForExtension(const QString& extension) {
   return {};
 }
 
-PictureResult DecodePayload(const QString& imageClass, const QByteArray& bytes) {
-  if (imageClass == kBitmap) return FromPixels(kBitmap, bytes, DecodeBmpFile(Span(bytes)));
-  if (imageClass == kJpeg) return FromPixels(kJpeg, bytes, DecodeJpegFile(Span(bytes)));
-  if (imageClass == kIcon) return DecodeIcon(bytes);
-  if (imageClass == kMetafile) return DecodeMetafile(bytes);
+PictureResult DecodePayload(const QString& imageClass, const QByteArray& bytes, std::int64_t maxPixels) {
+  try {
+    if (imageClass == kBitmap) return FromPixels(kBitmap, bytes, DecodeBmpFile(Span(bytes), maxPixels));
+    if (imageClass == kJpeg) return FromPixels(kJpeg, bytes, DecodeJpegFile(Span(bytes), maxPixels));
+    if (imageClass == kIcon) return DecodeIcon(bytes, maxPixels);
+    if (imageClass == kMetafile) return DecodeMetafile(bytes);
+  } catch (const std::bad_alloc&) {
+    return Failure(imageClass, "out of memory");
+  }
   return {std::nullopt, QStringLiteral("Unknown picture class ") + imageClass, {}};
+}
+
+DrawablePicture DecodeForDrawing(const PictureData& picture, std::int64_t maxPixels) {
+  const QString imageClass = picture.Class == ImageClass::Bitmap ? kBitmap
+                             : picture.Class == ImageClass::Jpeg ? kJpeg
+                             : picture.Class == ImageClass::Icon ? kIcon
+                                                                 : QString();
+  if (imageClass.isEmpty()) return {};
+  // The image is all that is kept, so the bytes need no copy of their own.
+  const QByteArray bytes = QByteArray::fromRawData(picture.Data.data(), static_cast<qsizetype>(picture.Data.size()));
+  const PictureResult r = DecodePayload(imageClass, bytes, maxPixels);
+  if (!r) return {QImage(), r.Detail.isEmpty() ? r.Error : r.Detail};
+  return {r.Value->Image, {}};
 }
 
 PictureResult Read(const QString& extension, const QByteArray& bytes) {

@@ -17,11 +17,17 @@
 #include <QString>
 #include <optional>
 
+#include "document/ObjectRecords.h"
 #include "platform/PixelImage.h"
 
 // The largest picture file read: a 64 Mi pixel bitmap at 32 bits per pixel
 // with room for its headers.
 inline constexpr qint64 kMaxPictureFileBytes = 4 * kMaxPicturePixels + 1024 * 1024;
+
+// The pixels all pictures of one document may take decoded at once (512 MiB):
+// two of the largest. A few kilobytes of run-length bitmaps can declare far
+// more than any machine holds, and take as long to decode.
+inline constexpr std::int64_t kMaxDocumentPicturePixels = 2 * kMaxPicturePixels;
 
 struct Picture {
   QString ImageClass;
@@ -50,8 +56,19 @@ PictureResult Read(const QString& extension, const QByteArray& bytes);
 
 // A picture as a document stores it: its image class and the image's own
 // file (a bitmap file, a JPEG file, an icon file, a metafile), without the
-// document's byte counts.
-PictureResult DecodePayload(const QString& imageClass, const QByteArray& bytes);
+// document's byte counts. No more than maxPixels are decoded; a failed
+// allocation is a failure like any other.
+PictureResult DecodePayload(const QString& imageClass, const QByteArray& bytes,
+                            std::int64_t maxPixels = kMaxPicturePixels);
+
+// A document's picture decoded for drawing: the image, or why there is none
+// (a null image with no reason: a metafile or a class the program does not
+// show, drawn as a frame).
+struct DrawablePicture {
+  QImage Image;
+  QString Reason;
+};
+DrawablePicture DecodeForDrawing(const PictureData& picture, std::int64_t maxPixels);
 
 // The image class a file extension gives, or empty for one no reader takes.
 QString ImageClassForExtension(const QString& extension);

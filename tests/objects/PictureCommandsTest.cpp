@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -91,18 +93,42 @@ TEST(InsertPicture, CancelPlacesNothingYetTheDocumentCountsAsChanged) {
   EXPECT_TRUE(p.dialogs.Messages.empty());
 }
 
+namespace {
+// A small JPEG whose frame header says 20,000 x 20,000 pixels.
+QByteArray Jpeg20000() {
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  const qsizetype sof = bytes.indexOf(QByteArray::fromHex("FFC0"));
+  if (sof > 0) bytes.replace(sof + 5, 4, QByteArray::fromHex("4E204E20"));
+  return bytes;
+}
+}  // namespace
+
+// The short text first, then on a second line the reader's reason: a JPEG
+// that is merely too large says so.
 TEST(InsertPicture, AnUnreadableFileShowsTheReadersErrorAndPlacesNothing) {
   Pictures p;
-  const QString bad[] = {p.Bytes("cut.bmp", p.FileBytes(p.Bitmap("whole.bmp", 40, 40)).left(70)),
-                         p.Bytes("wrong.jpg", "BM this is no JPEG"), p.Bytes("notes.txt", "text")};
-  for (const QString& path : bad) {
+  struct Bad {
+    QString path;
+    QString text;
+  };
+  const Bad bad[] = {
+      {p.Bytes("cut.bmp", p.FileBytes(p.Bitmap("whole.bmp", 40, 40)).left(70)), "Bitmap image is not valid\n"},
+      {p.Bytes("wrong.jpg", "BM this is no JPEG"), "JPEG image is not valid\nnot a JPEG file (no SOI marker)"},
+      {p.Bytes("huge.jpg", Jpeg20000()), "JPEG image is not valid\nimage of 20000 x 20000 pixels is too large"},
+      {p.Bytes("notes.txt", "text"), "Unknown picture file extension (.txt)"}};
+  for (const Bad& b : bad) {
+    const QString& path = b.path;
     SCOPED_TRACE(path.toStdString());
     p.dialogs.Messages.clear();
     p.dialogs.PictureNames = {path};
     EXPECT_FALSE(InsertPictureFromFile(p.dialogs, p.model, p.main.get()));
     ASSERT_EQ(p.dialogs.Messages.size(), 1u);
-    EXPECT_EQ(p.dialogs.Messages[0].Text, PictureCodec::ReadFile(path).Error);
-    EXPECT_FALSE(p.dialogs.Messages[0].Text.isEmpty());
+    EXPECT_TRUE(p.dialogs.Messages[0].Text.startsWith(b.text)) << p.dialogs.Messages[0].Text.toStdString();
     EXPECT_EQ(p.dialogs.Messages[0].Caption, "Sektorix");
     EXPECT_EQ(p.dialogs.Messages[0].Icon, MsgIcon::Error);
     EXPECT_TRUE(p.model.Doc().Pictures.empty());

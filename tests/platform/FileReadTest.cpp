@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <fstream>
 
 #include "platform/PictureCodec.h"
 #include "support/ChildProcess.h"
@@ -16,13 +15,6 @@ namespace {
 void Put(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-}
-// The address space this process takes now, in bytes.
-rlim_t AddressSpaceInUse() {
-  std::ifstream statm("/proc/self/statm");
-  unsigned long pages = 0;
-  statm >> pages;
-  return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
 }
 }  // namespace
 

@@ -117,3 +117,14 @@ inline Bytes MakeIconDib(int w, int h, int bpp, const std::function<std::uint32_
   s.Pixels.insert(s.Pixels.end(), mask.begin(), mask.end());
   return MakeDib(s);
 }
+
+// A run-length bitmap that declares w x h pixels in a few dozen bytes: it
+// ends at once, the rest of its pixels being the first colour.
+inline Bytes RunLengthBitmap(int w, int h) {
+  DibLayout s;
+  s.Width = w, s.Height = h, s.BitCount = 8, s.Compression = 1;
+  s.Palette = {0x000000, 0xFFFFFF};
+  s.ColorsUsed = 2;
+  s.Pixels = {0x00, 0x01};  // end of bitmap
+  return MakeBmp(s);
+}

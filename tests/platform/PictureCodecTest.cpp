@@ -135,6 +135,27 @@ TEST(PictureCodec, DamagedJpegIsAnErrorAndNothingElse) {
   }
 }
 
+// The last scan of a progressive file repeated: a few kilobytes more that
+// would cost a pass over every pixel each. A large picture is refused once
+// scans times pixels pass the bound; a small one with the same scans reads.
+TEST(PictureCodec, AJpegOfRepeatedScansIsRefusedByItsWork) {
+  const auto repeated = [](int side, int repeats) {
+    Bytes file = TwoHalves({side, side, 3, true}, {200, 30, 40, 0}, {20, 60, 220, 0});
+    std::size_t last = 0;
+    for (std::size_t i = 2; i + 1 < file.size(); ++i)
+      if (file[i] == 0xFF && file[i + 1] == 0xDA) last = i;
+    const Bytes scan(file.begin() + static_cast<std::ptrdiff_t>(last), file.end() - 2);  // up to the end marker
+    for (int k = 0; k < repeats; ++k) file.insert(file.end() - 2, scan.begin(), scan.end());
+    return ToQBytes(file);
+  };
+  const PictureResult large = PictureCodec::Read(QStringLiteral("jpg"), repeated(4096, 100));
+  EXPECT_FALSE(large);
+  EXPECT_EQ(large.Error, QStringLiteral("JPEG image is not valid"));
+  EXPECT_TRUE(large.Detail.contains("scans of 4096 x 4096 pixels are too much work")) << large.Detail.toStdString();
+  const PictureResult small = PictureCodec::Read(QStringLiteral("jpg"), repeated(64, 100));
+  EXPECT_TRUE(small) << small.Detail.toStdString();
+}
+
 TEST(PictureCodec, BitmapKeepsItsBytesAndPixels) {
   DibLayout s;
   s.Width = 3, s.Height = 2, s.BitCount = 24;

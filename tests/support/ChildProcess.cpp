@@ -12,6 +12,7 @@
 #include <QFile>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -134,6 +135,13 @@ std::string CaptureStderr(const std::function<void()>& run) {
   for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
   ::close(fds[0]);
   return text;
+}
+
+unsigned long long AddressSpaceInUse() {
+  std::ifstream statm("/proc/self/statm");
+  unsigned long long pages = 0;
+  statm >> pages;
+  return pages * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE));
 }
 
 std::vector<std::string> FolderEntries(const QString& dir) {

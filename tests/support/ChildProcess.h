@@ -55,5 +55,9 @@ std::string RunAsUser(const PlainUser& user, const std::function<void(Findings&)
 // be written; keep it under the pipe's 64 KiB).
 std::string CaptureStderr(const std::function<void()>& run);
 
+// The address space this process takes now, in bytes: the base for an
+// address-space limit that leaves a known room.
+unsigned long long AddressSpaceInUse();
+
 // The names in a folder, sorted, for checks that nothing was left behind.
 std::vector<std::string> FolderEntries(const QString& dir);

@@ -17,7 +17,9 @@ FileDialogOptions PictureDialogOptions() {
 std::optional<ChosenPicture> ReadPictureFile(const QString& path, QString* error) {
   const PictureResult read = PictureCodec::ReadFile(path);
   if (!read) {
-    if (error) *error = read.Error;
+    // The short text says what failed; the reader's reason, why (a picture
+    // that is merely too large is "not valid" too).
+    if (error) *error = read.Detail.isEmpty() ? read.Error : read.Error + QLatin1Char('\n') + read.Detail;
     return std::nullopt;
   }
   const Picture& p = *read.Value;

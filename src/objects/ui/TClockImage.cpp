@@ -1,28 +1,29 @@
 #include "objects/ui/TClockImage.h"
 
+#include <algorithm>
+
 #include "platform/PictureCodec.h"
 
-namespace {
-QString ClassName(ImageClass c) {
-  switch (c) {
-    case ImageClass::Bitmap: return QStringLiteral("TBitmap");
-    case ImageClass::Jpeg: return QStringLiteral("TJPEGImage");
-    case ImageClass::Metafile: return QStringLiteral("TMetafile");
-    case ImageClass::Icon: return QStringLiteral("TIcon");
-    case ImageClass::None: break;
-  }
-  return {};
-}
-}  // namespace
-
-TClockImage::TClockImage(const PictureRecord& r) {
-  if (r.Picture.Empty() || r.Picture.Class == ImageClass::Metafile) return;
-  const QByteArray bytes(r.Picture.Data.data(), static_cast<qsizetype>(r.Picture.Data.size()));
-  const PictureResult decoded = PictureCodec::DecodePayload(ClassName(r.Picture.Class), bytes);
-  if (decoded) picture_ = QtPicture(decoded.Value->Image);
+const QtPicture& TClockImage::Picture(const PictureRecord& record) {
+  if (decoded_) return picture_;
+  decoded_ = true;
+  const std::int64_t left = std::max<std::int64_t>(0, kMaxDocumentPicturePixels - budget_.Held);
+  picture_ = QtPicture(PictureCodec::DecodeForDrawing(record.Picture, std::min(kMaxPicturePixels, left)).Image);
+  budget_.Held += static_cast<std::int64_t>(picture_.Image().width()) * picture_.Image().height();
+  return picture_;
 }
 
 const CanvasPicture* PagePictureImages::Image(std::size_t index) {
-  if (index >= images_.size() || images_[index]->Image().isNull()) return nullptr;
-  return &images_[index]->Picture();
+  if (index >= images_.size() || index >= records_.size()) return nullptr;
+  TClockImage& image = *images_[index];
+  const PictureRecord& r = records_[index];
+  if (!image.Decoded()) {
+    // A picture that never comes into view is never decoded.
+    const std::int64_t l = std::int64_t{r.Left} - offset_.x(), t = std::int64_t{r.Top} - offset_.y();
+    if (l >= view_.x() + std::int64_t{view_.width()} || t >= view_.y() + std::int64_t{view_.height()} ||
+        l + r.Width <= view_.x() || t + r.Height <= view_.y())
+      return nullptr;
+  }
+  const QtPicture& p = image.Picture(r);
+  return p.Image().isNull() ? nullptr : &p;
 }

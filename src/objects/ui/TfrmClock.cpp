@@ -128,8 +128,7 @@ TfrmClock::TfrmClock(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) 
     connect(ws_.model, &DocumentModel::pictureReplaced, this, [this](int component) {
       const auto ref = RefOf(Doc(), component);
       if (ref && ref->Kind == ObjectKind::Picture)
-        images_[static_cast<size_t>(ref->Index)] =
-            std::make_unique<TClockImage>(Doc().Pictures[static_cast<size_t>(ref->Index)]);
+        images_[static_cast<size_t>(ref->Index)] = std::make_unique<TClockImage>(picturePixels_);
     });
   }
   RebuildObjects();
@@ -302,7 +301,7 @@ void TfrmClock::RebuildObjects() {
   for (size_t i = memos_.size(); i < doc.Labels.size(); ++i) CreateMemo(static_cast<int>(i));
   RaiseMarks();
   for (size_t i = 0; i < doc.Pictures.size(); ++i) {
-    images_.push_back(std::make_unique<TClockImage>(doc.Pictures[i]));
+    images_.push_back(std::make_unique<TClockImage>(picturePixels_));
     stack_.push_back({ObjectKind::Picture, static_cast<int>(i)});
   }
   for (size_t i = 0; i < doc.Lines.size(); ++i) stack_.push_back({ObjectKind::Line, static_cast<int>(i)});
@@ -332,8 +331,7 @@ void TfrmClock::ObjectAdded(int component) {
       RaiseMarks();
       break;
     case ObjectKind::Picture:
-      images_.insert(images_.begin() + ref->Index,
-                     std::make_unique<TClockImage>(doc.Pictures[static_cast<size_t>(ref->Index)]));
+      images_.insert(images_.begin() + ref->Index, std::make_unique<TClockImage>(picturePixels_));
       stack_.push_back(*ref);
       break;
     case ObjectKind::Line: stack_.push_back(*ref); break;
@@ -380,7 +378,7 @@ void TfrmClock::PaintSurface(QPainter& p, const QRect& rect) {
   p.setClipRect(rect);
   QtCanvas screen(p);
   OffsetCanvas view(screen, {scroll_.x(), scroll_.y()});
-  PagePictureImages pictures(images_);
+  PagePictureImages pictures(images_, doc.Pictures, scroll_, rect);
   for (const ObjectRef& r : stack_) {
     const auto index = static_cast<size_t>(r.Index);
     if (r.Kind == ObjectKind::Picture) {

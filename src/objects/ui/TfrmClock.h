@@ -19,6 +19,7 @@
 #include "objects/ObjectCommands.h"
 #include "objects/PageDrag.h"
 #include "objects/PageObjects.h"
+#include "objects/ui/TClockImage.h"
 #include "objects/ui/TClockMemo.h"
 #include "ui/Workspace.h"
 
@@ -30,7 +31,6 @@ class QTimer;
 class PageSurface;
 class PageOverlay;
 class THandlePanel;
-class TClockImage;
 
 class TfrmClock : public QWidget {
   Q_OBJECT
@@ -154,6 +154,7 @@ class TfrmClock : public QWidget {
   PageOverlay* overlay_ = nullptr;
   std::vector<TClockMemo*> memos_;                    // one per label record
   bool labelsRestacked_ = false;                      // the labels lie out of their order
+  PicturePixels picturePixels_;                       // outlives the images, which give theirs back
   std::vector<std::unique_ptr<TClockImage>> images_;  // one per picture record
   std::vector<ObjectRef> stack_;                      // pictures and lines, bottom to top
   PageDrag drag_;
