@@ -38,7 +38,10 @@ const MemoryPreferenceStore::Value* MemoryPreferenceStore::Find(std::string_view
 
 bool MemoryPreferenceStore::Put(std::string_view key, std::string_view name, Value v) {
   WriteOrder.emplace_back(name);
-  if (FailWrites) return false;
+  if (FailWrites) {
+    unsaved_ = true;
+    return false;
+  }
   Values[{std::string(key), std::string(name)}] = std::move(v);
   return true;
 }

@@ -29,6 +29,9 @@ class PreferenceStore {
   virtual std::vector<std::string> ValueNames(std::string_view key) = 0;
   // Removes a key with all its values; true when the store no longer holds it.
   virtual bool DeleteKey(std::string_view key) = 0;
+  // Why a change made in this run could not be stored (the first that
+  // failed), for telling the user; empty while every change was stored.
+  virtual std::string UnsavedReason() const { return {}; }
 };
 
 constexpr std::string_view kUserPreferencesKey = "Software\\Sektorix\\User Preferences";
@@ -52,6 +55,7 @@ class MemoryPreferenceStore : public PreferenceStore {
   std::vector<std::string> ReadOrder;   // names, in the order read
   std::vector<std::string> WriteOrder;  // names, in the order written
   bool FailWrites = false;
+  std::string UnsavedReason() const override { return unsaved_ ? "writes fail" : ""; }
 
   std::optional<PreferenceBytes> ReadBinary(std::string_view key, std::string_view name) override;
   std::optional<std::int32_t> ReadInteger(std::string_view key, std::string_view name) override;
@@ -67,4 +71,5 @@ class MemoryPreferenceStore : public PreferenceStore {
  private:
   const Value* Find(std::string_view key, std::string_view name);
   bool Put(std::string_view key, std::string_view name, Value v);
+  bool unsaved_ = false;
 };

@@ -6,9 +6,9 @@ bool IsZoomStep(float zoom) {
   return false;
 }
 
-Document OpenedDocument(const DocumentDecodeResult& decoded, const Document& before) {
+Document OpenedDocument(DocumentDecodeResult&& decoded, const Document& before) {
   if (decoded) {
-    Document doc = *decoded.Doc;
+    Document doc = std::move(*decoded.Doc);
     if (!IsZoomStep(doc.ZoomFactor)) doc.ZoomFactor = before.ZoomFactor;
     return doc;
   }

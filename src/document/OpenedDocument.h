@@ -9,4 +9,6 @@
 // 0.5, 0.75, 1, 1.5 or 2 exactly, compared as 4-byte floats.
 bool IsZoomStep(float zoom);
 
-Document OpenedDocument(const DocumentDecodeResult& decoded, const Document& before);
+// Takes the decoded document over rather than copying it: a document of many
+// pictures is large.
+Document OpenedDocument(DocumentDecodeResult&& decoded, const Document& before);

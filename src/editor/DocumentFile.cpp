@@ -9,16 +9,23 @@
 #include <QDir>
 
 DocumentLoad LoadDocumentFile(const QString& path, const Document& before) {
-  const FileReadResult read = ReadRegularFile(path, kMaxDocumentFileBytes);
+  FileReadResult read = ReadRegularFile(path, kMaxDocumentFileBytes);
   if (!read.Bytes) return {OpenedDocument(DocumentDecodeResult{}, before), read.Error};
-  const QByteArray& bytes = *read.Bytes;
-  const DocumentDecodeResult decoded =
-      DecodeDocument(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-  if (!decoded)
-    return {
-        OpenedDocument(decoded, before),
-        QStringLiteral("%1 at byte %2").arg(QString::fromStdString(decoded.Error.Reason)).arg(decoded.Error.Offset)};
-  DocumentLoad load{OpenedDocument(decoded, before), {}};
+  DocumentDecodeResult decoded;
+  try {
+    decoded = DecodeDocument(std::string_view(read.Bytes->constData(), static_cast<size_t>(read.Bytes->size())));
+  } catch (const std::bad_alloc&) {
+    return {OpenedDocument(DocumentDecodeResult{}, before), QStringLiteral("out of memory")};
+  }
+  // The file's bytes go before the document is put in place: a document of
+  // many pictures is held twice at the most, not three times.
+  read.Bytes.reset();
+  if (!decoded) {
+    const QString reason =
+        QStringLiteral("%1 at byte %2").arg(QString::fromStdString(decoded.Error.Reason)).arg(decoded.Error.Offset);
+    return {OpenedDocument(std::move(decoded), before), reason};
+  }
+  DocumentLoad load{OpenedDocument(std::move(decoded), before), {}};
   SettleLoadedObjects(load.Doc);  // lines laid out at the zoom the document opens with
   return load;
 }

@@ -26,6 +26,8 @@ QString SettingsStore::FilePath() const { return path_; }
 
 bool SettingsStore::Flush() { return lastWriteOk_; }
 
+std::string SettingsStore::UnsavedReason() const { return unsaved_.toStdString(); }
+
 // The file as it stands; an empty document when there is none; nothing when
 // it exists but cannot be read whole.
 std::optional<IniDocument> SettingsStore::Load() const {
@@ -47,6 +49,8 @@ bool SettingsStore::Change(const std::function<bool(IniDocument&)>& edit) {
   if (lastWriteOk_) {
     reported_ = false;
   } else if (!reported_) {
+    if (unsaved_.isEmpty())
+      unsaved_ = failure + QStringLiteral(" (") + QDir::toNativeSeparators(path_) + QLatin1Char(')');
     // One line for a run of failures: at exit every value fails alike.
     reported_ = true;
     std::fprintf(stderr, "sektorix: preferences could not be saved to %s: %s\n",

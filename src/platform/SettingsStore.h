@@ -11,7 +11,8 @@
 // whole (no permission, larger than any settings file) or is marked read-only
 // is never overwritten, and neither is a file that a change would make larger
 // than the reader accepts. A change that cannot be written is told on stderr
-// (once, until a write succeeds again).
+// (once, until a write succeeds again) and kept for the program to tell the
+// user.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -43,6 +44,8 @@ class SettingsStore : public PreferenceStore {
   std::vector<std::string> ValueNames(std::string_view key) override;
   // Removes a key with all its values; true when the file no longer holds it.
   bool DeleteKey(std::string_view key) override;
+  // "the file is read-only (/home/u/.config/Sektorix/Sektorix.ini)".
+  std::string UnsavedReason() const override;
 
   // Larger files are not settings files; they are left alone.
   static constexpr qint64 kMaxFileSize = 1 << 20;
@@ -56,4 +59,5 @@ class SettingsStore : public PreferenceStore {
   QString path_;
   bool lastWriteOk_ = true;
   bool reported_ = false;  // the current run of failed writes has been told on stderr
+  QString unsaved_;        // the first failure of this run, with the file
 };

@@ -273,8 +273,11 @@ TEST_F(MainWindow, ClosingWritesThePageDialogsFieldsOrElseThePage) {
   Reset();
   Create();
   store.FailWrites = true;
-  EXPECT_TRUE(ws.frmMain->close());  // a failed write is not reported
-  EXPECT_TRUE(dialogs.Messages.empty());
+  EXPECT_TRUE(ws.frmMain->close());
+  // Preferences that did not reach their file are told once, at the end.
+  ASSERT_EQ(dialogs.Messages.size(), 1u);
+  EXPECT_EQ(dialogs.Messages[0].Text, "Your preferences could not be saved.\nwrites fail");
+  EXPECT_EQ(dialogs.Messages[0].Icon, MsgIcon::Error);
 }
 
 TEST_F(MainWindow, CancellingTheSaveQuestionKeepsTheProgramRunningAndLayingOut) {

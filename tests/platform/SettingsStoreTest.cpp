@@ -159,6 +159,7 @@ TEST_F(SettingsStoreFile, AFailedWriteReportsFalseAndChangesNothing) {
   EXPECT_FALSE(WriteDouble(readOnly, kKey, "PageWidth", 4));
   EXPECT_FALSE(readOnly.DeleteValue(kKey, "PrintOrientation"));
   EXPECT_FALSE(readOnly.Flush());
+  EXPECT_EQ(readOnly.UnsavedReason(), "the file is read-only (" + path.toStdString() + ")");
   EXPECT_EQ(readOnly.ReadInteger(kKey, "PrintOrientation"), 0);
   EXPECT_EQ(FileBytes(), before);
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

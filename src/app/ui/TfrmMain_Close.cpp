@@ -34,8 +34,13 @@ bool TfrmMain::CloseQuery() {
 void TfrmMain::FormClose() {
   if (!ws_.services.settings) return;
   const PageSettings fields = ws_.PageDialogFields().value_or(ws_.model ? ws_.model->Doc().Page : PageSettings{});
-  // A preference that cannot be written is not worth a message at exit.
   WritePagePreferences(*ws_.services.settings, fields);
+  // Told once, at the end: preferences that did not reach their file (a full
+  // disk, a read-only file) are otherwise lost without a word.
+  const std::string unsaved = ws_.services.settings->UnsavedReason();
+  if (!unsaved.empty() && ws_.services.dialogs)
+    ws_.services.dialogs->ShowError(
+        this, QStringLiteral("Your preferences could not be saved.\n") + QString::fromStdString(unsaved));
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
