@@ -6,11 +6,8 @@
 
 #include <QApplication>
 
-#include "app/ui/TfrmMain.h"
-#include "editor/DocumentModel.h"
+#include "PageWindow.h"
 #include "objects/PageObjects.h"
-#include "objects/ui/TfrmClock.h"
-#include "ui/Workspace.h"
 
 namespace {
 
@@ -27,20 +24,7 @@ Document Labels(int count, int tag) {
   return doc;
 }
 
-struct Page {
-  DocumentModel model;
-  Workspace ws;
-  Page() {
-    ws.model = &model;
-    ws.frmMain = new TfrmMain(ws);
-    ws.frmClock = new TfrmClock(ws, ws.frmMain->ClientArea());
-    ws.frmMain->resize(1000, 1200);
-    ws.frmMain->show();
-    ws.frmMain->FormHousekeep();
-    QApplication::processEvents();
-  }
-  ~Page() { delete ws.frmMain; }
-};
+using Page = BenchPageWindow;
 
 // Open to idle: the document replaced and the events it causes processed,
 // the page painted once.

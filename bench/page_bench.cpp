@@ -10,11 +10,8 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "app/ui/TfrmMain.h"
-#include "editor/DocumentModel.h"
+#include "PageWindow.h"
 #include "objects/PageObjects.h"
-#include "objects/ui/TfrmClock.h"
-#include "ui/Workspace.h"
 
 namespace {
 
@@ -58,22 +55,12 @@ Document FullPage() {
   return doc;
 }
 
-struct Page {
-  DocumentModel model;
-  Workspace ws;
+struct Page : BenchPageWindow {
   Page() {
-    ws.model = &model;
-    ws.frmMain = new TfrmMain(ws);
-    ws.frmClock = new TfrmClock(ws, ws.frmMain->ClientArea());
-    ws.frmMain->resize(1000, 1200);
-    ws.frmMain->show();
-    ws.frmMain->FormHousekeep();
     model.ReplaceDocument(FullPage());
     ws.frmClock->DrawClock();
     QApplication::processEvents();
   }
-  ~Page() { delete ws.frmMain; }
-  TfrmClock* page() { return ws.frmClock; }
 };
 
 void MoveDrag(benchmark::State& state, bool wholePage) {
