@@ -1,8 +1,9 @@
 #pragma once
 // The common paper sizes the Format Page dialog offers, and the units its
-// fields can show. Sizes are held in inches, the unit the document stores;
-// metric papers are defined in millimetres, so their inch values are the
-// millimetres divided by 25.4 and a page picked as A4 reads back as 210 x 297.
+// fields can show. Sizes are held in inches, the unit the document stores.
+// A metric paper is stored as the inch size printers and other programs use
+// for it (A4 is 8.27 x 11.69 in, two decimals), and shown in millimetres as
+// its nominal size (210 x 297), so either unit reads as the paper.
 #include <optional>
 #include <span>
 #include <string_view>
@@ -15,6 +16,8 @@ struct PaperSize {
   std::string_view Caption;  // "A4 (210 x 297 mm)", as the list shows it
   double Width;              // inches, the shorter side
   double Height;             // inches, the longer side
+  double WidthMm;            // the nominal size in millimetres
+  double HeightMm;
 };
 
 constexpr Extended kMillimetresPerInch = 25.4L;
@@ -42,6 +45,17 @@ enum class LengthUnit { Inches = 0, Millimetres = 1 };
 // millimetres and back is the same single.
 Extended InchesToUnit(Extended inches, LengthUnit unit);
 Extended UnitToInches(Extended value, LengthUnit unit);
+
+// A page's width and height as the fields show them in a unit, and back. In
+// millimetres a named paper shows its nominal size, and its nominal size
+// (within a twentieth of a millimetre) goes back as the paper's inches;
+// every other size is converted.
+struct UnitExtent {
+  Extended Width;
+  Extended Height;
+};
+UnitExtent PageInUnit(Extended widthInches, Extended heightInches, LengthUnit unit);
+UnitExtent PageInInches(Extended width, Extended height, LengthUnit unit);
 
 // The user's choice, "PageUnits" (a 32-bit integer, 0 inches, 1 millimetres)
 // under the user preferences; inches when missing or unknown.

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include "clock/ui/TfrmSetClock.h"
 #include "clock/ui/TfrmSetPage.h"
 #include "clock/ui/Tsekshape.h"
+#include "document/DocumentCodec.h"
+#include "document/DocumentInfo.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ int PaperIndex(std::string_view name) {
     if (PaperSizes()[i].Name == name) return i;
   return -1;
 }
-const float kA4Width = static_cast<float>(210 / 25.4L), kA4Height = static_cast<float>(297 / 25.4L);
+const float kA4Width = 8.27f, kA4Height = 11.69f;
 
 struct PageDialogTest : ::testing::Test {
   DialogFixture f;
@@ -157,7 +160,7 @@ TEST_F(PageDialogTest, HelpButtonAndF1) {
   });
 }
 
-TEST_F(PageDialogTest, APaperFromTheListSetsTheFieldsAndOkStoresItsTrueSize) {
+TEST_F(PageDialogTest, APaperFromTheListSetsTheFieldsAndOkStoresItsInchSize) {
   EXPECT_EQ(dlg->cbxPaperSize->currentText(), "Letter (8.5 x 11 in)");
   Run([&](TfrmSetPage& d) {
     PickItem(d.cbxPaperSize, PaperIndex("A4"));
@@ -167,6 +170,10 @@ TEST_F(PageDialogTest, APaperFromTheListSetsTheFieldsAndOkStoresItsTrueSize) {
     QTest::mouseClick(d.OKBtn, Qt::LeftButton);
   });
   EXPECT_EQ(f.model.Doc().Page, (PageSettings{kA4Height, kA4Width, 1}));
+  // The saved file says so when read back.
+  const DocumentDecodeResult saved = DecodeDocument(EncodeDocument(f.model.Doc()));
+  ASSERT_TRUE(saved.Doc);
+  EXPECT_THAT(DocumentInfoText(*saved.Doc), testing::HasSubstr("\nPage: 11.69 x 8.27 in, landscape\n"));
 
   // In landscape a paper comes with its longer side across; a typed size
   // that is no paper shows as Custom, and Custom changes no field.
@@ -179,10 +186,14 @@ TEST_F(PageDialogTest, APaperFromTheListSetsTheFieldsAndOkStoresItsTrueSize) {
     EXPECT_EQ(d.Fields(), (PageSettings{13, 8.5f, 1}));
     d.reject();
   });
-  // A page typed to two decimals is still the paper.
-  f.model.TakeStartupPage({8.27f, 11.69f, 0});
+  // A page stored at the exact metric size (by an earlier version) is still
+  // the paper, and shows as its millimetres.
+  f.model.TakeStartupPage({static_cast<float>(210 / 25.4L), static_cast<float>(297 / 25.4L), 0});
   Run([&](TfrmSetPage& d) {
     EXPECT_EQ(d.cbxPaperSize->currentIndex(), PaperIndex("A4"));
+    PickItem(d.cbxUnits, 1);
+    EXPECT_EQ(EditOf(d.spnPageWidth)->text(), "210.0");
+    EXPECT_EQ(EditOf(d.spnPageHeight)->text(), "297.0");
     d.reject();
   });
 }

@@ -47,6 +47,37 @@ TEST(PaperSizes, SinglesSurviveTheTripThroughMillimetres) {
   EXPECT_EQ(UnitToInches(2.5L, LengthUnit::Inches), 2.5L);
 }
 
+// A metric paper is stored as its customary inches and shown as its nominal
+// millimetres; the two meet again in either direction and either
+// orientation, and other sizes are plainly converted.
+TEST(PaperSizes, NamedPapersShowTheirNominalMillimetresAndStoreTheirInches) {
+  struct Case {
+    float widthIn, heightIn;   // stored
+    double widthMm, heightMm;  // shown
+  } cases[] = {
+      {8.27f, 11.69f, 210, 297}, {11.69f, 8.27f, 297, 210}, {11.69f, 16.54f, 297, 420}, {5.83f, 8.27f, 148, 210},
+      {6.93f, 9.84f, 176, 250},  {8.5f, 11, 215.9, 279.4},  {17, 11, 431.8, 279.4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.widthIn << " x " << c.heightIn);
+    const UnitExtent mm = PageInUnit(c.widthIn, c.heightIn, LengthUnit::Millimetres);
+    EXPECT_NEAR(static_cast<double>(mm.Width), c.widthMm, 1e-9);
+    EXPECT_NEAR(static_cast<double>(mm.Height), c.heightMm, 1e-9);
+    const UnitExtent back = PageInInches(c.widthMm, c.heightMm, LengthUnit::Millimetres);
+    EXPECT_EQ(static_cast<float>(back.Width), c.widthIn);
+    EXPECT_EQ(static_cast<float>(back.Height), c.heightIn);
+  }
+  // The exact metric size an older page may hold shows as the paper too.
+  EXPECT_EQ(PageInUnit(210 / 25.4L, 297 / 25.4L, LengthUnit::Millimetres).Width, 210);
+  // Typed near a paper within the field's decimal, and not.
+  EXPECT_EQ(static_cast<float>(PageInInches(210.04L, 297, LengthUnit::Millimetres).Width), 8.27f);
+  EXPECT_EQ(PageInInches(210.1L, 297, LengthUnit::Millimetres).Width, 210.1L / 25.4L);
+  // A custom size, and inches, pass through the plain conversion.
+  EXPECT_EQ(PageInUnit(8.3L, 11.7L, LengthUnit::Millimetres).Width, 8.3L * 25.4L);
+  EXPECT_EQ(PageInUnit(8.27f, 11.69f, LengthUnit::Inches).Width, 8.27f);
+  EXPECT_EQ(PageInInches(210, 297, LengthUnit::Inches).Height, 297);
+}
+
 TEST(PaperSizes, TheUnitPreferenceFallsBackToInches) {
   MemoryPreferenceStore st;
   EXPECT_EQ(ReadPageUnits(st), LengthUnit::Inches);

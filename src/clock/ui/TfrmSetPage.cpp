@@ -120,19 +120,20 @@ PageSettings TfrmSetPage::Fields() const {
   PageSettings p;
   // Held in single precision; a value not yet brought into range (typed, the
   // field not left) would not fit one. Millimetres go back to inches in
-  // extended precision, so the single stored is the one nearest to the
-  // paper's true size.
+  // extended precision, so the single stored is the one nearest to the size;
+  // a named paper's millimetres go back as its inches.
   const SpinRange& range = RangeOf(unit_);
-  p.Width = static_cast<float>(UnitToInches(ClampSpinValue(spnPageWidth->Value(), range), unit_));
-  p.Height = static_cast<float>(UnitToInches(ClampSpinValue(spnPageHeight->Value(), range), unit_));
+  const UnitExtent inches =
+      PageInInches(ClampSpinValue(spnPageWidth->Value(), range), ClampSpinValue(spnPageHeight->Value(), range), unit_);
+  p.Width = static_cast<float>(inches.Width);
+  p.Height = static_cast<float>(inches.Height);
   p.Orientation = OrientationIndex();
   return p;
 }
 
 void TfrmSetPage::SetFields(const PageSettings& p) {
   settingFields_ = true;
-  spnPageWidth->SetValue(InchesToUnit(p.Width, unit_));
-  spnPageHeight->SetValue(InchesToUnit(p.Height, unit_));
+  ShowSize(PageInUnit(p.Width, p.Height, unit_));
   SetOrientationIndex(p.Orientation);
   settingFields_ = false;
 }
@@ -143,12 +144,15 @@ void TfrmSetPage::SetUnit(LengthUnit unit) {
   lblInchHeight->setText(UnitMark(unit));
   if (unit == unit_) return;
   // What the fields hold, typed text included, in the new unit.
-  const Extended width = InchesToUnit(UnitToInches(spnPageWidth->Value(), unit_), unit);
-  const Extended height = InchesToUnit(UnitToInches(spnPageHeight->Value(), unit_), unit);
+  const UnitExtent inches = PageInInches(spnPageWidth->Value(), spnPageHeight->Value(), unit_);
   unit_ = unit;
   for (TSpinField* f : {spnPageWidth, spnPageHeight}) f->SetRange(RangeOf(unit));
-  spnPageWidth->SetValue(width);
-  spnPageHeight->SetValue(height);
+  ShowSize(PageInUnit(inches.Width, inches.Height, unit));
+}
+
+void TfrmSetPage::ShowSize(const UnitExtent& size) {
+  spnPageWidth->SetValue(size.Width);
+  spnPageHeight->SetValue(size.Height);
 }
 
 void TfrmSetPage::cbxUnitsChange(int index) {
@@ -161,8 +165,7 @@ void TfrmSetPage::cbxPaperSizeChange(int index) {
   const auto papers = PaperSizes();
   if (index < 0 || index >= static_cast<int>(papers.size())) return;  // Custom: the fields stay
   const PaperExtent e = PaperExtentFor(papers[index], OrientationIndex() == 1 ? 1 : 0);
-  spnPageWidth->SetValue(InchesToUnit(e.Width, unit_));
-  spnPageHeight->SetValue(InchesToUnit(e.Height, unit_));
+  ShowSize(PageInUnit(e.Width, e.Height, unit_));
 }
 
 void TfrmSetPage::ShowPaperOfFields() {

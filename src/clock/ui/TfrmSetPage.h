@@ -67,6 +67,8 @@ class TfrmSetPage : public TDialog {
   void cbxUnitsChange(int index);
   // Shows the paper the fields hold, or "Custom".
   void ShowPaperOfFields();
+  // Puts a size, in the fields' unit, into the fields.
+  void ShowSize(const UnitExtent& size);
 
   Workspace& ws_;
   QButtonGroup* orientationButtons_;
