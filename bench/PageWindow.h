@@ -3,18 +3,19 @@
 // benchmarks that time the page on screen.
 #include <QApplication>
 
+#include "app/Shell.h"
 #include "app/ui/TfrmMain.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "objects/ui/TfrmClock.h"
-#include "ui/Workspace.h"
 
 struct BenchPageWindow {
   DocumentModel model;
-  Workspace ws;
+  EditorState state;
+  Shell ws{model, state};
   BenchPageWindow() {
-    ws.model = &model;
-    ws.frmMain = new TfrmMain(ws);
-    ws.frmClock = new TfrmClock(ws, ws.frmMain->ClientArea());
+    ws.frmMain = new TfrmMain(ws.ctx);
+    ws.frmClock = new TfrmClock(ws.ctx, ws.frmMain->ClientArea());
     ws.frmMain->resize(1000, 1200);
     ws.frmMain->show();
     ws.frmMain->FormHousekeep();

@@ -8,11 +8,13 @@
 #include <QTemporaryDir>
 
 #include "FullDocument.h"
+#include "app/Shell.h"
 #include "app/Startup.h"
 #include "app/ui/TfrmMain.h"
 #include "core/PreferenceStore.h"
 #include "document/DocumentCodec.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -34,13 +36,13 @@ struct Program {
   SilentDialogs dialogs;
   MemoryPreferenceStore store;
   DocumentModel model;
-  Workspace ws;
+  EditorState state;
+  Shell ws{model, state};
   QTemporaryDir dir;
   QString path = dir.filePath(QStringLiteral("full.sek"));
   Program() {
-    ws.services.dialogs = &dialogs;
-    ws.services.settings = &store;
-    ws.model = &model;
+    ws.ctx.services.dialogs = &dialogs;
+    ws.ctx.services.settings = &store;
     CreateWindows(ws);
     ws.frmMain->resize(1280, 1000);
     ws.frmMain->show();

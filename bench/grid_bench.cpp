@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include "app/Shell.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "platform/QtCanvas.h"
 #include "platform/Resources.h"
 #include "table/GridPainting.h"
@@ -66,9 +68,9 @@ BENCHMARK(BM_RepaintAll181Rows)->Unit(benchmark::kMillisecond);
 // as RepaintGrid does after a table command.
 void RepaintWindow(benchmark::State& state, int gridHeight) {
   DocumentModel model;
-  Workspace ws;
-  ws.model = &model;
-  TfrmGrid grid(ws);
+  EditorState editor;
+  Shell ws{model, editor};
+  TfrmGrid grid(ws.ctx);
   Document doc;
   doc.Table = BusyTable();
   model.ReplaceDocument(doc);

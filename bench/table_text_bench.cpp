@@ -6,14 +6,15 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "app/Shell.h"
 #include "core/Cp1252.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "table/TableText.h"
 #include "table/ui/TableCommands.h"
 #include "table/ui/TfrmGrid.h"
-#include "ui/Workspace.h"
 
 namespace {
 
@@ -45,14 +46,15 @@ class FixedPathDialogs : public Dialogs {
 
 struct Bench {
   DocumentModel model;
-  Workspace ws{.model = &model};
+  EditorState state;
+  Shell ws{model, state};
   FixedPathDialogs dialogs;
   MemoryClipboard clipboard;
   QTemporaryDir dir;
-  TfrmGrid grid{ws};
+  TfrmGrid grid{ws.ctx};
   Bench() {
-    ws.services.dialogs = &dialogs;
-    ws.services.clipboard = &clipboard;
+    ws.ctx.services.dialogs = &dialogs;
+    ws.ctx.services.clipboard = &clipboard;
     ws.frmGrid = &grid;
     dialogs.Path = dir.filePath("table.txt");
     Document doc;
@@ -69,7 +71,7 @@ void BM_PasteCommand180Lines(benchmark::State& state) {
   b.clipboard.SetText(QString::fromStdString(Cp1252ToUtf8(ClipboardRowsText(b.grid.Table(), 1, kEventRowCount))));
   for (auto _ : state) {
     b.grid.View().CurrentRow = 1;
-    TablePaste(b.ws);
+    TablePaste(b.grid);
   }
   if (b.dialogs.Errors) state.SkipWithError("paste failed");
 }
@@ -77,15 +79,15 @@ BENCHMARK(BM_PasteCommand180Lines)->Unit(benchmark::kMicrosecond);
 
 void BM_ImportCommand180RowsFromDisk(benchmark::State& state) {
   Bench b;
-  TableExport(b.ws);
-  for (auto _ : state) TableImport(b.ws);
+  TableExport(b.grid);
+  for (auto _ : state) TableImport(b.grid);
   if (b.dialogs.Errors) state.SkipWithError("import failed");
 }
 BENCHMARK(BM_ImportCommand180RowsFromDisk)->Unit(benchmark::kMicrosecond);
 
 void BM_ExportCommand180Rows(benchmark::State& state) {
   Bench b;
-  for (auto _ : state) TableExport(b.ws);
+  for (auto _ : state) TableExport(b.grid);
   if (b.dialogs.Errors) state.SkipWithError("export failed");
 }
 BENCHMARK(BM_ExportCommand180Rows)->Unit(benchmark::kMicrosecond);

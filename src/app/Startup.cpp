@@ -14,12 +14,14 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessCommands.h"
+#include "app/Shell.h"
 #include "app/ui/TAboutBox.h"
 #include "app/ui/TSplash.h"
 #include "app/ui/TfrmMain.h"
 #include "clock/ui/TfrmSetClock.h"
 #include "clock/ui/TfrmSetPage.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "editor/FileName.h"
 #include "objects/ui/TfrmClock.h"
 #include "objects/ui/TfrmEditLine.h"
@@ -43,59 +45,52 @@ struct Program {
   QtHelpViewer help;
   QtCursorClip cursorClip;
   SettingsStore settings;
-  DocumentModel model;  // outlives the windows, which are its views
-  Workspace ws;
+  DocumentModel model;  // model and state outlive the windows, which are their views
+  EditorState state;
+  Shell shell{model, state};
   ContextHelpFilter* contextHelp = nullptr;
   ModalStacking modalStacking;  // every modal window above the table window
 
   Program() {
-    ws.services.dialogs = &dialogs;
-    ws.services.clipboard = &clipboard;
-    ws.services.help = &help;
-    ws.services.cursorClip = &cursorClip;
-    ws.services.settings = &settings;
-    ws.model = &model;
+    shell.ctx.services = {&dialogs, &clipboard, &help, &cursorClip, &settings};
     contextHelp = InstallContextHelp(help);
   }
 
   ~Program() {
-    DestroyWindows(ws);
+    DestroyWindows(shell);
     delete contextHelp;  // before the viewer it shows topics in
   }
 };
 }  // namespace
 
-void CreateWindows(Workspace& ws) {
-  ws.frmMain = new TfrmMain(ws);
-  ws.frmSetClock = new TfrmSetClock(ws, ws.frmMain);
-  ws.frmClock = new TfrmClock(ws, ws.frmMain->ClientArea());
-  ws.frmMain->FormHousekeep();
-  ws.AboutBox = new TAboutBox(ws, ws.frmMain);
-  ws.frmSetPage = new TfrmSetPage(ws, ws.frmMain);
-  ws.frmEditMemo = new TfrmEditMemo(ws, ws.frmMain);
-  ws.frmEditThisLine = new TfrmEditThisLine(ws, ws.frmMain);
-  ws.frmEditThisMemo = new TfrmEditThisMemo(ws, ws.frmMain);
-  ws.frmGrid = new TfrmGrid(ws);
-  ws.frmEditColor = new TfrmEditColor(ws, ws.frmGrid);
-  ws.frmEditLine = new TfrmEditLine(ws, ws.frmMain);
-  ws.frmExport = new TfrmExport(ws, ws.frmMain);
+void CreateWindows(Shell& shell) {
+  WindowContext& ctx = shell.ctx;
+  shell.frmMain = new TfrmMain(ctx);
+  shell.frmSetClock = new TfrmSetClock(ctx, shell.frmMain);
+  shell.frmClock = new TfrmClock(ctx, shell.frmMain->ClientArea());
+  shell.frmMain->FormHousekeep();
+  shell.AboutBox = new TAboutBox(ctx, shell.frmMain);
+  shell.frmSetPage = new TfrmSetPage(ctx, shell.frmMain);
+  shell.frmEditMemo = new TfrmEditMemo(ctx, shell.frmMain);
+  shell.frmEditThisLine = new TfrmEditThisLine(ctx, shell.frmMain);
+  shell.frmEditThisMemo = new TfrmEditThisMemo(ctx, shell.frmMain);
+  shell.frmGrid = new TfrmGrid(ctx);
+  shell.frmEditColor = new TfrmEditColor(ctx, shell.frmGrid);
+  shell.frmEditLine = new TfrmEditLine(ctx, shell.frmMain);
+  shell.frmExport = new TfrmExport(ctx, shell.frmMain);
   // Controls captioned by a label or a group are announced by that caption.
-  for (QWidget* window : std::initializer_list<QWidget*>{ws.frmMain, ws.frmGrid, ws.frmSetClock, ws.frmSetPage,
-                                                         ws.AboutBox, ws.frmEditColor, ws.frmExport, ws.frmEditLine,
-                                                         ws.frmEditThisLine, ws.frmEditThisMemo, ws.frmEditMemo})
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           shell.frmMain, shell.frmGrid, shell.frmSetClock, shell.frmSetPage, shell.AboutBox, shell.frmEditColor,
+           shell.frmExport, shell.frmEditLine, shell.frmEditThisLine, shell.frmEditThisMemo, shell.frmEditMemo})
     NameControlsForAccessibility(window);
 }
 
-void DestroyWindows(Workspace& ws) {
-  TfrmGrid* grid = ws.frmGrid;
-  TfrmMain* main = ws.frmMain;
-  // No window reaches another while they are being taken down: the
-  // workspace forgets them all first.
-  const Services services = ws.services;
-  DocumentModel* model = ws.model;
-  ws = Workspace{};
-  ws.services = services;
-  ws.model = model;
+void DestroyWindows(Shell& shell) {
+  TfrmGrid* grid = shell.frmGrid;
+  TfrmMain* main = shell.frmMain;
+  // No window reaches another while they are being taken down: the shell
+  // forgets them all first.
+  shell.ForgetWindows();
   delete grid;  // and the colour dialog it parents
   delete main;  // and the dialogs and the page window it parents
 }
@@ -122,9 +117,9 @@ int SektorixMain(int argc, char** argv) {
   }
 
   Program program;
-  CreateWindows(program.ws);
-  Workspace& ws = program.ws;
-  QApplication::setWindowIcon(ws.frmMain->windowIcon());
+  CreateWindows(program.shell);
+  Shell& shell = program.shell;
+  QApplication::setWindowIcon(shell.frmMain->windowIcon());
 
   // The splash stays for its full time, however quickly the windows came up.
   if (splash && !splash->Done()) {
@@ -133,19 +128,19 @@ int SektorixMain(int argc, char** argv) {
     wait.exec();
   }
 
-  ws.frmClock->DrawClock();
-  ws.frmGrid->show();
-  ws.frmGrid->activateWindow();
-  ws.frmGrid->DrawGrid1->setFocus();
-  if (cl.Document) ws.frmMain->OpenFile(DecodeFileName(QByteArray::fromStdString(*cl.Document)));
+  shell.frmClock->DrawClock();
+  shell.frmGrid->show();
+  shell.frmGrid->activateWindow();
+  shell.frmGrid->DrawGrid1->setFocus();
+  if (cl.Document) shell.frmMain->OpenFile(DecodeFileName(QByteArray::fromStdString(*cl.Document)));
 
-  QObject::connect(ws.frmMain, &TfrmMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-  QTimer::singleShot(0, ws.frmMain, [&ws] {
+  QObject::connect(shell.frmMain, &TfrmMain::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+  QTimer::singleShot(0, shell.frmMain, [&shell] {
     // Without a window manager nobody maximizes: fill the screen ourselves.
-    if (const QScreen* s = ws.frmMain->screen()) ws.frmMain->setGeometry(s->availableGeometry());
-    ws.frmMain->showMaximized();
-    ws.frmMain->activateWindow();
-    ws.frmGrid->raise();
+    if (const QScreen* s = shell.frmMain->screen()) shell.frmMain->setGeometry(s->availableGeometry());
+    shell.frmMain->showMaximized();
+    shell.frmMain->activateWindow();
+    shell.frmGrid->raise();
   });
   return app.exec();
 }

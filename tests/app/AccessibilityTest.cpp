@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "ScriptedDialogs.h"
+#include "app/Shell.h"
 #include "app/Startup.h"
 #include "app/ui/TAboutBox.h"
 #include "app/ui/TfrmMain.h"
@@ -15,6 +16,7 @@
 #include "clock/ui/TfrmSetPage.h"
 #include "core/PreferenceStore.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "objects/ui/TClockMemo.h"
 #include "objects/ui/TfrmClock.h"
 #include "objects/ui/TfrmEditLine.h"
@@ -23,7 +25,6 @@
 #include "platform/HelpViewer.h"
 #include "table/ui/TfrmEditColor.h"
 #include "table/ui/TfrmGrid.h"
-#include "ui/Workspace.h"
 #include "ui/widgets/AccessibleNames.h"
 #include "ui/widgets/SpinField.h"
 
@@ -34,12 +35,12 @@ struct AllWindows {
   RecordingHelpViewer help;
   MemoryPreferenceStore store;
   DocumentModel model;
-  Workspace ws;
+  EditorState state;
+  Shell ws{model, state};
   AllWindows() {
-    ws.services.dialogs = &dialogs;
-    ws.services.help = &help;
-    ws.services.settings = &store;
-    ws.model = &model;
+    ws.ctx.services.dialogs = &dialogs;
+    ws.ctx.services.help = &help;
+    ws.ctx.services.settings = &store;
     CreateWindows(ws);
   }
   ~AllWindows() { DestroyWindows(ws); }

@@ -11,40 +11,44 @@
 #include <functional>
 
 #include "ScriptedDialogs.h"
+#include "app/Shell.h"
 #include "app/Startup.h"
 #include "app/ui/TAboutBox.h"
 #include "clock/ui/TfrmSetClock.h"
 #include "clock/ui/TfrmSetPage.h"
 #include "core/PreferenceStore.h"
+#include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "objects/ui/TfrmEditLine.h"
 #include "objects/ui/TfrmEditMemo.h"
 #include "output/ui/TfrmExport.h"
 #include "platform/HelpViewer.h"
 #include "table/ui/TfrmEditColor.h"
-#include "ui/Workspace.h"
 #include "ui/widgets/DialogSupport.h"
 #include "ui/widgets/SpinField.h"
 
 namespace {
 
-using DialogOf = std::function<QDialog*(Workspace&)>;
+using DialogOf = std::function<QDialog*(Shell&)>;
 // The control that holds the focus when Enter is pressed elsewhere.
-using FieldOf = std::function<QWidget*(Workspace&)>;
+using FieldOf = std::function<QWidget*(Shell&)>;
 
-const DialogOf kColour = [](Workspace& ws) -> QDialog* { return ws.frmEditColor; };
-const DialogOf kFormatClock = [](Workspace& ws) -> QDialog* { return ws.frmSetClock; };
-const DialogOf kFormatPage = [](Workspace& ws) -> QDialog* { return ws.frmSetPage; };
-const DialogOf kAbout = [](Workspace& ws) -> QDialog* { return ws.AboutBox; };
+const DialogOf kColour = [](Shell& ws) -> QDialog* { return ws.frmEditColor; };
+const DialogOf kFormatClock = [](Shell& ws) -> QDialog* { return ws.frmSetClock; };
+const DialogOf kFormatPage = [](Shell& ws) -> QDialog* { return ws.frmSetPage; };
+const DialogOf kAbout = [](Shell& ws) -> QDialog* { return ws.AboutBox; };
 
 struct AllWindows {
   ScriptedDialogs dialogs;
   RecordingHelpViewer help;
   MemoryPreferenceStore store;
-  Workspace ws;
+  DocumentModel model;
+  EditorState state;
+  Shell ws{model, state};
   AllWindows() {
-    ws.services.dialogs = &dialogs;
-    ws.services.help = &help;
-    ws.services.settings = &store;
+    ws.ctx.services.dialogs = &dialogs;
+    ws.ctx.services.help = &help;
+    ws.ctx.services.settings = &store;
     CreateWindows(ws);
   }
   ~AllWindows() { DestroyWindows(ws); }
@@ -125,16 +129,16 @@ struct ElsewhereCase {
 QWidget* EditOf(TSpinField* f) { return f->findChild<QLineEdit*>(); }
 
 const ElsewhereCase kElsewhereCases[] = {
-    {"colour pattern list", kColour, [](Workspace& ws) -> QWidget* { return ws.frmEditColor->cbxPattern; }},
-    {"colour background list", kColour, [](Workspace& ws) -> QWidget* { return ws.frmEditColor->cbxColor; }},
+    {"colour pattern list", kColour, [](Shell& ws) -> QWidget* { return ws.frmEditColor->cbxPattern; }},
+    {"colour background list", kColour, [](Shell& ws) -> QWidget* { return ws.frmEditColor->cbxColor; }},
     {"Format Clock diameter", kFormatClock,
-     [](Workspace& ws) -> QWidget* {
+     [](Shell& ws) -> QWidget* {
        ws.frmSetClock->nbkPages->setCurrentIndex(1);
        return EditOf(ws.frmSetClock->spnDiameter);
      }},
-    {"Format Clock scale button", kFormatClock, [](Workspace& ws) -> QWidget* { return ws.frmSetClock->radMinSec; }},
-    {"Format Page width", kFormatPage, [](Workspace& ws) -> QWidget* { return EditOf(ws.frmSetPage->spnPageWidth); }},
-    {"Format Page orientation", kFormatPage, [](Workspace& ws) -> QWidget* { return ws.frmSetPage->radPortrait; }},
+    {"Format Clock scale button", kFormatClock, [](Shell& ws) -> QWidget* { return ws.frmSetClock->radMinSec; }},
+    {"Format Page width", kFormatPage, [](Shell& ws) -> QWidget* { return EditOf(ws.frmSetPage->spnPageWidth); }},
+    {"Format Page orientation", kFormatPage, [](Shell& ws) -> QWidget* { return ws.frmSetPage->radPortrait; }},
 };
 
 // Focus passes over Cancel first, as Tab would take it there and on: the
@@ -184,20 +188,20 @@ struct FirstFieldCase {
 };
 
 const FirstFieldCase kFirstFieldCases[] = {
-    {"colour", kColour, [](Workspace& ws) -> QWidget* { return ws.frmEditColor->cbxForegroundColor; }, "OK"},
-    {"Format Clock", kFormatClock, [](Workspace& ws) -> QWidget* { return ws.frmSetClock->nbkPages; }, "OK"},
-    {"Format Page", kFormatPage, [](Workspace& ws) -> QWidget* { return ws.frmSetPage->cbxPaperSize; }, "OK"},
-    {"About", kAbout, [](Workspace& ws) -> QWidget* { return ButtonOf(ws.AboutBox, QStringLiteral("OK")); }, "OK"},
-    {"label defaults", [](Workspace& ws) -> QDialog* { return ws.frmEditMemo; },
-     [](Workspace& ws) -> QWidget* { return ws.frmEditMemo->cbxColor; }, "OK"},  // past the Font button
-    {"one label", [](Workspace& ws) -> QDialog* { return ws.frmEditThisMemo; },
-     [](Workspace& ws) -> QWidget* { return ws.frmEditThisMemo->cbxColor; }, "OK"},
-    {"line defaults", [](Workspace& ws) -> QDialog* { return ws.frmEditLine; },
-     [](Workspace& ws) -> QWidget* { return ws.frmEditLine->cbxColor; }, "OK"},
-    {"one line", [](Workspace& ws) -> QDialog* { return ws.frmEditThisLine; },
-     [](Workspace& ws) -> QWidget* { return ws.frmEditThisLine->cbxColor; }, "OK"},
-    {"Export", [](Workspace& ws) -> QDialog* { return ws.frmExport; },
-     [](Workspace& ws) -> QWidget* { return ws.frmExport->RxSpinEdit1; }, nullptr},
+    {"colour", kColour, [](Shell& ws) -> QWidget* { return ws.frmEditColor->cbxForegroundColor; }, "OK"},
+    {"Format Clock", kFormatClock, [](Shell& ws) -> QWidget* { return ws.frmSetClock->nbkPages; }, "OK"},
+    {"Format Page", kFormatPage, [](Shell& ws) -> QWidget* { return ws.frmSetPage->cbxPaperSize; }, "OK"},
+    {"About", kAbout, [](Shell& ws) -> QWidget* { return ButtonOf(ws.AboutBox, QStringLiteral("OK")); }, "OK"},
+    {"label defaults", [](Shell& ws) -> QDialog* { return ws.frmEditMemo; },
+     [](Shell& ws) -> QWidget* { return ws.frmEditMemo->cbxColor; }, "OK"},  // past the Font button
+    {"one label", [](Shell& ws) -> QDialog* { return ws.frmEditThisMemo; },
+     [](Shell& ws) -> QWidget* { return ws.frmEditThisMemo->cbxColor; }, "OK"},
+    {"line defaults", [](Shell& ws) -> QDialog* { return ws.frmEditLine; },
+     [](Shell& ws) -> QWidget* { return ws.frmEditLine->cbxColor; }, "OK"},
+    {"one line", [](Shell& ws) -> QDialog* { return ws.frmEditThisLine; },
+     [](Shell& ws) -> QWidget* { return ws.frmEditThisLine->cbxColor; }, "OK"},
+    {"Export", [](Shell& ws) -> QDialog* { return ws.frmExport; },
+     [](Shell& ws) -> QWidget* { return ws.frmExport->RxSpinEdit1; }, nullptr},
 };
 
 // Closed with the focus on Cancel (or on a later field), each dialog comes

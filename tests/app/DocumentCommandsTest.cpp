@@ -11,11 +11,13 @@
 
 #include "ScriptedDialogs.h"
 #include "WindowCaption.h"
+#include "app/Shell.h"
 #include "app/Startup.h"
 #include "app/ui/TfrmMain.h"
 #include "clock/ui/TfrmSetClock.h"
 #include "document/DocumentCodec.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "objects/ui/TfrmClock.h"
 #include "platform/HelpViewer.h"
 #include "platform/RecentFiles.h"
@@ -28,14 +30,14 @@ class DocumentCommands : public ::testing::Test {
   RecordingHelpViewer help;
   MemoryPreferenceStore store;
   DocumentModel model;
-  Workspace ws;
+  EditorState state;
+  Shell ws{model, state};
   QTemporaryDir dir;
 
   void SetUp() override {
-    ws.services.dialogs = &dialogs;
-    ws.services.help = &help;
-    ws.services.settings = &store;
-    ws.model = &model;
+    ws.ctx.services.dialogs = &dialogs;
+    ws.ctx.services.help = &help;
+    ws.ctx.services.settings = &store;
     CreateWindows(ws);
   }
   void TearDown() override { DestroyWindows(ws); }

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ScriptedDialogs.h"
+#include "app/Shell.h"
 #include "app/Startup.h"
 #include "app/ui/TAboutBox.h"
 #include "app/ui/TSplash.h"
@@ -13,6 +14,7 @@
 #include "clock/ui/TfrmSetClock.h"
 #include "clock/ui/TfrmSetPage.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "objects/ui/TfrmClock.h"
 #include "objects/ui/TfrmEditLine.h"
 #include "objects/ui/TfrmEditMemo.h"
@@ -24,10 +26,10 @@ TEST(Startup, CreatesEveryWindowWithThePageWindowInsideTheMainWindow) {
   MemoryPreferenceStore store;
   WriteDouble(store, kUserPreferencesKey, "PageWidth", 4.0);
   DocumentModel model;
-  Workspace ws;
-  ws.model = &model;
-  ws.services.dialogs = &dialogs;
-  ws.services.settings = &store;
+  EditorState state;
+  Shell ws{model, state};
+  ws.ctx.services.dialogs = &dialogs;
+  ws.ctx.services.settings = &store;
   CreateWindows(ws);
   ASSERT_TRUE(ws.frmMain && ws.frmSetClock && ws.frmClock && ws.AboutBox && ws.frmSetPage && ws.frmGrid &&
               ws.frmEditColor);
@@ -46,7 +48,7 @@ TEST(Startup, CreatesEveryWindowWithThePageWindowInsideTheMainWindow) {
   }
   DestroyWindows(ws);
   EXPECT_EQ(ws.frmMain, nullptr);
-  EXPECT_EQ(ws.services.settings, &store);
+  EXPECT_EQ(ws.ctx.services.settings, &store);
 }
 
 TEST(Splash, IsABlackBorderlessWindowOnTopThatHidesItselfOnce) {
@@ -75,8 +77,10 @@ TEST(Splash, IsABlackBorderlessWindowOnTopThatHidesItselfOnce) {
 }
 
 TEST(AboutBox, ShowsNameVersionMakerAndClosesWithOK) {
-  Workspace ws;
-  TAboutBox box(ws);
+  DocumentModel model;
+  EditorState state;
+  Shell ws{model, state};
+  TAboutBox box(ws.ctx);
   EXPECT_EQ(box.ProductName->text(), "Sektorix");
   EXPECT_TRUE(box.Version->text().contains(QStringLiteral("0.")));
   for (QLabel* line : {box.Copyright, box.Comments, box.Contact}) EXPECT_FALSE(line->text().isEmpty());

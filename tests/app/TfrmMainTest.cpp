@@ -1,4 +1,6 @@
+#include "app/Shell.h"
 #include "app/ui/TfrmMain.h"
+#include "editor/EditorState.h"
 
 #include <gtest/gtest.h>
 
@@ -29,22 +31,22 @@ class MainWindow : public ::testing::Test {
   MemoryPreferenceStore store;
   RecordingHelpViewer help;
   DocumentModel model;
-  Workspace ws;
+  EditorState state;
+  Shell ws{model, state};
 
   void SetUp() override {
-    ws.model = &model;
-    ws.services.dialogs = &dialogs;
-    ws.services.settings = &store;
-    ws.services.help = &help;
+    ws.ctx.services.dialogs = &dialogs;
+    ws.ctx.services.settings = &store;
+    ws.ctx.services.help = &help;
   }
   void TearDown() override { delete ws.frmMain; }
 
   // The main window with its page window, shown at a client size that makes
   // the page scroll both ways.
   void Create(bool withPageDialog = true) {
-    ws.frmMain = new TfrmMain(ws);
-    ws.frmClock = new TfrmClock(ws, ws.frmMain->ClientArea());
-    if (withPageDialog) ws.frmSetPage = new TfrmSetPage(ws, ws.frmMain);
+    ws.frmMain = new TfrmMain(ws.ctx);
+    ws.frmClock = new TfrmClock(ws.ctx, ws.frmMain->ClientArea());
+    if (withPageDialog) ws.frmSetPage = new TfrmSetPage(ws.ctx, ws.frmMain);
     ws.frmMain->resize(700, 600);
     ws.frmMain->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ws.frmMain));
@@ -54,7 +56,7 @@ class MainWindow : public ::testing::Test {
   // Drops the window and the stored values, for a fresh start.
   void Reset() {
     delete ws.frmMain;
-    ws = Workspace{};
+    ws.ForgetWindows();
     model.ReplaceDocument(Document{});
     SetUp();
     store.Values.clear();
@@ -117,7 +119,7 @@ TEST_F(MainWindow, ToolbarButtonsSitAtTheirPlacesAndTheToolsActAsRadioButtons) {
     EXPECT_EQ(b.Button->toolTip(), b.Hint);
   }
   EXPECT_TRUE(m.btnNormal->isChecked());
-  EXPECT_EQ(m.ToolMode, TToolMode::Normal);
+  EXPECT_EQ(state.Tool(), TToolMode::Normal);
   m.btnLine->click();
   EXPECT_TRUE(m.btnLine->isChecked());
   m.btnLine->click();  // a tool stays down when clicked again
@@ -335,7 +337,7 @@ TEST_F(MainWindow, HelpAboutAndUnreadableDocuments) {
   m.mniGettingStarted->trigger();
   EXPECT_EQ(help.LastRequest, "topic:CREATE_CLOCK");
 
-  ws.AboutBox = new TAboutBox(ws, &m);
+  ws.AboutBox = new TAboutBox(ws.ctx, &m);
   m.mniAbout->trigger();
   ASSERT_EQ(dialogs.ModalsRun.size(), 1u);
   EXPECT_EQ(dialogs.ModalsRun[0], ws.AboutBox);

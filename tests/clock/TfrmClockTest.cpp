@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "DialogFixture.h"
+#include "app/Shell.h"
 #include "clock/ui/TfrmSetClock.h"
 #include "clock/ui/Tsekshape.h"
 #include "core/TimeScale.h"
+#include "editor/EditorState.h"
 #include "platform/QtCanvas.h"
 
 namespace {
@@ -23,7 +25,7 @@ struct Windows : DialogFixture {
   TfrmClock* page = nullptr;
 
   Windows() {
-    setClock = std::make_unique<TfrmSetClock>(ws);
+    setClock = std::make_unique<TfrmSetClock>(ws.ctx);
     ws.frmSetClock = setClock.get();
     CreatePageWindows();
     page = ws.frmClock;
@@ -109,8 +111,10 @@ TEST(TfrmClockFace, DrawClockPaintsTheWedgesIntoAFreshPicture) {
 }
 
 TEST(TfrmClockFace, WorksWithoutTheOtherWindows) {
-  Workspace ws;
-  TfrmClock page(ws, nullptr);
+  DocumentModel model;
+  EditorState state;
+  Shell ws{model, state};
+  TfrmClock page(ws.ctx, nullptr);
   page.resize(Windows::kPageSize);
   EXPECT_EQ(page.shpClock->TickLength, -10);
   page.DrawClock();

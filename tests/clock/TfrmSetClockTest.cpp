@@ -26,7 +26,7 @@ struct ClockDialogTest : ::testing::Test {
   std::unique_ptr<TfrmSetClock> dlg;
 
   void Create() {
-    dlg = std::make_unique<TfrmSetClock>(f.ws, f.main.get());
+    dlg = std::make_unique<TfrmSetClock>(f.ws.ctx, f.main.get());
     f.ws.frmSetClock = dlg.get();
     f.CreatePageWindows();
   }

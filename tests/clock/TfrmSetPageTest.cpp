@@ -34,10 +34,10 @@ struct PageDialogTest : ::testing::Test {
   std::unique_ptr<TfrmSetPage> dlg;
 
   PageDialogTest() {
-    clockDlg = std::make_unique<TfrmSetClock>(f.ws, f.main.get());
+    clockDlg = std::make_unique<TfrmSetClock>(f.ws.ctx, f.main.get());
     f.ws.frmSetClock = clockDlg.get();
     f.CreatePageWindows();
-    dlg = std::make_unique<TfrmSetPage>(f.ws, f.main.get());
+    dlg = std::make_unique<TfrmSetPage>(f.ws.ctx, f.main.get());
     f.ws.frmSetPage = dlg.get();
   }
   void Run(const std::function<void(TfrmSetPage&)>& user) { f.Run(*dlg, user); }
@@ -220,7 +220,7 @@ TEST_F(PageDialogTest, MillimetresAreShownConvertedAndRememberedAsThePreference)
 
   // The next run's dialog opens in millimetres; back to inches shows the
   // stored page again.
-  TfrmSetPage next(f.ws, f.main.get());
+  TfrmSetPage next(f.ws.ctx, f.main.get());
   EXPECT_EQ(next.Unit(), LengthUnit::Millimetres);
   EXPECT_EQ(EditOf(next.spnPageWidth)->text(), "210.0");
   EXPECT_EQ(next.lblInchHeight->text(), "mm");

@@ -30,10 +30,10 @@ constexpr TColor clYellow = 0x00FFFF;
 struct ObjectDialogs : TestWindows {
   ObjectDialogs() {
     CreateMainWindow();
-    ws.frmEditMemo = new TfrmEditMemo(ws, main.get());
-    ws.frmEditThisLine = new TfrmEditThisLine(ws, main.get());
-    ws.frmEditThisMemo = new TfrmEditThisMemo(ws, main.get());
-    ws.frmEditLine = new TfrmEditLine(ws, main.get());
+    ws.frmEditMemo = new TfrmEditMemo(ws.ctx, main.get());
+    ws.frmEditThisLine = new TfrmEditThisLine(ws.ctx, main.get());
+    ws.frmEditThisMemo = new TfrmEditThisMemo(ws.ctx, main.get());
+    ws.frmEditLine = new TfrmEditLine(ws.ctx, main.get());
   }
   Document& Doc() { return const_cast<Document&>(model.Doc()); }
   // The next modal run is worked by `user`, who ends it with a button.
@@ -110,7 +110,7 @@ TEST(LabelDialogs, FormatLabelsStoresTheDefaultsOnOkOnly) {
     Click(d->btnCancel);
   });
   w.main->mniLabels->trigger();
-  EXPECT_EQ(d->memMaster, StartupLabelStyle(96));
+  EXPECT_EQ(w.state.LabelDefaults(), StartupLabelStyle(96));
   EXPECT_FALSE(w.model.Modified());
 
   // The next showing starts from the stored border again; OK stores.
@@ -122,10 +122,10 @@ TEST(LabelDialogs, FormatLabelsStoresTheDefaultsOnOkOnly) {
     Click(d->btnOk);
   });
   w.main->mniLabels->trigger();
-  EXPECT_EQ(d->memMaster.BorderStyle, TBorderStyle::bsNone);
-  EXPECT_EQ(d->memMaster.Color, clYellow);
-  EXPECT_EQ(d->memMaster.Font, StartupLabelStyle(96).Font);
-  EXPECT_EQ(w.ws.LabelDefaults(), d->memMaster);
+  EXPECT_EQ(w.state.LabelDefaults().BorderStyle, TBorderStyle::bsNone);
+  EXPECT_EQ(w.state.LabelDefaults().Color, clYellow);
+  EXPECT_EQ(w.state.LabelDefaults().Font, StartupLabelStyle(96).Font);
+  EXPECT_EQ(w.state.LabelDefaults(), d->Sample());
   EXPECT_TRUE(w.model.Modified());
   // And the showing after that starts from the new defaults.
   w.WhenShown([d](QDialog*) {
@@ -159,7 +159,7 @@ TEST(LabelDialogs, TheFontButtonStartsFromTheSampleAndTheSampleTakesTheChoice) {
   EXPECT_EQ(w.dialogs.FontDialogsShown[0].Font.pointSize(), 12);
   EXPECT_EQ(w.dialogs.FontDialogsShown[0].Color, clBlack);
   EXPECT_EQ(w.dialogs.FontDialogsShown[1].Font.pointSize(), 14);
-  EXPECT_EQ(d->memMaster.Font.Name, "Courier New");
+  EXPECT_EQ(w.state.LabelDefaults().Font.Name, "Courier New");
 }
 
 // Properties of a 24-point label at 200 %: the dialog shows 12 points, and
@@ -265,7 +265,7 @@ TEST(LineDialogs, FormatLinesSetsTheDefaultPenOnOkOnly) {
     Click(d->btnCancel);
   });
   w.main->mniLines->trigger();
-  EXPECT_EQ(w.main->DefaultLinePen, (TPen{clBlack, 1, psSolid, pmCopy}));
+  EXPECT_EQ(w.state.DefaultLinePen(), (LineStyle{clBlack, 1}));
   EXPECT_FALSE(w.model.Modified());
 
   w.WhenShown([&](QDialog*) {
@@ -274,8 +274,7 @@ TEST(LineDialogs, FormatLinesSetsTheDefaultPenOnOkOnly) {
     Click(d->btnOk);
   });
   w.main->mniLines->trigger();
-  EXPECT_EQ(w.main->DefaultLinePen, (TPen{clRed, 5, psSolid, pmCopy}));
-  EXPECT_EQ(w.ws.DefaultLinePen(), (LineStyle{clRed, 5}));
+  EXPECT_EQ(w.state.DefaultLinePen(), (LineStyle{clRed, 5}));
   EXPECT_TRUE(w.model.Modified());
 }
 

@@ -7,8 +7,10 @@
 #include <QTest>
 
 #include "ScriptedDialogs.h"
+#include "app/Shell.h"
 #include "app/ui/TfrmMain.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "objects/ui/PageLayers.h"
 #include "objects/ui/TfrmClock.h"
 
@@ -44,15 +46,15 @@ class PageWindow : public ::testing::Test {
   ScriptedDialogs dialogs;
   MemoryPreferenceStore store;
   DocumentModel model;
-  Workspace ws;
+  EditorState state;
+  Shell ws{model, state};
   TfrmClock* page = nullptr;
 
   void SetUp() override {
-    ws.model = &model;
-    ws.services.dialogs = &dialogs;
-    ws.services.settings = &store;
-    ws.frmMain = new TfrmMain(ws);
-    ws.frmClock = page = new TfrmClock(ws, ws.frmMain->ClientArea());
+    ws.ctx.services.dialogs = &dialogs;
+    ws.ctx.services.settings = &store;
+    ws.frmMain = new TfrmMain(ws.ctx);
+    ws.frmClock = page = new TfrmClock(ws.ctx, ws.frmMain->ClientArea());
     ws.frmMain->resize(1000, 900);
     ws.frmMain->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ws.frmMain));

@@ -224,7 +224,7 @@ TEST_F(PageWindow, TheToolsMakeALabelAndALine) {
   EXPECT_EQ(QRect(l.Left, l.Top, l.Width, 0), QRect(100, 120, 50, 0));
   EXPECT_EQ(l.Height, 8 + QFontMetrics(FontOfRecord(l.Font)).height());
   EXPECT_EQ(l.Font.Height, -16);
-  EXPECT_EQ(ws.frmMain->ToolMode, TToolMode::Normal);
+  EXPECT_EQ(state.Tool(), TToolMode::Normal);
   EXPECT_TRUE(ws.frmMain->btnNormal->isChecked());
   EXPECT_EQ(page->HandleOwner(), 0);
   EXPECT_FALSE(model.Modified());

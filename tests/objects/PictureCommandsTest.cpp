@@ -77,7 +77,7 @@ TEST(InsertPicture, TakesTheNaturalSizeTimesTheZoomAtFiftyFifty) {
     EXPECT_TRUE(p.model.Modified());
     // The Select tool is back, and the dialog started with an empty name.
     EXPECT_TRUE(p.main->btnNormal->isChecked());
-    EXPECT_EQ(p.main->ToolMode, TToolMode::Normal);
+    EXPECT_EQ(p.state.Tool(), TToolMode::Normal);
     ASSERT_EQ(p.dialogs.PictureDialogsShown.size(), 1u);
     EXPECT_EQ(p.dialogs.PictureDialogsShown[0].Filter, "Bitmaps (*.bmp)");
     EXPECT_TRUE(p.dialogs.PictureDialogsShown[0].InitialPath.isEmpty());

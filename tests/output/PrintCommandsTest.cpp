@@ -88,7 +88,7 @@ TEST_F(Printing, ThePrintedPageIsTheExportedPdfPage) {
 
   const QString printed = dir.filePath("printed.pdf"), exported = dir.filePath("exported.pdf");
   PrintTo(printed);
-  PrintPage(ws, main.get());
+  PrintPage(ws.ctx, main.get());
   ASSERT_EQ(dialogs.PrintDialogsShown, 1);
   EXPECT_TRUE(dialogs.Messages.empty());
   ASSERT_EQ(ExportDocumentPicture(model.Doc(), exported), 0);
@@ -114,7 +114,7 @@ TEST_F(Printing, OrientationComesFromThePageAndCancelPrintsNothing) {
     orientationAsked = printer.pageLayout().orientation();
     return false;
   };
-  PrintPage(ws, main.get());
+  PrintPage(ws.ctx, main.get());
   EXPECT_EQ(orientationAsked, QPageLayout::Landscape);
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_TRUE(dialogs.Messages.empty());
@@ -158,7 +158,7 @@ TEST_F(Printing, PrintSelectionWithoutABlockDoesNothing) {
 }
 
 TEST_F(Printing, TheExportWindowFollowsTheScaleAndWritesTheBitmap) {
-  TfrmExport exportWindow(ws, main.get());
+  TfrmExport exportWindow(ws.ctx, main.get());
   const QString bmp = dir.filePath("clock.bmp");
   QString widthShown, heightShown;
   dialogs.OnModal = [&](QDialog* d) {
@@ -210,7 +210,7 @@ TEST_F(Printing, TheExportWindowFollowsTheScaleAndWritesTheBitmap) {
 // The PNG type brings the smooth edges box; the file's ending says what is
 // written.
 TEST_F(Printing, TheExportWindowWritesASmoothPngWhenAsked) {
-  TfrmExport exportWindow(ws, main.get());
+  TfrmExport exportWindow(ws.ctx, main.get());
   const QString sharp = dir.filePath("sharp.png"), smooth = dir.filePath("smooth"), bmp = dir.filePath("still.bmp");
   const auto exportAs = [&](const QString& file, int type, bool smoothEdges) {
     dialogs.OnModal = [&](QDialog* d) {

@@ -6,15 +6,16 @@
 #include <memory>
 
 #include "ScriptedDialogs.h"
+#include "app/Shell.h"
 #include "app/ui/TfrmMain.h"
 #include "core/PreferenceStore.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "objects/ui/TfrmClock.h"
 #include "platform/Clipboard.h"
 #include "platform/HelpViewer.h"
 #include "table/ui/TfrmEditColor.h"
 #include "table/ui/TfrmGrid.h"
-#include "ui/Workspace.h"
 
 struct TestWindows {
   ScriptedDialogs dialogs;
@@ -22,16 +23,16 @@ struct TestWindows {
   RecordingHelpViewer help;
   MemoryPreferenceStore store;
   DocumentModel model;
-  Workspace ws;
+  EditorState state;
+  Shell ws{model, state};
   std::unique_ptr<TfrmMain> main;
   std::unique_ptr<TfrmGrid> grid;
 
   TestWindows() {
-    ws.services.dialogs = &dialogs;
-    ws.services.clipboard = &clipboard;
-    ws.services.help = &help;
-    ws.services.settings = &store;
-    ws.model = &model;
+    ws.ctx.services.dialogs = &dialogs;
+    ws.ctx.services.clipboard = &clipboard;
+    ws.ctx.services.help = &help;
+    ws.ctx.services.settings = &store;
   }
   ~TestWindows() {
     ws.frmGrid = nullptr;
@@ -45,14 +46,14 @@ struct TestWindows {
   EventTable& Rows() { return const_cast<EventTable&>(model.Doc().Table); }
 
   void CreateMainWindow() {
-    main = std::make_unique<TfrmMain>(ws);
+    main = std::make_unique<TfrmMain>(ws.ctx);
     ws.frmMain = main.get();
   }
   // The page window belongs to the main window, which deletes it.
   void CreatePageAndTableWindows() {
-    ws.frmClock = new TfrmClock(ws, main.get());
-    grid = std::make_unique<TfrmGrid>(ws);
+    ws.frmClock = new TfrmClock(ws.ctx, main.get());
+    grid = std::make_unique<TfrmGrid>(ws.ctx);
     ws.frmGrid = grid.get();
-    ws.frmEditColor = new TfrmEditColor(ws, grid.get());
+    ws.frmEditColor = new TfrmEditColor(ws.ctx, grid.get());
   }
 };

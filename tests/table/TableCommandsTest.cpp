@@ -66,7 +66,7 @@ TEST_F(TableCommands, CopyPutsTheBlockOnTheClipboardAsUnicode) {
   Table().Row(3).Event = "caf\xE9 \x80";  // Windows-1252 bytes
   View().SelectionTop = 2;
   View().SelectionBottom = 3;
-  TableCopy(ws);
+  TableCopy(*ws.frmGrid);
   const QStringList lines = clipboard.Text().split("\r\n");
   ASSERT_EQ(lines.size(), 3);
   EXPECT_EQ(lines[2], "");
@@ -77,7 +77,7 @@ TEST_F(TableCommands, CopyPutsTheBlockOnTheClipboardAsUnicode) {
 
   // Copy then Paste at the same row duplicates the block.
   View().CurrentRow = 2;
-  TablePaste(ws);
+  TablePaste(*ws.frmGrid);
   EXPECT_EQ(Table().Row(4), Table().Row(2));
   EXPECT_EQ(Table().Row(5).Event.str(), "caf\xE9 \x80");
   EXPECT_EQ(Table().Row(6).Event.str(), "row 4");
@@ -88,9 +88,9 @@ TEST_F(TableCommands, CopyPutsTheBlockOnTheClipboardAsUnicode) {
 TEST_F(TableCommands, CommandsOnABlockNeedOne) {
   Fill(5);
   clipboard.SetText("before");
-  TableCopy(ws);
-  TableCut(ws);
-  TableDelete(ws);
+  TableCopy(*ws.frmGrid);
+  TableCut(*ws.frmGrid);
+  TableDelete(*ws.frmGrid);
   EXPECT_EQ(clipboard.Text(), "before");
   EXPECT_EQ(Table().Row(5).Event.str(), "row 5");
   EXPECT_FALSE(model.Modified());
@@ -100,7 +100,7 @@ TEST_F(TableCommands, CutOfTheLastTwoRowsEmptiesThem) {
   Fill(180);
   View().SelectionTop = 179;
   View().SelectionBottom = 180;
-  TableCut(ws);
+  TableCut(*ws.frmGrid);
   EXPECT_TRUE(Table().IsEmptyRow(179));
   EXPECT_TRUE(Table().IsEmptyRow(180));
   EXPECT_EQ(Table().Row(178).Event.str(), "row 178");
@@ -113,7 +113,7 @@ TEST_F(TableCommands, CutOfTheLastTwoRowsEmptiesThem) {
 TEST_F(TableCommands, DeleteMovesTheRowsBelowUp) {
   Fill(10);
   View().SelectionTop = View().SelectionBottom = 1;
-  TableDelete(ws);
+  TableDelete(*ws.frmGrid);
   EXPECT_EQ(Table().Row(1).Event.str(), "row 2");
   EXPECT_TRUE(Table().IsEmptyRow(10));
   EXPECT_TRUE(model.Modified());
@@ -121,12 +121,12 @@ TEST_F(TableCommands, DeleteMovesTheRowsBelowUp) {
 
 TEST_F(TableCommands, ARefusedPasteChangesNothing) {
   Fill(180);
-  EXPECT_FALSE(TablePasteAvailable(ws));
+  EXPECT_FALSE(TablePasteAvailable(*ws.frmGrid));
   clipboard.SetText(QString::fromStdString(RowLine(EventRow{})) + "\r\nOrdinary words\r\nmore words\r\n");
-  EXPECT_TRUE(TablePasteAvailable(ws));
+  EXPECT_TRUE(TablePasteAvailable(*ws.frmGrid));
   View().CurrentRow = 2;
   const EventTable before = Table();
-  TablePaste(ws);
+  TablePaste(*ws.frmGrid);
   ExpectOneError("Wrong format..cannot paste clipboard into Sektorix!\nLine 2: Start 'Ordin' is not a time");
   for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
   EXPECT_FALSE(model.Modified());
@@ -139,7 +139,7 @@ TEST_F(TableCommands, APasteThatWouldLoseRowsAsksFirst) {
   const EventTable before = Table();
   clipboard.SetText(QString::fromStdString(ClipboardRowsText(before, 1, 2)));
   View().CurrentRow = 1;
-  TablePaste(ws);
+  TablePaste(*ws.frmGrid);
   ASSERT_EQ(dialogs.Messages.size(), 1u);
   EXPECT_EQ(dialogs.Messages[0].Text, "2 rows at the end of the table would be lost. Paste anyway?");
   EXPECT_EQ(dialogs.Messages[0].Icon, MsgIcon::Warning);
@@ -149,7 +149,7 @@ TEST_F(TableCommands, APasteThatWouldLoseRowsAsksFirst) {
   EXPECT_FALSE(model.Modified());
 
   dialogs.Answers = {MsgResult::Yes};
-  TablePaste(ws);
+  TablePaste(*ws.frmGrid);
   EXPECT_EQ(Table().Row(3), before.Row(1));
   EXPECT_EQ(Table().Row(180), before.Row(178));
   EXPECT_TRUE(model.Modified());
@@ -158,7 +158,7 @@ TEST_F(TableCommands, APasteThatWouldLoseRowsAsksFirst) {
   Table().Row(180) = EventRow{};
   Table().Row(179) = EventRow{};
   dialogs.Messages.clear();
-  TablePaste(ws);
+  TablePaste(*ws.frmGrid);
   EXPECT_TRUE(dialogs.Messages.empty());
 }
 
@@ -166,7 +166,7 @@ TEST_F(TableCommands, PasteMapsUnicodeToSingleBytePositions) {
   // Characters outside the code page and a lone surrogate each take one position.
   const QString event = QString::fromUtf8("\xE4\xB8\xAD\xC3\xA9") + QChar(0xD800) + "x";
   clipboard.SetText("12:00 12:3  " + event + "\n" + QString(" 1:00 1 ") + QChar(0) + "\r\n");
-  TablePaste(ws);
+  TablePaste(*ws.frmGrid);
   EXPECT_TRUE(dialogs.Messages.empty());
   EXPECT_EQ(Table().Row(1).Event.str(), "?\xE9?x");
   EXPECT_EQ(Table().Row(1).Stop.str(), "12:30");
@@ -183,7 +183,7 @@ TEST_F(TableCommands, ExportThenImportRestoresTheTable) {
   View().SelectionBottom = 6;
 
   dialogs.SaveNames.push_back(Path("table.txt"));
-  TableExport(ws);
+  TableExport(*ws.frmGrid);
   ASSERT_EQ(dialogs.FileDialogsShown.size(), 1u);
   EXPECT_EQ(dialogs.FileDialogsShown[0].Filter, "Text Files (*.txt);;Spreadsheet Files (*.csv);;All Files (*.*)");
   EXPECT_EQ(dialogs.FileDialogsShown[0].DefaultSuffix, "txt");
@@ -193,7 +193,7 @@ TEST_F(TableCommands, ExportThenImportRestoresTheTable) {
 
   Table().ClearTable();
   dialogs.OpenNames.push_back(Path("table.txt"));
-  TableImport(ws);
+  TableImport(*ws.frmGrid);
   EXPECT_EQ(dialogs.FileDialogsShown[1].Filter,
             "Text Files (*.txt);;ASCII Files (*.asc);;Spreadsheet Files (*.csv *.tsv);;All Files (*.*)");
   EXPECT_TRUE(dialogs.Messages.empty());
@@ -208,9 +208,9 @@ TEST_F(TableCommands, CopyAndExportAnnounceNoChange) {
   View().SelectionTop = 1;
   View().SelectionBottom = 2;
   QSignalSpy rows(&model, &DocumentModel::rowsChanged), marked(&model, &DocumentModel::modifiedChanged);
-  TableCopy(ws);
+  TableCopy(*ws.frmGrid);
   dialogs.SaveNames.push_back(Path("table.txt"));
-  TableExport(ws);
+  TableExport(*ws.frmGrid);
   EXPECT_FALSE(clipboard.Text().isEmpty());
   EXPECT_EQ(ReadFile(Path("table.txt")).size(), 3 * 91);
   EXPECT_EQ(rows.count(), 0);
@@ -219,8 +219,8 @@ TEST_F(TableCommands, CopyAndExportAnnounceNoChange) {
 
 TEST_F(TableCommands, CancelledDialogsDoNothing) {
   Fill(3);
-  TableImport(ws);
-  TableExport(ws);
+  TableImport(*ws.frmGrid);
+  TableExport(*ws.frmGrid);
   EXPECT_EQ(dialogs.FileDialogsShown.size(), 2u);
   EXPECT_EQ(Table().Row(3).Event.str(), "row 3");
   EXPECT_TRUE(dialogs.Messages.empty());
@@ -253,7 +253,7 @@ TEST_F(TableCommands, AFailedImportLeavesTheTableAsItWas) {
     const EventTable before = Table();
     dialogs.Messages.clear();
     dialogs.OpenNames.push_back(Path(name));
-    TableImport(ws);
+    TableImport(*ws.frmGrid);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     const QStringList lines = dialogs.Messages[0].Text.split('\n');
     ASSERT_EQ(lines.size(), 2) << dialogs.Messages[0].Text.toStdString();
@@ -267,7 +267,7 @@ TEST_F(TableCommands, AFailedImportLeavesTheTableAsItWas) {
 TEST_F(TableCommands, ExportOfAFreshTableWritesAnEmptyFileOverTheOldOne) {
   WriteFile(Path("old.txt"), "old content that is longer than nothing");
   dialogs.SaveNames.push_back(Path("old.txt"));
-  TableExport(ws);
+  TableExport(*ws.frmGrid);
   EXPECT_TRUE(dialogs.Messages.empty());
   EXPECT_EQ(ReadFile(Path("old.txt")), QByteArray());
 }
@@ -280,7 +280,7 @@ TEST_F(TableCommands, FailedExportLeavesTheTargetAsItWas) {
     SCOPED_TRACE(target.toStdString());
     dialogs.Messages.clear();
     dialogs.SaveNames.push_back(target);
-    TableExport(ws);
+    TableExport(*ws.frmGrid);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_TRUE(dialogs.Messages[0].Text.startsWith("Cannot write file " + QDir::toNativeSeparators(target) + "\n"));
     EXPECT_EQ(dialogs.Messages[0].Icon, MsgIcon::Error);
@@ -303,7 +303,7 @@ TEST_F(TableCommands, AnExportOntoAFullDiskSaysSoAndKeepsTheOldFile) {
           const std::string what = name.toStdString() + ": ";
           dialogs.Messages.clear();
           dialogs.SaveNames.push_back(name);
-          TableExport(ws);
+          TableExport(*ws.frmGrid);
           f.Check(dialogs.Messages.size() == 1, what + "no message");
           if (dialogs.Messages.size() != 1) continue;
           const QString text = dialogs.Messages[0].Text;
@@ -326,12 +326,12 @@ TEST_F(TableCommands, TheCellEditorShowsTheRowThatMovedUnderIt) {
   ASSERT_EQ(grid->DrawGrid1->EditorDisplayText(), "02:00");
 
   View().SelectionTop = View().SelectionBottom = 1;
-  TableDelete(ws);
+  TableDelete(*ws.frmGrid);
   EXPECT_EQ(grid->DrawGrid1->EditorDisplayText(), "03:00");
 
   clipboard.SetText(QString::fromStdString(RowLine(EventRow{})) + "\r\n");
   View().CurrentRow = 2;
-  TablePaste(ws);
+  TablePaste(*ws.frmGrid);
   EXPECT_EQ(grid->DrawGrid1->EditorDisplayText(), "__:__");
   EXPECT_EQ(Table().Row(3).Start.str(), "03:00");  // the editor wrote nothing back
 }
@@ -349,7 +349,7 @@ TEST_F(TableCommands, SpreadsheetRowsPasteWithTheColoursOfNewRows) {
   clipboard.SetText(
       QString::fromUtf8("Start\tStop\tEvent\tForeground\r\n9:00\t10:30\tStand-up \xE2\x80\x93 team\r\n"
                         "0.4375\t0.5\tReview\tLime\r\n"));
-  TablePaste(ws);
+  TablePaste(*ws.frmGrid);
   EXPECT_TRUE(dialogs.Messages.empty());
   EXPECT_EQ(Table().Row(2).Start.str(), "09:00");
   EXPECT_EQ(Table().Row(2).Event.str(), "Stand-up \x96 team");
@@ -363,7 +363,7 @@ TEST_F(TableCommands, SpreadsheetRowsPasteWithTheColoursOfNewRows) {
   // A bad line refuses the paste and says which and why.
   const EventTable before = Table();
   clipboard.SetText("9:00,10:00,ok\n25:00,26:00,late\n");
-  TablePaste(ws);
+  TablePaste(*ws.frmGrid);
   ExpectOneError("Wrong format..cannot paste clipboard into Sektorix!\nLine 2: '25:00' is not a time");
   for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
 }
@@ -373,14 +373,14 @@ TEST_F(TableCommands, DistinctColoursFollowThePreference) {
   WriteDistinctRowColors(store, true);
   Table().Row(1).Foreground = {kDistinctRowColors[0], bsSolid};  // the row above
   View().CurrentRow = 2;
-  TablePaste(ws);
+  TablePaste(*ws.frmGrid);
   EXPECT_EQ(Table().Row(2).Foreground, (TBrush{kDistinctRowColors[1], bsSolid}));
   EXPECT_EQ(Table().Row(3).Foreground, (TBrush{kDistinctRowColors[2], bsSolid}));
   EXPECT_EQ(Table().Row(4).Foreground.Color, 0x800000u);  // its own colour
 
   WriteDistinctRowColors(store, false);
   EXPECT_FALSE(ReadDistinctRowColors(store));
-  TablePaste(ws);
+  TablePaste(*ws.frmGrid);
   EXPECT_EQ(Table().Row(2).Foreground, (TBrush{clBlack, bsSolid}));
 }
 
@@ -394,7 +394,7 @@ TEST_F(TableCommands, SpreadsheetFilesImportByTheirEnding) {
     SCOPED_TRACE(name);
     Fill(20);
     dialogs.OpenNames.push_back(Path(name));
-    TableImport(ws);
+    TableImport(*ws.frmGrid);
     EXPECT_TRUE(dialogs.Messages.empty());
     EXPECT_EQ(Table().Row(1).Start.str(), "00:05");  // minutes and seconds on the minute scale
     EXPECT_EQ(Table().Row(1).Stop.str(), "00:10");
@@ -405,7 +405,7 @@ TEST_F(TableCommands, SpreadsheetFilesImportByTheirEnding) {
   Fill(20);
   const EventTable before = Table();
   dialogs.OpenNames.push_back(Path("bad.csv"));
-  TableImport(ws);
+  TableImport(*ws.frmGrid);
   ExpectOneError("Cannot open file " + QDir::toNativeSeparators(Path("bad.csv")) +
                  "\nLine 3: a quoted cell is not closed");
   for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
@@ -416,7 +416,7 @@ TEST_F(TableCommands, SpreadsheetFilesImportByTheirEnding) {
   WriteFile(Path("many.csv"), many);
   dialogs.Messages.clear();
   dialogs.OpenNames.push_back(Path("many.csv"));
-  TableImport(ws);
+  TableImport(*ws.frmGrid);
   ExpectOneError("Cannot open file " + QDir::toNativeSeparators(Path("many.csv")) +
                  "\nLine 181: the table holds no more than 180 rows");
 }
@@ -450,7 +450,7 @@ TEST_F(TableCommands, ImportCalendarAsksForTheDayAndCountsWhatItSkips) {
     return int(QDialog::Accepted);
   };
   dialogs.OpenNames.push_back(Path("week.ics"));
-  TableImportCalendar(ws);
+  TableImportCalendar(*ws.frmGrid);
   EXPECT_EQ(dialogs.FileDialogsShown.back().Filter, "Calendar Files (*.ics);;All Files (*.*)");
   EXPECT_EQ(shownDay, QDate(2027, 1, 4));  // the first day with events
   EXPECT_EQ(shownFrom, QTime(9, 0));       // the hour of its first event
@@ -470,10 +470,10 @@ TEST_F(TableCommands, ImportCalendarAsksForTheDayAndCountsWhatItSkips) {
   dialogs.Messages.clear();
   dialogs.OnModal = [](QDialog*) { return int(QDialog::Rejected); };
   dialogs.OpenNames.push_back(Path("week.ics"));
-  TableImportCalendar(ws);
+  TableImportCalendar(*ws.frmGrid);
   WriteFile(Path("not.ics"), "just text");
   dialogs.OpenNames.push_back(Path("not.ics"));
-  TableImportCalendar(ws);
+  TableImportCalendar(*ws.frmGrid);
   ExpectOneError("Cannot open file " + QDir::toNativeSeparators(Path("not.ics")) + "\nnot an iCalendar file");
   for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
 }

@@ -1,3 +1,5 @@
+#include "app/Shell.h"
+#include "editor/EditorState.h"
 #include "table/ui/TfrmGrid.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +55,7 @@ class FakeCursorClip : public CursorClip {
 class GridWindow : public ::testing::Test, protected TestWindows {
  protected:
   void SetUp() override {
-    ws.services.cursorClip = &cursor;
+    ws.ctx.services.cursorClip = &cursor;
     CreateMainWindow();
     CreatePageAndTableWindows();
     grid->RunTextDrag = [this](const QString& text) { drags.push_back(text); };

@@ -8,7 +8,7 @@
 #include "core/Version.h"
 #include "platform/Resources.h"
 
-TAboutBox::TAboutBox(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws) {
+TAboutBox::TAboutBox(WindowContext& ctx, QWidget* parent) : TDialog(parent), ctx_(ctx) {
   setWindowTitle(QStringLiteral("About Sektorix"));
   setModal(true);
 

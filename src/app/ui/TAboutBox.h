@@ -2,7 +2,7 @@
 // The About box: the program's icon, name and version and who makes it.
 #include <QDialog>
 
-#include "ui/Workspace.h"
+#include "ui/WindowContext.h"
 #include "ui/widgets/DialogSupport.h"
 
 class QLabel;
@@ -11,7 +11,7 @@ class QPushButton;
 class TAboutBox : public TDialog {
   Q_OBJECT
  public:
-  TAboutBox(Workspace& ws, QWidget* parent = nullptr);
+  TAboutBox(WindowContext& ctx, QWidget* parent = nullptr);
 
   QLabel* ProgramIcon = nullptr;
   QLabel* ProductName = nullptr;
@@ -23,5 +23,5 @@ class TAboutBox : public TDialog {
   QPushButton* OKButton = nullptr;
 
  private:
-  Workspace& ws_;
+  WindowContext& ctx_;
 };

@@ -9,11 +9,12 @@
 #include <cstdio>
 
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "platform/ContextHelp.h"
 #include "platform/RecentFiles.h"
 #include "platform/Resources.h"
 
-TfrmMain::TfrmMain(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws) {
+TfrmMain::TfrmMain(WindowContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
   // "[*]": where the window manager's caption shows that the document has
   // unsaved changes; nothing otherwise.
   setWindowTitle(QStringLiteral("Sektorix[*]"));
@@ -28,6 +29,8 @@ TfrmMain::TfrmMain(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws
   client_->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client_);
   client_->installEventFilter(this);
+  // Label fonts and the page's size follow the screen the program starts on.
+  ctx_.state.SetPixelsPerInch(logicalDpiX());
 
   CreateMenus();
   CreateToolbar();
@@ -49,33 +52,30 @@ TfrmMain::~TfrmMain() {
 int TfrmMain::PixelsPerInch() const { return logicalDpiX(); }
 
 void TfrmMain::FormCreate() {
-  if (ws_.model) {
-    ws_.model->MarkSaved();
-    ws_.model->SetDocumentFileName({});
-    if (ws_.services.settings) ws_.model->TakeStartupPage(ReadPagePreferences(*ws_.services.settings));
-  }
+  ctx_.model.MarkSaved();
+  ctx_.model.SetDocumentFileName({});
+  if (ctx_.services.settings) ctx_.model.TakeStartupPage(ReadPagePreferences(*ctx_.services.settings));
   Closing = false;
-  DefaultLinePen = TPen{clBlack, 1, psSolid, pmCopy};
   mni100->setChecked(true);
   {
     // Selecting the entry from code is not the user's choice of a zoom.
     const QSignalBlocker block(cbxZoom);
     cbxZoom->setCurrentIndex(2);
   }
-  btnNormal->setChecked(true);
-  ToolMode = TToolMode::Normal;
+  ctx_.state.SetTool(TToolMode::Normal);
+  ShowTool(TToolMode::Normal);
 }
 
 void TfrmMain::ConnectDocument() {
-  if (!ws_.model) return;
   // A new page size or a new clock lays the page out again; the page window
   // and the table window redraw what they show themselves.
-  connect(ws_.model, &DocumentModel::pageChanged, this, &TfrmMain::DocumentPageChanged);
-  connect(ws_.model, &DocumentModel::clockChanged, this, &TfrmMain::FormHousekeep);
-  connect(ws_.model, &DocumentModel::zoomChanged, this, &TfrmMain::DocumentZoomChanged);
-  connect(ws_.model, &DocumentModel::fileNameChanged, this, &TfrmMain::DocumentFileNameChanged);
-  connect(ws_.model, &DocumentModel::modifiedChanged, this, &QWidget::setWindowModified);
-  setWindowModified(ws_.model->Modified());
+  connect(&ctx_.model, &DocumentModel::pageChanged, this, &TfrmMain::DocumentPageChanged);
+  connect(&ctx_.model, &DocumentModel::clockChanged, this, &TfrmMain::FormHousekeep);
+  connect(&ctx_.model, &DocumentModel::zoomChanged, this, &TfrmMain::DocumentZoomChanged);
+  connect(&ctx_.model, &DocumentModel::fileNameChanged, this, &TfrmMain::DocumentFileNameChanged);
+  connect(&ctx_.model, &DocumentModel::modifiedChanged, this, &QWidget::setWindowModified);
+  connect(&ctx_.state, &EditorState::toolChanged, this, &TfrmMain::ShowTool);
+  setWindowModified(ctx_.model.Modified());
 }
 
 void TfrmMain::DocumentPageChanged() {

@@ -9,7 +9,7 @@
 #include "core/GdiTypes.h"
 #include "objects/ToolMode.h"
 #include "page/Rulers.h"
-#include "ui/Workspace.h"
+#include "ui/WindowContext.h"
 
 class QAction;
 class QButtonGroup;
@@ -24,7 +24,7 @@ class RecentFiles;
 class TfrmMain : public QMainWindow {
   Q_OBJECT
  public:
-  TfrmMain(Workspace& ws, QWidget* parent = nullptr);
+  TfrmMain(WindowContext& ctx, QWidget* parent = nullptr);
   ~TfrmMain() override;
 
   // --- the page view's own state ---
@@ -33,8 +33,6 @@ class TfrmMain : public QMainWindow {
   int PagePixelWidth = 0;
   int PagePixelHeight = 0;
   bool Closing = false;
-  TToolMode ToolMode = TToolMode::Normal;
-  TPen DefaultLinePen;  // width in pixels at 100 %, colour
 
   // The screen's logical pixels per inch (96 on a standard display).
   int PixelsPerInch() const;
@@ -52,8 +50,6 @@ class TfrmMain : public QMainWindow {
   bool HasSelectedObjects() const;
   // A zoom command: p percent (50, 75, 100, 150 or 200).
   void ZoomTo(int percent);
-  // A page tool has made its object: the select tool is down again.
-  void ToolDone();
   // Loads a document; false (after telling the user) when it cannot be read,
   // which leaves an empty untitled document with the settings of before.
   bool OpenFile(const QString& path);
@@ -169,10 +165,12 @@ class TfrmMain : public QMainWindow {
   void ConnectDocument();
   void ConnectPageCommands();
   void ChooseTool(TToolMode mode);
+  // The tool button of the editor's tool is down.
+  void ShowTool(TToolMode tool);
   void DocumentZoomChanged();
   void DocumentPageChanged();
   void DocumentFileNameChanged(const QString& path);
 
-  Workspace& ws_;
+  WindowContext& ctx_;
   QWidget* client_ = nullptr;
 };

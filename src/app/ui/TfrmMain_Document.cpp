@@ -10,16 +10,16 @@
 #include "platform/RecentFiles.h"
 
 bool TfrmMain::OpenFile(const QString& path) {
-  if (!ws_.model) return false;
-  DocumentModel& model = *ws_.model;
+  DocumentModel& model = ctx_.model;
   const QString fullPath = AbsoluteFileName(path);
   // The whole file is decoded before anything changes. A file that does not
   // load leaves the open document as it was, under its own name and with its
   // changes: the user may just have declined to save them.
   DocumentLoad load = LoadDocumentFile(fullPath, model.Doc());
   if (!load.Error.isEmpty()) {
-    if (ws_.services.dialogs)
-      ws_.services.dialogs->ShowError(this, QStringLiteral("Cannot open ") + fullPath + QLatin1Char('\n') + load.Error);
+    if (ctx_.services.dialogs)
+      ctx_.services.dialogs->ShowError(this,
+                                       QStringLiteral("Cannot open ") + fullPath + QLatin1Char('\n') + load.Error);
     return false;
   }
   model.ReplaceDocument(load.Doc);
@@ -29,19 +29,18 @@ bool TfrmMain::OpenFile(const QString& path) {
 }
 
 bool TfrmMain::WriteDocument(const QString& path) {
-  if (!ws_.model) return false;
-  if (const std::optional<QString> failure = WriteDocumentFile(ws_.model->Doc(), path)) {
-    if (ws_.services.dialogs) ws_.services.dialogs->ShowError(this, *failure);
+  if (const std::optional<QString> failure = WriteDocumentFile(ctx_.model.Doc(), path)) {
+    if (ctx_.services.dialogs) ctx_.services.dialogs->ShowError(this, *failure);
     return false;
   }
-  ws_.model->MarkSaved();
-  if (MruList) MruList->Add(ws_.model->DocumentFileName());
+  ctx_.model.MarkSaved();
+  if (MruList) MruList->Add(ctx_.model.DocumentFileName());
   return true;
 }
 
-bool TfrmMain::HasSelectedObjects() const { return ws_.PageHasSelection(); }
+bool TfrmMain::HasSelectedObjects() const { return ctx_.shell.PageHasSelection(); }
 
-void TfrmMain::DeleteSelectedObjects() { ws_.DeletePageSelection(); }
+void TfrmMain::DeleteSelectedObjects() { ctx_.shell.DeletePageSelection(); }
 
 bool TfrmMain::KeyPreview(QKeyEvent* key) {
   // Keys typed into a label are the label's text; the focus is in its editor.

@@ -18,24 +18,23 @@ FileDialogOptions DocumentDialog(const QString& title, const QString& initialPat
 }  // namespace
 
 void TfrmMain::FileNew() {
-  if (!ws_.model || !SaveQuestion()) return;
+  if (!SaveQuestion()) return;
   // The page and clock settings, the zoom, the view and the tools stay: a
   // new document starts with the settings of the one before.
-  ws_.model->SetDocumentFileName({});
-  ws_.model->ClearDocument();
+  ctx_.model.SetDocumentFileName({});
+  ctx_.model.ClearDocument();
 }
 
 void TfrmMain::FileOpen() {
-  if (!ws_.model || !ws_.services.dialogs) return;
+  if (!ctx_.services.dialogs) return;
   const std::optional<QString> chosen =
-      ws_.services.dialogs->OpenFileName(this, DocumentDialog(QStringLiteral("Open"), ws_.model->DocumentFileName()));
+      ctx_.services.dialogs->OpenFileName(this, DocumentDialog(QStringLiteral("Open"), ctx_.model.DocumentFileName()));
   if (!chosen || !SaveQuestion()) return;
   OpenFile(*chosen);
 }
 
 void TfrmMain::FileSave() {
-  if (!ws_.model) return;
-  const QString name = ws_.model->DocumentFileName();
+  const QString name = ctx_.model.DocumentFileName();
   if (!name.isEmpty() && IsRegularFile(name))
     WriteDocument(name);
   else
@@ -52,8 +51,8 @@ void TfrmMain::FileReopen(const QString& path) {
 }
 
 bool TfrmMain::SaveLoop(bool addExtension) {
-  if (!ws_.model || !ws_.services.dialogs) return false;
-  Dialogs& dialogs = *ws_.services.dialogs;
+  if (!ctx_.services.dialogs) return false;
+  Dialogs& dialogs = *ctx_.services.dialogs;
   FileDialogOptions o = DocumentDialog(QStringLiteral("Save As"), DocumentName());
   for (;;) {
     const std::optional<QString> chosen = dialogs.SaveFileName(this, o);
@@ -63,14 +62,14 @@ bool TfrmMain::SaveLoop(bool addExtension) {
     if (addExtension && !f.contains(QLatin1Char('.'))) f += QStringLiteral(".sek");
     o.InitialPath = f;
     // Saving under the document's own name never asks.
-    if (FileExists(f) && f != ws_.model->DocumentFileName()) {
+    if (FileExists(f) && f != ctx_.model.DocumentFileName()) {
       const MsgResult answer =
           dialogs.MessageBox(this, QStringLiteral("Do you want to replace the existing ") + f + QStringLiteral("?"),
                              QStringLiteral("Sektorix"), MsgIcon::Warning, MsgButtons::YesNoCancel, MsgResult::No);
       if (answer == MsgResult::No) continue;
       if (answer != MsgResult::Yes) return false;
     }
-    ws_.model->SetDocumentFileName(f);
+    ctx_.model.SetDocumentFileName(f);
     return WriteDocument(f);
   }
 }

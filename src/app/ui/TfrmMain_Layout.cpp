@@ -58,8 +58,7 @@ void TfrmMain::FormHousekeep() {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (screen) in.Screen = {screen->size().width(), screen->size().height()};
   in.PixelsPerInch = PixelsPerInch();
-  static const Document kNoDocument;
-  const Document& doc = ws_.model ? ws_.model->Doc() : kNoDocument;
+  const Document& doc = ctx_.model.Doc();
   in.Page = doc.Page;
   in.ZoomFactor = doc.ZoomFactor;
   in.HorzScrollPos = HorzScrollPos;
@@ -68,7 +67,7 @@ void TfrmMain::FormHousekeep() {
 
   PagePixelWidth = L.PagePixelWidth;
   PagePixelHeight = L.PagePixelHeight;
-  ws_.PlacePageWindow(ToQRect(L.PageWindow));
+  ctx_.shell.PlacePageWindow(ToQRect(L.PageWindow));
 
   pnlTop->setGeometry(0, 0, in.Client.cx, kTopPanelHeight);
   rlrHoriz.Length = L.HorizRulerLength;
@@ -91,7 +90,7 @@ void TfrmMain::FormHousekeep() {
   sbrVert->raise();
 
   // Sizing the handles belongs to the page window, which makes them.
-  ws_.RepaintPageWindow();
+  ctx_.shell.RepaintPageWindow();
   update();
 }
 
@@ -105,7 +104,7 @@ void TfrmMain::RedrawRulers() {
 }
 
 void TfrmMain::ResetPageScroll() {
-  ws_.ScrollPageWindow(sbrHoriz->value(), sbrVert->value());
+  ctx_.shell.ScrollPageWindow(sbrHoriz->value(), sbrVert->value());
   {
     // Setting the bars back is not a scroll of the user's: the children are
     // back at their page coordinates already.
@@ -122,13 +121,13 @@ void TfrmMain::ResetPageScroll() {
 void TfrmMain::sbrVertScroll(int position) {
   const int d = VertScrollPos - position;
   VertScrollPos = position;
-  ws_.ScrollPageWindow(0, d);
+  ctx_.shell.ScrollPageWindow(0, d);
   imgVertRuler->move(imgVertRuler->x(), imgVertRuler->y() + d);
 }
 
 void TfrmMain::sbrHorizScroll(int position) {
   const int d = HorzScrollPos - position;
   HorzScrollPos = position;
-  ws_.ScrollPageWindow(d, 0);
+  ctx_.shell.ScrollPageWindow(d, 0);
   imgHorizRuler->move(imgHorizRuler->x() + d, imgHorizRuler->y());
 }

@@ -31,7 +31,7 @@ void TfrmMain::CreateMenus() {
   mniExit = Item(mnuFile, QStringLiteral("E&xit"));
 
   mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
-  const UndoActions undo = AddUndoActions(mnuEdit, ws_.model);
+  const UndoActions undo = AddUndoActions(mnuEdit, &ctx_.model);
   mniUndo = undo.Undo;
   mniRedo = undo.Redo;
   mnuEdit->addSeparator();
@@ -69,7 +69,7 @@ void TfrmMain::CreateMenus() {
   mniLegend = Item(mnuChart, QStringLiteral("Le&gend"));
   // The marks are minutes on the 60-minute scale.
   connect(mnuChart, &QMenu::aboutToShow, this, [this] {
-    const bool minutes = ws_.model && ws_.model->Doc().Clock.Scale == tsMinSec;
+    const bool minutes = ctx_.model.Doc().Clock.Scale == tsMinSec;
     mniNumeralsEvery->setText(minutes ? QStringLiteral("Every &5 Minutes") : QStringLiteral("Every &Hour"));
     mniNumeralsThird->setText(minutes ? QStringLiteral("Every &15 Minutes") : QStringLiteral("Every &3 Hours"));
   });

@@ -9,6 +9,7 @@
 
 #include "app/ui/TfrmMain.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "objects/ZoomArithmetic.h"
 
 namespace {
@@ -30,43 +31,36 @@ void TfrmMain::ConnectPageCommands() {
     pnlTop->setFocus();
   });
 
-  connect(mniDelete, &QAction::triggered, this, [this] { ws_.DeletePageSelection(); });
-  connect(mniUndelete, &QAction::triggered, this, [this] { ws_.UndeletePageObjects(); });
-  connect(mniSelectAll, &QAction::triggered, this, [this] { ws_.SelectAllPageObjects(); });
+  connect(mniDelete, &QAction::triggered, this, [this] { ctx_.shell.DeletePageSelection(); });
+  connect(mniUndelete, &QAction::triggered, this, [this] { ctx_.shell.UndeletePageObjects(); });
+  connect(mniSelectAll, &QAction::triggered, this, [this] { ctx_.shell.SelectAllPageObjects(); });
 }
 
 void TfrmMain::ChooseTool(TToolMode mode) {
-  ToolMode = mode;
-  switch (mode) {
-    case TToolMode::Label:
-      if (ws_.model) ws_.model->MarkChanged(DocumentModel::MarkingCommand::ObjectToolChosen);
-      ws_.SetPageCursor(crText);
-      break;
-    case TToolMode::Line:
-      if (ws_.model) ws_.model->MarkChanged(DocumentModel::MarkingCommand::ObjectToolChosen);
-      ws_.SetPageCursor(crPencil);
-      break;
-    default: ws_.SetPageCursor(crDefault); break;
+  if (mode == TToolMode::Label || mode == TToolMode::Line)
+    ctx_.model.MarkChanged(DocumentModel::MarkingCommand::ObjectToolChosen);
+  ctx_.state.SetTool(mode);
+}
+
+void TfrmMain::ShowTool(TToolMode tool) {
+  switch (tool) {
+    case TToolMode::Label: btnLabel->setChecked(true); break;
+    case TToolMode::Line: btnLine->setChecked(true); break;
+    default: btnNormal->setChecked(true); break;
   }
 }
 
-void TfrmMain::ToolDone() {
-  btnNormal->setChecked(true);
-  ChooseTool(TToolMode::Normal);
-}
-
 void TfrmMain::ZoomTo(int percent) {
-  if (!ws_.model) return;
   ResetPageScroll();
-  ws_.HidePageHandles();
+  ctx_.shell.HidePageHandles();
   // The zoom box, the check marks, the page layout and the clock follow the
   // document's new zoom (DocumentZoomChanged).
-  ws_.model->ZoomTo(static_cast<float>(percent) / 100.0f, PixelsPerInch());
+  ctx_.model.ZoomTo(static_cast<float>(percent) / 100.0f, ctx_.state.PixelsPerInch());
 }
 
 void TfrmMain::DocumentZoomChanged() {
   // Opening a document with a zoom of its own lands here as well.
-  const int percent = ZoomPercent(ws_.model ? ws_.model->Doc().ZoomFactor : 1.0f);
+  const int percent = ZoomPercent(ctx_.model.Doc().ZoomFactor);
   QAction* zoomItems[kZoomCount] = {mni50, mni75, mni100, mni150, mni200};
   for (int i = 0; i < kZoomCount; ++i) {
     if (kZoomPercents[i] != percent) continue;
@@ -80,7 +74,7 @@ void TfrmMain::DocumentZoomChanged() {
 }
 
 void TfrmMain::mnuEditPopup() {
-  const Workspace::EditMenuEnabled e = ws_.PageEditMenu();
+  const ShellRequests::EditMenuEnabled e = ctx_.shell.PageEditMenu();
   mniUndelete->setEnabled(e.Undelete);
   mniSelectAll->setEnabled(e.SelectAll);
   mniDelete->setEnabled(e.Delete);

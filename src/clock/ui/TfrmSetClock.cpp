@@ -17,6 +17,7 @@
 #include "clock/ClockDialogCopy.h"
 #include "document/DocumentClock.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
 #include "table/RowPalette.h"
@@ -40,7 +41,7 @@ QLabel* NewLabel(const char* text, QWidget* parent) { return new QLabel(QString:
 QLabel* NewInchMark(QWidget* parent) { return NewLabel("\"", parent); }
 }  // namespace
 
-TfrmSetClock::TfrmSetClock(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws) {
+TfrmSetClock::TfrmSetClock(WindowContext& ctx, QWidget* parent) : TDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmSetClock"));
   setWindowTitle(QStringLiteral("Format Clock"));
   setFixedSize(451, 328);
@@ -74,25 +75,23 @@ TfrmSetClock::TfrmSetClock(Workspace& ws, QWidget* parent) : TDialog(parent), ws
   // that the Scale page's buttons do not make the other page flicker.
   connect(nbkPages, &QTabWidget::currentChanged, this, &TfrmSetClock::UpdateSecondaryTickEnabling);
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this, [this] { ShowFocusHelp(this, ws_.services.help); });
+  connect(help, &QShortcut::activated, this, [this] { ShowFocusHelp(this, ctx_.services.help); });
 
-  SetFields(ws_.services.settings ? ReadClockDefaults(*ws_.services.settings) : ClockSettings{});
+  SetFields(ctx_.services.settings ? ReadClockDefaults(*ctx_.services.settings) : ClockSettings{});
   // A new document starts with the stored defaults as the fields hold them.
-  if (ws_.model) {
-    ws_.model->TakeStartupClock(Fields());
-    // The fields hold the document's clock: an opened document's settings
-    // show the next time the dialog does, and are the defaults stored at
-    // exit. Its own OK is not echoed back while it is on screen.
-    connect(ws_.model, &DocumentModel::clockChanged, this, [this] {
-      if (!isVisible()) SetFields(ws_.model->Doc().Clock);
-    });
-  }
+  ctx_.model.TakeStartupClock(Fields());
+  // The fields hold the document's clock: an opened document's settings
+  // show the next time the dialog does, and are the defaults stored at
+  // exit. Its own OK is not echoed back while it is on screen.
+  connect(&ctx_.model, &DocumentModel::clockChanged, this, [this] {
+    if (!isVisible()) SetFields(ctx_.model.Doc().Clock);
+  });
   UpdateSecondaryTickEnabling();
   saved_ = CancelCopyOf(Fields());
 }
 
 TfrmSetClock::~TfrmSetClock() {
-  if (ws_.services.settings) WriteClockDefaults(*ws_.services.settings, Fields());
+  if (ctx_.services.settings) WriteClockDefaults(*ctx_.services.settings, Fields());
 }
 
 QWidget* TfrmSetClock::CreateScalePage() {
@@ -250,8 +249,8 @@ void TfrmSetClock::UpdateSecondaryTickEnabling() {
 
 void TfrmSetClock::Execute() {
   saved_ = CancelCopyOf(Fields());
-  if (ws_.services.dialogs)
-    ws_.services.dialogs->RunModal(this);
+  if (ctx_.services.dialogs)
+    ctx_.services.dialogs->RunModal(this);
   else
     exec();
 }
@@ -265,21 +264,21 @@ void TfrmSetClock::ApplyClockSettings() {
   // the field had been left, and so does a value put in from a document.
   SettleFields();
   const ClockSettings s = Fields();
-  static const Document kNoDocument;
-  const Document& doc = ws_.model ? ws_.model->Doc() : kNoDocument;
-  const bool placed = PlaceClockFace(ClockFaceControl{}, s, ClockPlacementContextOf(doc, ws_.PixelsPerInch())).Ok;
+  const Document& doc = ctx_.model.Doc();
+  const bool placed =
+      PlaceClockFace(ClockFaceControl{}, s, ClockPlacementContextOf(doc, ctx_.state.PixelsPerInch())).Ok;
   // The document's views show the new settings: the table its scale, the
   // page window the clock placed and drawn anew, the main window the page
   // laid out. Whatever could be placed is shown even when a length fails.
-  if (ws_.model) ws_.model->ApplyClockSettings(s);
-  if (ws_.services.settings) WriteDistinctRowColors(*ws_.services.settings, chkDistinctColors->isChecked());
+  ctx_.model.ApplyClockSettings(s);
+  if (ctx_.services.settings) WriteDistinctRowColors(*ctx_.services.settings, chkDistinctColors->isChecked());
   if (placed) {
     accept();
-  } else if (ws_.services.dialogs) {
+  } else if (ctx_.services.dialogs) {
     // Lengths that fit 32 bits can still make the control, grown by twice
     // the outward tick, too large to place.
     const auto fits = [](Extended v) { return std::trunc(v) >= INT32_MIN && std::trunc(v) <= INT32_MAX; };
-    ws_.services.dialogs->ShowError(
+    ctx_.services.dialogs->ShowError(
         this, fits(s.TickLength) && fits(s.SecondaryTick)
                   ? QStringLiteral("The tick mark lengths are too long for the clock face.")
                   : QStringLiteral("The tick mark lengths must be whole numbers between -2147483648 and 2147483647."));
@@ -292,7 +291,7 @@ void TfrmSetClock::reject() {
 }
 
 void TfrmSetClock::Button1Click() {
-  if (ws_.services.help) ws_.services.help->ShowTopic(QStringLiteral("FORMAT_CLOCK"));
+  if (ctx_.services.help) ctx_.services.help->ShowTopic(QStringLiteral("FORMAT_CLOCK"));
 }
 
 void TfrmSetClock::keyPressEvent(QKeyEvent* event) {
@@ -308,6 +307,6 @@ void TfrmSetClock::keyPressEvent(QKeyEvent* event) {
 void TfrmSetClock::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Cancel keeps the stored choice: each showing starts from it.
-  chkDistinctColors->setChecked(ws_.services.settings && ReadDistinctRowColors(*ws_.services.settings));
+  chkDistinctColors->setChecked(ctx_.services.settings && ReadDistinctRowColors(*ctx_.services.settings));
   CenterOnScreen(this);
 }

@@ -6,7 +6,7 @@
 #include <QDialog>
 
 #include "clock/ClockSettings.h"
-#include "ui/Workspace.h"
+#include "ui/WindowContext.h"
 #include "ui/widgets/DialogSupport.h"
 
 class QCheckBox;
@@ -20,7 +20,7 @@ class TSpinField;
 class TfrmSetClock : public TDialog {
   Q_OBJECT
  public:
-  TfrmSetClock(Workspace& ws, QWidget* parent = nullptr);
+  TfrmSetClock(WindowContext& ctx, QWidget* parent = nullptr);
   ~TfrmSetClock() override;
 
   // The settings as the controls hold them now.
@@ -87,6 +87,6 @@ class TfrmSetClock : public TDialog {
   void UpdateSecondaryTickEnabling();
   void Button1Click();
 
-  Workspace& ws_;
+  WindowContext& ctx_;
   ClockSettings saved_;  // taken when shown, put back by Cancel
 };

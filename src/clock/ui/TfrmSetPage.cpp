@@ -28,7 +28,7 @@ QString UnitMark(LengthUnit unit) {
 }
 }  // namespace
 
-TfrmSetPage::TfrmSetPage(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws) {
+TfrmSetPage::TfrmSetPage(WindowContext& ctx, QWidget* parent) : TDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmSetPage"));
   setWindowTitle(QStringLiteral("Format Page"));
   setFixedSize(300, 300);
@@ -104,16 +104,15 @@ TfrmSetPage::TfrmSetPage(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(
   for (TSpinField* f : {spnPageWidth, spnPageHeight})
     connect(f, &TSpinField::Changed, this, &TfrmSetPage::ShowPaperOfFields);
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this, [this] { ShowFocusHelp(this, ws_.services.help); });
+  connect(help, &QShortcut::activated, this, [this] { ShowFocusHelp(this, ctx_.services.help); });
 
-  if (ws_.services.settings) SetUnit(ReadPageUnits(*ws_.services.settings));
-  SetFields(ws_.model ? ws_.model->Doc().Page : PageSettings{});
+  if (ctx_.services.settings) SetUnit(ReadPageUnits(*ctx_.services.settings));
+  SetFields(ctx_.model.Doc().Page);
   // The fields follow the document's page (an opened document's page is the
   // one stored at exit).
-  if (ws_.model)
-    connect(ws_.model, &DocumentModel::pageChanged, this, [this] {
-      if (!isVisible()) SetFields(ws_.model->Doc().Page);
-    });
+  connect(&ctx_.model, &DocumentModel::pageChanged, this, [this] {
+    if (!isVisible()) SetFields(ctx_.model.Doc().Page);
+  });
 }
 
 PageSettings TfrmSetPage::Fields() const {
@@ -158,7 +157,7 @@ void TfrmSetPage::ShowSize(const UnitExtent& size) {
 void TfrmSetPage::cbxUnitsChange(int index) {
   const LengthUnit unit = index == 1 ? LengthUnit::Millimetres : LengthUnit::Inches;
   SetUnit(unit);
-  if (ws_.services.settings) WritePageUnits(*ws_.services.settings, unit);
+  if (ctx_.services.settings) WritePageUnits(*ctx_.services.settings, unit);
 }
 
 void TfrmSetPage::cbxPaperSizeChange(int index) {
@@ -199,9 +198,9 @@ void TfrmSetPage::grpOrientationClick(int) {
 }
 
 void TfrmSetPage::Execute() {
-  if (ws_.model) SetFields(ws_.model->Doc().Page);
-  if (ws_.services.dialogs)
-    ws_.services.dialogs->RunModal(this);
+  SetFields(ctx_.model.Doc().Page);
+  if (ctx_.services.dialogs)
+    ctx_.services.dialogs->RunModal(this);
   else
     exec();
 }
@@ -212,12 +211,12 @@ void TfrmSetPage::ApplyPageSettings() {
   // The document's views follow: the main window returns the view to the
   // page's origin and lays the new page out, the page window keeps a centred
   // clock centred, the table repaints.
-  if (ws_.model) ws_.model->ApplyPageSettings(Fields());
+  ctx_.model.ApplyPageSettings(Fields());
   accept();
 }
 
 void TfrmSetPage::HelpBtnClick() {
-  if (ws_.services.help) ws_.services.help->ShowTopic(QStringLiteral("FORMAT_PAGE"));
+  if (ctx_.services.help) ctx_.services.help->ShowTopic(QStringLiteral("FORMAT_PAGE"));
 }
 
 void TfrmSetPage::showEvent(QShowEvent* event) {

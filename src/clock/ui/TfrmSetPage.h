@@ -4,7 +4,7 @@
 
 #include "document/PageSettings.h"
 #include "document/PaperSizes.h"
-#include "ui/Workspace.h"
+#include "ui/WindowContext.h"
 #include "ui/widgets/DialogSupport.h"
 
 class QButtonGroup;
@@ -18,7 +18,7 @@ class TSpinField;
 class TfrmSetPage : public TDialog {
   Q_OBJECT
  public:
-  TfrmSetPage(Workspace& ws, QWidget* parent = nullptr);
+  TfrmSetPage(WindowContext& ctx, QWidget* parent = nullptr);
 
   // The fields in inches, whatever unit they show.
   PageSettings Fields() const;
@@ -70,7 +70,7 @@ class TfrmSetPage : public TDialog {
   // Puts a size, in the fields' unit, into the fields.
   void ShowSize(const UnitExtent& size);
 
-  Workspace& ws_;
+  WindowContext& ctx_;
   QButtonGroup* orientationButtons_;
   bool settingFields_ = false;
   LengthUnit unit_ = LengthUnit::Inches;

@@ -16,6 +16,7 @@
 #include "core/Rounding.h"
 #include "document/DocumentClock.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ZoomArithmetic.h"
 #include "objects/ui/PageLayers.h"
@@ -24,12 +25,9 @@
 #include "output/RenderPage.h"
 #include "platform/QtCanvas.h"
 
-const Document& TfrmClock::Doc() const {
-  static const Document kNoDocument;
-  return ws_.model ? ws_.model->Doc() : kNoDocument;
-}
+const Document& TfrmClock::Doc() const { return ctx_.model.Doc(); }
 
-TfrmClock::TfrmClock(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
+TfrmClock::TfrmClock(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
   QFont font(QStringLiteral("Liberation Mono"));
   setFont(font);
   lblHidden = new QLabel(this);
@@ -115,29 +113,28 @@ TfrmClock::TfrmClock(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) 
   edgeTimer_->setInterval(20);
   connect(edgeTimer_, &QTimer::timeout, this, &TfrmClock::EdgeScrollTick);
 
-  if (ws_.model) {
-    connect(ws_.model, &DocumentModel::clockChanged, this, &TfrmClock::DocumentClockChanged);
-    connect(ws_.model, &DocumentModel::pageChanged, this, &TfrmClock::DocumentPageChanged);
-    connect(ws_.model, &DocumentModel::pageZoomed, this, &TfrmClock::DocumentZoomed);
-    connect(ws_.model, &DocumentModel::zoomChanged, this, &TfrmClock::RedrawClock);
-    connect(ws_.model, &DocumentModel::rowsChanged, this, &TfrmClock::RedrawClock);
-    connect(ws_.model, &DocumentModel::documentReplaced, this, &TfrmClock::DrawClock);
-    connect(ws_.model, &DocumentModel::objectsChanged, this, &TfrmClock::RebuildObjects);
-    connect(ws_.model, &DocumentModel::objectEdited, this, &TfrmClock::ObjectEdited);
-    connect(ws_.model, &DocumentModel::objectAdded, this, &TfrmClock::ObjectAdded);
-    connect(ws_.model, &DocumentModel::pictureReplaced, this, [this](int component) {
-      const auto ref = RefOf(Doc(), component);
-      if (ref && ref->Kind == ObjectKind::Picture)
-        images_[static_cast<size_t>(ref->Index)] = std::make_unique<TClockImage>(picturePixels_);
-    });
-  }
+  connect(&ctx_.model, &DocumentModel::clockChanged, this, &TfrmClock::DocumentClockChanged);
+  connect(&ctx_.model, &DocumentModel::pageChanged, this, &TfrmClock::DocumentPageChanged);
+  connect(&ctx_.model, &DocumentModel::pageZoomed, this, &TfrmClock::DocumentZoomed);
+  connect(&ctx_.model, &DocumentModel::zoomChanged, this, &TfrmClock::RedrawClock);
+  connect(&ctx_.model, &DocumentModel::rowsChanged, this, &TfrmClock::RedrawClock);
+  connect(&ctx_.model, &DocumentModel::documentReplaced, this, &TfrmClock::DrawClock);
+  connect(&ctx_.model, &DocumentModel::objectsChanged, this, &TfrmClock::RebuildObjects);
+  connect(&ctx_.model, &DocumentModel::objectEdited, this, &TfrmClock::ObjectEdited);
+  connect(&ctx_.model, &DocumentModel::objectAdded, this, &TfrmClock::ObjectAdded);
+  connect(&ctx_.model, &DocumentModel::pictureReplaced, this, [this](int component) {
+    const auto ref = RefOf(Doc(), component);
+    if (ref && ref->Kind == ObjectKind::Picture)
+      images_[static_cast<size_t>(ref->Index)] = std::make_unique<TClockImage>(picturePixels_);
+  });
+  connect(&ctx_.state, &EditorState::toolChanged, this, [this](TToolMode tool) { SetToolCursor(ToolCursor(tool)); });
   RebuildObjects();
 }
 
 TfrmClock::~TfrmClock() = default;
 
 void TfrmClock::DocumentClockChanged() {
-  const QPoint scroll = ws_.PageScrollPosition();
+  const QPoint scroll = ctx_.shell.PageScrollPosition();
   PlaceClockFace(scroll.x(), scroll.y());
   update();
   RedrawClock();
@@ -145,7 +142,7 @@ void TfrmClock::DocumentClockChanged() {
 
 void TfrmClock::RedrawClock() {
   // A whole new document is drawn once, when all of it is in place.
-  if (!ws_.model || !ws_.model->Replacing()) DrawClock();
+  if (!ctx_.model.Replacing()) DrawClock();
 }
 
 void TfrmClock::DocumentPageChanged() {
@@ -153,8 +150,8 @@ void TfrmClock::DocumentPageChanged() {
   // so it is not drawn anew. A clock at Custom coordinates stays put.
   const Document& doc = Doc();
   if (!doc.Clock.Center || doc.Clock.Custom) return;
-  const int ppi = ws_.PixelsPerInch();
-  const QPoint scroll = ws_.PageScrollPosition();
+  const int ppi = ctx_.state.PixelsPerInch();
+  const QPoint scroll = ctx_.shell.PageScrollPosition();
   const int w = shpClock->width();
   const auto left = CenteredOffset(ppi, doc.Page.Width, doc.ZoomFactor, w);
   const auto top = CenteredOffset(ppi, doc.Page.Height, doc.ZoomFactor, w);
@@ -171,7 +168,7 @@ void TfrmClock::DocumentZoomed(int p, int d) {
 
 void TfrmClock::DrawClock() {
   const Document& doc = Doc();
-  const int ppi = ws_.PixelsPerInch();
+  const int ppi = ctx_.state.PixelsPerInch();
   const ClockFaceInputs in = ClockFaceInputsOf(doc, ppi);
   const bool placeable = ClockFaceOf(doc, ppi).Ok;
   const EventTable& table = doc.Table;
@@ -179,12 +176,12 @@ void TfrmClock::DrawClock() {
   // Settings that cannot be placed keep the picture the clock has; the
   // totals still follow the rows.
   if (placeable) ++clockRenders_;
-  ws_.ShowTimeTotals(placeable ? shpClock->DrawFace(in, table) : ComputeTimeTotals(table, in.ScaleMultiplier));
+  ctx_.shell.ShowTimeTotals(placeable ? shpClock->DrawFace(in, table) : ComputeTimeTotals(table, in.ScaleMultiplier));
 }
 
 bool TfrmClock::PlaceClockFace(int sx, int sy) {
   const Document& doc = Doc();
-  const ClockPlacementContext ctx = ClockPlacementContextOf(doc, ws_.PixelsPerInch(), sx, sy);
+  const ClockPlacementContext ctx = ClockPlacementContextOf(doc, ctx_.state.PixelsPerInch(), sx, sy);
   const ClockFaceControl current{shpClock->Pen.Width,     shpClock->Pen.Color, shpClock->TickLength,
                                  shpClock->SecondaryTick, shpClock->x(),       shpClock->y(),
                                  shpClock->width(),       shpClock->height()};
@@ -249,11 +246,9 @@ void TfrmClock::BindMemo(TClockMemo* memo) {
     ObjectMouseUp(MemoComponent(memo), e->button(), e->globalPosition().toPoint());
   };
   memo->OnTextEdited = [this, memo](std::vector<std::string> lines) {
-    if (ws_.model) ws_.model->SetLabelText(MemoComponent(memo), lines);
+    ctx_.model.SetLabelText(MemoComponent(memo), lines);
   };
-  memo->OnModeChanged = [this, memo](int cursor) {
-    if (ws_.model) ws_.model->SetLabelCursor(MemoComponent(memo), cursor);
-  };
+  memo->OnModeChanged = [this, memo](int cursor) { ctx_.model.SetLabelCursor(MemoComponent(memo), cursor); };
 }
 
 void TfrmClock::CreateMemo(int labelIndex) {
@@ -276,7 +271,7 @@ void TfrmClock::RebuildObjects() {
   HideHandles();
   // The focus leaves the labels first: hidden one after the other, they
   // would hand it on to each other.
-  if (isAncestorOf(window()->focusWidget())) ws_.FocusTopPanel();
+  if (isAncestorOf(window()->focusWidget())) ctx_.shell.FocusTopPanel();
   const Document& doc = Doc();
   // The labels there are show the new records, as new, in their order; the
   // rest go once their own events are over (a key in one may have opened a

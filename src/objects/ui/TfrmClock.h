@@ -21,7 +21,7 @@
 #include "objects/PageObjects.h"
 #include "objects/ui/TClockImage.h"
 #include "objects/ui/TClockMemo.h"
-#include "ui/Workspace.h"
+#include "ui/WindowContext.h"
 
 class Tsekshape;
 class QLabel;
@@ -35,7 +35,7 @@ class THandlePanel;
 class TfrmClock : public QWidget {
   Q_OBJECT
  public:
-  TfrmClock(Workspace& ws, QWidget* parent);
+  TfrmClock(WindowContext& ctx, QWidget* parent);
   ~TfrmClock() override;
 
   Tsekshape* shpClock = nullptr;
@@ -149,7 +149,7 @@ class TfrmClock : public QWidget {
   int TextHeight(const FontRecord& font) const;
   const Document& Doc() const;
 
-  Workspace& ws_;
+  WindowContext& ctx_;
   PageSurface* surface_ = nullptr;
   PageOverlay* overlay_ = nullptr;
   std::vector<TClockMemo*> memos_;                    // one per label record

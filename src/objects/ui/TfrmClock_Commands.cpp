@@ -7,10 +7,10 @@
 void TfrmClock::RunCommand(const CommandOutcome& outcome) {
   if (outcome.HideHandles) HideHandles();
   SelectionList = outcome.SelectionList;
-  if (ws_.model) ws_.model->ApplyObjectCommand(outcome);
-  if (outcome.ShowNothingToSelect && ws_.services.dialogs)
-    ws_.services.dialogs->MessageBox(this, QString::fromLatin1(kNothingToSelectMessage), QStringLiteral("Sektorix"),
-                                     MsgIcon::Warning, MsgButtons::Ok);
+  ctx_.model.ApplyObjectCommand(outcome);
+  if (outcome.ShowNothingToSelect && ctx_.services.dialogs)
+    ctx_.services.dialogs->MessageBox(this, QString::fromLatin1(kNothingToSelectMessage), QStringLiteral("Sektorix"),
+                                      MsgIcon::Warning, MsgButtons::Ok);
 }
 
 void TfrmClock::mniDeleteClick() {
@@ -32,11 +32,11 @@ void TfrmClock::EditPopupTarget() {
   const std::optional<ObjectRef> ref = RefOf(Doc(), target);
   if (!ref) return;
   switch (ref->Kind) {
-    case ObjectKind::Label: ws_.EditLabelProperties(ref->Index); break;
-    case ObjectKind::Line: ws_.EditLineProperties(ref->Index); break;
+    case ObjectKind::Label: ctx_.shell.EditLabelProperties(ref->Index); break;
+    case ObjectKind::Line: ctx_.shell.EditLineProperties(ref->Index); break;
     case ObjectKind::Picture:
       // The box takes the new image's size; handles already on it follow.
-      ws_.ReplacePictureFromFile(ref->Index);
+      ctx_.shell.ReplacePictureFromFile(ref->Index);
       if (HandleOwner() == target) ShowHandles(target);
       break;
   }

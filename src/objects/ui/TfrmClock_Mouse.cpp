@@ -11,6 +11,7 @@
 #include "core/Cp1252.h"
 #include "core/Rounding.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "objects/ui/PageLayers.h"
 #include "objects/ui/TfrmClock.h"
 #include "platform/CursorClip.h"
@@ -20,11 +21,11 @@ PageFrame TfrmClock::Frame() const {
   const QPoint origin = mapToGlobal(QPoint(0, 0));
   f.ClientOrigin = {origin.x(), origin.y()};
   f.Client = {width(), height()};
-  const QSize page = ws_.PagePixelSize();
+  const QSize page = ctx_.shell.PagePixelSize();
   f.Page = {page.width(), page.height()};
   f.HorzScrollPos = scroll_.x();
   f.VertScrollPos = scroll_.y();
-  const QPoint max = ws_.PageScrollMaximum();
+  const QPoint max = ctx_.shell.PageScrollMaximum();
   f.HorzScrollMax = max.x();
   f.VertScrollMax = max.y();
   f.ZoomFactor = Doc().ZoomFactor;
@@ -32,11 +33,11 @@ PageFrame TfrmClock::Frame() const {
 }
 
 void TfrmClock::ReleaseCursor() {
-  if (ws_.services.cursorClip) ws_.services.cursorClip->Release();
+  if (ctx_.services.cursorClip) ctx_.services.cursorClip->Release();
 }
 
 void TfrmClock::ApplyView(const DragView& view) {
-  if (CursorClip* clip = ws_.services.cursorClip) {
+  if (CursorClip* clip = ctx_.services.cursorClip) {
     if (view.CursorClip) {
       const TRect& r = *view.CursorClip;
       const QRect q(r.left, r.top, r.Width(), r.Height());
@@ -45,7 +46,7 @@ void TfrmClock::ApplyView(const DragView& view) {
     if (view.PutCursorAt) clip->SetPosition(QPoint(view.PutCursorAt->x, view.PutCursorAt->y));
   }
   // The band's edge scrolling: the scroll bars shift the children.
-  if (view.Scroll.Horz || view.Scroll.Vert) ws_.ScrollPageStep(view.Scroll.Horz, view.Scroll.Vert);
+  if (view.Scroll.Horz || view.Scroll.Vert) ctx_.shell.ScrollPageStep(view.Scroll.Horz, view.Scroll.Vert);
   // The dragged handle vanishes but stays on: hidden, it would lose the
   // mouse grab it holds, and the rest of the drag with it.
   if (view.HiddenHandle) Handles[*view.HiddenHandle]->SetVanished(true);
@@ -63,23 +64,23 @@ void TfrmClock::FormMouseDown(Qt::MouseButton button, QPoint screen) {
   if (button == Qt::RightButton) return;
   // Every label leaves text-editing mode, and a label that has the keyboard
   // focus gives it up: keys such as Delete then act on the page's objects.
-  if (ws_.model)
-    for (size_t i = 0; i < memos_.size(); ++i)
-      if (memos_[i]->TextEditing()) ws_.model->SetLabelCursor(static_cast<int>(i), crHandMove);
-  if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) ws_.FocusTopPanel();
+  for (size_t i = 0; i < memos_.size(); ++i)
+    if (memos_[i]->TextEditing()) ctx_.model.SetLabelCursor(static_cast<int>(i), crHandMove);
+  if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) ctx_.shell.FocusTopPanel();
   lastScreen_ = screen;
   const PageFrame frame = Frame();
-  if (ws_.PageTool() == TToolMode::Line) {
-    const LineStyle pen = ws_.DefaultLinePen();
+  if (ctx_.state.Tool() == TToolMode::Line) {
+    const LineStyle pen = ctx_.state.DefaultLinePen();
     ApplyView(drag_.StartRubberLine(frame, {screen.x(), screen.y()}, TPen{pen.Color, pen.Width, psSolid, pmCopy}));
     return;
   }
   HideHandles();
-  const bool label = ws_.PageTool() == TToolMode::Label;
+  const bool label = ctx_.state.Tool() == TToolMode::Label;
   int textHeight = 0;
   if (label) {
     // The measuring label has the font a new label gets at this zoom.
-    textHeight = TextHeight(NewLabelRecord({}, ws_.LabelDefaults(), frame.ZoomFactor, ws_.PixelsPerInch()).Font);
+    textHeight =
+        TextHeight(NewLabelRecord({}, ctx_.state.LabelDefaults(), frame.ZoomFactor, ctx_.state.PixelsPerInch()).Font);
   }
   ApplyView(drag_.StartBand(frame, {screen.x(), screen.y()}, label ? BandTool::Label : BandTool::Select, textHeight));
   edgeTimer_->start();
@@ -111,7 +112,7 @@ void TfrmClock::EdgeScrollTick() {
     return;
   }
   // Held still against an edge, the band goes on scrolling the view.
-  const QPoint screen = ws_.services.cursorClip ? ws_.services.cursorClip->Position() : QCursor::pos();
+  const QPoint screen = ctx_.services.cursorClip ? ctx_.services.cursorClip->Position() : QCursor::pos();
   const QPoint local = mapFromGlobal(screen);
   if (local.x() > 0 && local.y() > 0 && local.x() < width() && local.y() < height()) return;
   const DragView v = drag_.Update({screen.x(), screen.y()});
@@ -140,16 +141,16 @@ void TfrmClock::ObjectMouseDown(int component, Qt::MouseButton button, Qt::Mouse
   HideHandles();
   if (memo) savedSelection_ = memo->SavedSelection();
   // A label that had the focus leaves text-editing mode.
-  ws_.FocusTopPanel();
+  ctx_.shell.FocusTopPanel();
   lastScreen_ = screen;
   const std::vector<PageObject> objects = PageObjectsOf(Doc(), scroll_.x(), scroll_.y());
   PageDrag::MoveStart start = drag_.StartMove(Frame(), {screen.x(), screen.y()}, component, objects, SelectionList);
-  if (!start.Unmarked.empty() && ws_.model) {
+  if (!start.Unmarked.empty()) {
     std::vector<ObjectState> marks;
     for (int c : start.Unmarked)
       if (c >= 0 && c < static_cast<int>(objects.size()))
         marks.push_back({c, objects[static_cast<size_t>(c)].Kind, kTagPlain, objects[static_cast<size_t>(c)].Visible});
-    ws_.model->MarkObjects(marks);
+    ctx_.model.MarkObjects(marks);
   }
   SelectionList = start.SelectionList;
   ApplyView(start.View);
@@ -202,8 +203,7 @@ TBounds ToPage(TBounds b, QPoint scroll) {
 }  // namespace
 
 void TfrmClock::ApplyEdit(const DragEdit& edit) {
-  DocumentModel* model = ws_.model;
-  if (!model) return;
+  DocumentModel& model = ctx_.model;
   const Document& doc = Doc();
   if (const auto* band = std::get_if<BandEdit>(&edit)) {
     // The old multi-selection loses its marks; the objects inside the band
@@ -217,7 +217,7 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
       else if (s.Tag == kTagMultiSelected)
         marks.push_back({s.Index, s.Kind, kTagPlain, s.Visible});
     }
-    model->MarkObjects(marks);
+    model.MarkObjects(marks);
     SelectionList = band->Selected;
     if (band->NewLabel) MakeLabel(*band->NewLabel);
     if (band->NewLine) MakeLine(*band->NewLine);
@@ -226,13 +226,13 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
     for (const MoveEdit::Moved& m : move->Moves)
       moves.push_back(
           {m.Index, Saturate32(std::int64_t{m.Left} + scroll_.x()), Saturate32(std::int64_t{m.Top} + scroll_.y())});
-    model->MoveObjects(moves);
+    model.MoveObjects(moves);
     if (move->SingleObject) {
       // The one object listed, banded alone before, loses its marks.
       const int listed = move->Moves.empty() ? move->Pressed : move->Moves.front().Index;
       if (TagOf(Doc(), listed) == kTagMultiSelected)
         if (const auto ref = RefOf(Doc(), listed))
-          model->MarkObjects(std::vector<ObjectState>{{listed, ref->Kind, kTagPlain, true}});
+          model.MarkObjects(std::vector<ObjectState>{{listed, ref->Kind, kTagPlain, true}});
       SelectionList.clear();
       ShowHandles(move->Pressed);
       const auto ref = RefOf(Doc(), move->Pressed);
@@ -245,36 +245,35 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
   } else if (const auto* resize = std::get_if<ResizeEdit>(&edit)) {
     HideHandles();
     const TBounds b = ToPage(resize->Box, scroll_);
-    model->ResizeObject(resize->Index, b.Left, b.Top, b.Width, b.Height);
+    model.ResizeObject(resize->Index, b.Left, b.Top, b.Width, b.Height);
     ShowHandles(resize->Index);
   } else if (const auto* end = std::get_if<LineEndEdit>(&edit)) {
     LineShape line = end->Line;
     line.Box = ToPage(line.Box, scroll_);
-    model->SetLineShape(end->Index, line);
+    model.SetLineShape(end->Index, line);
     ShowHandles(end->Index);
   }
 }
 
 void TfrmClock::MakeLabel(const TBounds& viewBox) {
-  ws_.PageToolDone();
-  const LabelRecord r =
-      NewLabelRecord(ToPage(viewBox, scroll_), ws_.LabelDefaults(), Doc().ZoomFactor, ws_.PixelsPerInch());
-  const int c = ws_.model->AddLabel(r);
+  ctx_.state.SetTool(TToolMode::Normal);
+  const LabelRecord r = NewLabelRecord(ToPage(viewBox, scroll_), ctx_.state.LabelDefaults(), Doc().ZoomFactor,
+                                       ctx_.state.PixelsPerInch());
+  const int c = ctx_.model.AddLabel(r);
   ShowHandles(c);
   if (TClockMemo* memo = Memo(c)) memo->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmClock::MakeLine(const LineShape& viewLine) {
-  ws_.PageToolDone();
+  ctx_.state.SetTool(TToolMode::Normal);
   LineShape line = viewLine;
   line.Box = ToPage(line.Box, scroll_);
-  ShowHandles(ws_.model->AddLine(NewLineRecord(line)));
+  ShowHandles(ctx_.model.AddLine(NewLineRecord(line)));
 }
 
 void TfrmClock::FormDragDrop(const QString& text, QPoint at) {
-  if (!ws_.model) return;
   const float z = Doc().ZoomFactor;
-  LabelRecord r = NewLabelRecord({0, 0, 0, 0}, ws_.LabelDefaults(), z, ws_.PixelsPerInch());
+  LabelRecord r = NewLabelRecord({0, 0, 0, 0}, ctx_.state.LabelDefaults(), z, ctx_.state.PixelsPerInch());
   const std::string bytes = Utf8ToCp1252(text.toStdString());
   r.Lines = LinesOfText(text);
   // Measured as one line of the label's font, with a space after it.
@@ -286,6 +285,6 @@ void TfrmClock::FormDragDrop(const QString& text, QPoint at) {
   r.Height = margin + fm.height();
   // A dropped label is a change of the document like any other: unmarked,
   // closing would drop it without asking.
-  const int c = ws_.model->DropLabel(r);
+  const int c = ctx_.model.DropLabel(r);
   ShowHandles(c);
 }

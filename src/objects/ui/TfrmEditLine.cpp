@@ -27,7 +27,7 @@ TWidthSpinEdit::TWidthSpinEdit(QWidget* parent) : QSpinBox(parent) { PopupMenu =
 
 void TWidthSpinEdit::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
 
-TLineDialog::TLineDialog(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws) {
+TLineDialog::TLineDialog(WindowContext& ctx, QWidget* parent) : TDialog(parent), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Line Properties"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(450, 217);
@@ -71,7 +71,7 @@ TLineDialog::TLineDialog(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnHelp, &QPushButton::clicked, this, &TLineDialog::btnHelpClick);
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this, [this] { ShowFocusHelp(this, ws_.services.help); });
+  connect(help, &QShortcut::activated, this, [this] { ShowFocusHelp(this, ctx_.services.help); });
 
   LoadSample(LineStyle{});
 }
@@ -94,19 +94,19 @@ void TLineDialog::cbxColorChange() {
 void TLineDialog::spnWidthChange(int value) { linSample->SetPen(linSample->Pen.Color, value); }
 
 void TLineDialog::btnHelpClick() {
-  if (ws_.services.help) ws_.services.help->ShowTopic(QStringLiteral("FORMAT_LINES"));
+  if (ctx_.services.help) ctx_.services.help->ShowTopic(QStringLiteral("FORMAT_LINES"));
 }
 
 void TLineDialog::btnOkClick() {
-  if (ws_.model) ws_.model->MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
+  ctx_.model.MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
   accept();
 }
 
 bool TLineDialog::Run(const LineStyle& current) {
   // The sample is drawn as a line on the page is, at the zoom in force.
-  linSample->ZoomFactor = ws_.model ? ws_.model->Doc().ZoomFactor : 1.0f;
+  linSample->ZoomFactor = ctx_.model.Doc().ZoomFactor;
   LoadSample(current);
-  const int result = ws_.services.dialogs ? ws_.services.dialogs->RunModal(this) : exec();
+  const int result = ctx_.services.dialogs ? ctx_.services.dialogs->RunModal(this) : exec();
   return result == QDialog::Accepted;
 }
 
@@ -115,7 +115,7 @@ void TLineDialog::showEvent(QShowEvent* event) {
   CenterOnScreen(this);
 }
 
-TfrmEditLine::TfrmEditLine(Workspace& ws, QWidget* parent) : TLineDialog(ws, parent) {
+TfrmEditLine::TfrmEditLine(WindowContext& ctx, QWidget* parent) : TLineDialog(ctx, parent) {
   setObjectName(QStringLiteral("frmEditLine"));
 }
 
@@ -125,15 +125,13 @@ std::optional<LineStyle> TfrmEditLine::Execute(const LineStyle& current) {
 }
 
 void TfrmEditLine::btnOkClick() {
-  if (ws_.model) {
-    ws_.model->MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
-    const std::vector<int> selected = ws_.SelectedLines();
-    if (!selected.empty()) ws_.model->SetLineStyle(selected, Sample());
-  }
+  ctx_.model.MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
+  const std::vector<int> selected = ctx_.shell.SelectedLines();
+  if (!selected.empty()) ctx_.model.SetLineStyle(selected, Sample());
   accept();
 }
 
-TfrmEditThisLine::TfrmEditThisLine(Workspace& ws, QWidget* parent) : TLineDialog(ws, parent) {
+TfrmEditThisLine::TfrmEditThisLine(WindowContext& ctx, QWidget* parent) : TLineDialog(ctx, parent) {
   setObjectName(QStringLiteral("frmEditThisLine"));
 }
 

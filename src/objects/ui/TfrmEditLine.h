@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "objects/ObjectStyles.h"
-#include "ui/Workspace.h"
+#include "ui/WindowContext.h"
 #include "ui/widgets/DialogSupport.h"
 
 class QFrame;
@@ -57,14 +57,14 @@ class TLineDialog : public TDialog {
   void LoadSample(const LineStyle& style);
 
  protected:
-  TLineDialog(Workspace& ws, QWidget* parent);
+  TLineDialog(WindowContext& ctx, QWidget* parent);
   void showEvent(QShowEvent* event) override;
   // OK: the document counts as changed; the dialog closes with OK.
   virtual void btnOkClick();
   // Shows the dialog through the Dialogs seam; true for OK.
   bool Run(const LineStyle& current);
 
-  Workspace& ws_;
+  WindowContext& ctx_;
 
  private:
   void cbxColorChange();
@@ -75,7 +75,7 @@ class TLineDialog : public TDialog {
 class TfrmEditLine : public TLineDialog {
   Q_OBJECT
  public:
-  TfrmEditLine(Workspace& ws, QWidget* parent = nullptr);
+  TfrmEditLine(WindowContext& ctx, QWidget* parent = nullptr);
 
   // Format > Lines: starts from `current` (DefaultLinePen); on OK the lines
   // selected on the page have taken the pen, and the pen comes back for the
@@ -89,7 +89,7 @@ class TfrmEditLine : public TLineDialog {
 class TfrmEditThisLine : public TLineDialog {
   Q_OBJECT
  public:
-  TfrmEditThisLine(Workspace& ws, QWidget* parent = nullptr);
+  TfrmEditThisLine(WindowContext& ctx, QWidget* parent = nullptr);
 
   // One line's Properties: starts from the line's pen; the chosen pen on OK,
   // nothing on Cancel.

@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "objects/ui/LabelFontQt.h"
 #include "platform/ContextHelp.h"
 #include "platform/Dialogs.h"
@@ -44,7 +45,7 @@ QIcon FontPicture() {
 }
 }  // namespace
 
-TLabelDialog::TLabelDialog(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws) {
+TLabelDialog::TLabelDialog(WindowContext& ctx, QWidget* parent) : TDialog(parent), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Label Properties"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(485, 288);
@@ -93,9 +94,9 @@ TLabelDialog::TLabelDialog(Workspace& ws, QWidget* parent) : TDialog(parent), ws
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnHelp, &QPushButton::clicked, this, &TLabelDialog::btnHelpClick);
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this, [this] { ShowFocusHelp(this, ws_.services.help); });
+  connect(help, &QShortcut::activated, this, [this] { ShowFocusHelp(this, ctx_.services.help); });
 
-  LoadSample(StartupLabelStyle(ws_.PixelsPerInch()));
+  LoadSample(StartupLabelStyle(ctx_.state.PixelsPerInch()));
 }
 
 void TLabelDialog::LoadSample(const LabelStyle& style) {
@@ -111,7 +112,7 @@ void TLabelDialog::LoadSample(const LabelStyle& style) {
 int TLabelDialog::BorderIndex() const { return borderButtons_->checkedId(); }
 
 void TLabelDialog::ShowSample() {
-  edtTemp->setFont(LabelQFont(sample_.Font, ws_.PixelsPerInch()));
+  edtTemp->setFont(LabelQFont(sample_.Font, ctx_.state.PixelsPerInch()));
   QPalette pal = edtTemp->palette();
   pal.setColor(QPalette::Window, ToQColor(sample_.Color));
   pal.setColor(QPalette::WindowText, ToQColor(sample_.Font.Color));
@@ -127,8 +128,8 @@ void TLabelDialog::ShowSample() {
 }
 
 void TLabelDialog::btnFontClick() {
-  if (!ws_.services.dialogs) return;
-  if (auto chosen = ws_.services.dialogs->FontDialog(this, LabelFontChoice(sample_.Font))) {
+  if (!ctx_.services.dialogs) return;
+  if (auto chosen = ctx_.services.dialogs->FontDialog(this, LabelFontChoice(sample_.Font))) {
     sample_.Font = LabelFontFromChoice(*chosen, sample_.Font);
     ShowSample();
   }
@@ -146,11 +147,11 @@ void TLabelDialog::cbxColorChange() {
 }
 
 void TLabelDialog::btnHelpClick() {
-  if (ws_.services.help) ws_.services.help->ShowTopic(QStringLiteral("FORMAT_LABELS"));
+  if (ctx_.services.help) ctx_.services.help->ShowTopic(QStringLiteral("FORMAT_LABELS"));
 }
 
 void TLabelDialog::btnOkClick() {
-  if (ws_.model) ws_.model->MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
+  ctx_.model.MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
   accept();
 }
 
@@ -159,35 +160,32 @@ void TLabelDialog::showEvent(QShowEvent* event) {
   CenterOnScreen(this);
 }
 
-TfrmEditMemo::TfrmEditMemo(Workspace& ws, QWidget* parent) : TLabelDialog(ws, parent) {
+TfrmEditMemo::TfrmEditMemo(WindowContext& ctx, QWidget* parent) : TLabelDialog(ctx, parent) {
   setObjectName(QStringLiteral("frmEditMemo"));
-  memMaster = StartupLabelStyle(ws_.PixelsPerInch());
 }
 
 void TfrmEditMemo::Execute() {
-  LoadSample(memMaster);
-  const int result = ws_.services.dialogs ? ws_.services.dialogs->RunModal(this) : exec();
-  if (result == QDialog::Accepted) memMaster = Sample();
+  LoadSample(ctx_.state.LabelDefaults());
+  const int result = ctx_.services.dialogs ? ctx_.services.dialogs->RunModal(this) : exec();
+  if (result == QDialog::Accepted) ctx_.state.SetLabelDefaults(Sample());
 }
 
 void TfrmEditMemo::btnOkClick() {
-  if (ws_.model) {
-    ws_.model->MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
-    // The labels selected on the page take the look at once, sized for the
-    // zoom in force.
-    const std::vector<int> selected = ws_.SelectedLabels();
-    if (!selected.empty()) ws_.model->SetLabelStyle(selected, Sample(), ws_.PixelsPerInch());
-  }
+  ctx_.model.MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
+  // The labels selected on the page take the look at once, sized for the
+  // zoom in force.
+  const std::vector<int> selected = ctx_.shell.SelectedLabels();
+  if (!selected.empty()) ctx_.model.SetLabelStyle(selected, Sample(), ctx_.state.PixelsPerInch());
   accept();
 }
 
-TfrmEditThisMemo::TfrmEditThisMemo(Workspace& ws, QWidget* parent) : TLabelDialog(ws, parent) {
+TfrmEditThisMemo::TfrmEditThisMemo(WindowContext& ctx, QWidget* parent) : TLabelDialog(ctx, parent) {
   setObjectName(QStringLiteral("frmEditThisMemo"));
 }
 
 std::optional<LabelStyle> TfrmEditThisMemo::Execute(const LabelStyle& current) {
   LoadSample(current);
-  const int result = ws_.services.dialogs ? ws_.services.dialogs->RunModal(this) : exec();
+  const int result = ctx_.services.dialogs ? ctx_.services.dialogs->RunModal(this) : exec();
   if (result != QDialog::Accepted) return std::nullopt;
   return Sample();
 }

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "objects/ObjectStyles.h"
-#include "ui/Workspace.h"
+#include "ui/WindowContext.h"
 #include "ui/widgets/DialogSupport.h"
 
 class QButtonGroup;
@@ -47,12 +47,12 @@ class TLabelDialog : public TDialog {
   int BorderIndex() const;
 
  protected:
-  TLabelDialog(Workspace& ws, QWidget* parent);
+  TLabelDialog(WindowContext& ctx, QWidget* parent);
   void showEvent(QShowEvent* event) override;
   // OK: the document counts as changed; the dialog closes with OK.
   virtual void btnOkClick();
 
-  Workspace& ws_;
+  WindowContext& ctx_;
 
  private:
   void btnFontClick();
@@ -68,15 +68,13 @@ class TLabelDialog : public TDialog {
 class TfrmEditMemo : public TLabelDialog {
   Q_OBJECT
  public:
-  TfrmEditMemo(Workspace& ws, QWidget* parent = nullptr);
+  TfrmEditMemo(WindowContext& ctx, QWidget* parent = nullptr);
 
-  // The label defaults; a new label copies them with its font size taken to
-  // the zoom. They live only while the program runs.
-  LabelStyle memMaster;
-
-  // Format > Labels: the dialog starts from the defaults; OK gives the
-  // selected labels the chosen look and then makes it the defaults. Cancel
-  // keeps them, and the next showing starts from them again.
+  // Format > Labels: the dialog starts from the label defaults (the
+  // editor's, which a new label copies with its font size taken to the
+  // zoom); OK gives the selected labels the chosen look and then makes it
+  // the defaults. Cancel keeps them, and the next showing starts from them
+  // again.
   void Execute();
 
  protected:
@@ -86,7 +84,7 @@ class TfrmEditMemo : public TLabelDialog {
 class TfrmEditThisMemo : public TLabelDialog {
   Q_OBJECT
  public:
-  TfrmEditThisMemo(Workspace& ws, QWidget* parent = nullptr);
+  TfrmEditThisMemo(WindowContext& ctx, QWidget* parent = nullptr);
 
   // One label's Properties: starts from the label's look (its font size at
   // 100 %); the chosen look on OK, nothing on Cancel.

@@ -9,10 +9,11 @@
 
 #include "core/Cp1252.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "output/TablePrintLayout.h"
 #include "platform/Dialogs.h"
 #include "platform/PageOutput.h"
-#include "ui/Workspace.h"
+#include "ui/WindowContext.h"
 
 namespace {
 const QString kJobTitle = QStringLiteral("Sektorix");
@@ -20,24 +21,23 @@ const QString kCannotStart = QStringLiteral("The print job could not be started.
 const QString kPrintFailed = QStringLiteral("The printer reported an error; the page may not have been printed.");
 
 // Asks for the printer; false when the user cancels or there is nobody to ask.
-bool ChoosePrinter(Workspace& ws, QWidget* parent, QPrinter& printer) {
-  return ws.services.dialogs && ws.services.dialogs->PrintDialog(parent, printer);
+bool ChoosePrinter(WindowContext& ctx, QWidget* parent, QPrinter& printer) {
+  return ctx.services.dialogs && ctx.services.dialogs->PrintDialog(parent, printer);
 }
 
-void Report(Workspace& ws, QWidget* parent, const QString& text) {
-  if (ws.services.dialogs) ws.services.dialogs->ShowError(parent, text);
+void Report(WindowContext& ctx, QWidget* parent, const QString& text) {
+  if (ctx.services.dialogs) ctx.services.dialogs->ShowError(parent, text);
 }
 
 // Ends the job (also when drawing threw) and tells of a failed one.
-void EndJob(Workspace& ws, QWidget* parent, QPainter& painter, QPrinter& printer) {
+void EndJob(WindowContext& ctx, QWidget* parent, QPainter& painter, QPrinter& printer) {
   if (painter.isActive()) painter.end();
-  if (printer.printerState() == QPrinter::Error) Report(ws, parent, kPrintFailed);
+  if (printer.printerState() == QPrinter::Error) Report(ctx, parent, kPrintFailed);
 }
 }  // namespace
 
-void PrintPage(Workspace& ws, QWidget* parent) {
-  if (!ws.model) return;
-  const Document& doc = ws.model->Doc();
+void PrintPage(WindowContext& ctx, QWidget* parent) {
+  const Document& doc = ctx.model.Doc();
   QPrinter printer(QPrinter::HighResolution);
   if (doc.Page.Orientation == 0) printer.setPageOrientation(QPageLayout::Portrait);
   if (doc.Page.Orientation == 1) printer.setPageOrientation(QPageLayout::Landscape);
@@ -47,32 +47,31 @@ void PrintPage(Workspace& ws, QWidget* parent) {
     const double longSide = std::max(doc.Page.Width, doc.Page.Height);
     printer.setPageSize(QPageSize(QSizeF(shortSide, longSide), QPageSize::Inch));
   }
-  if (!ChoosePrinter(ws, parent, printer)) return;
+  if (!ChoosePrinter(ctx, parent, printer)) return;
 
   printer.setDocName(kJobTitle);
   QPainter painter;
-  if (!painter.begin(&printer)) return Report(ws, parent, kCannotStart);
+  if (!painter.begin(&printer)) return Report(ctx, parent, kCannotStart);
   // The painter starts at the printable area; the page is measured from the
   // paper's corner.
   const QPoint offset =
       (printer.pageRect(QPrinter::DevicePixel).topLeft() - printer.paperRect(QPrinter::DevicePixel).topLeft())
           .toPoint();
   try {
-    RenderPrintedPage(painter, doc, printer.logicalDpiX(), printer.logicalDpiY(), offset, ws.PixelsPerInch());
+    RenderPrintedPage(painter, doc, printer.logicalDpiX(), printer.logicalDpiY(), offset, ctx.state.PixelsPerInch());
   } catch (...) {
-    EndJob(ws, parent, painter, printer);
+    EndJob(ctx, parent, painter, printer);
     throw;
   }
-  EndJob(ws, parent, painter, printer);
+  EndJob(ctx, parent, painter, printer);
 }
 
-void PrintTableRows(Workspace& ws, QWidget* parent, int top, int bottom) {
-  if (!ws.model) return;
+void PrintTableRows(WindowContext& ctx, QWidget* parent, int top, int bottom) {
   QPrinter printer(QPrinter::HighResolution);
-  if (!ChoosePrinter(ws, parent, printer)) return;
+  if (!ChoosePrinter(ctx, parent, printer)) return;
   printer.setDocName(kJobTitle);
   QPainter painter;
-  if (!painter.begin(&printer)) return Report(ws, parent, kCannotStart);
+  if (!painter.begin(&printer)) return Report(ctx, parent, kCannotStart);
 
   QFont font(QStringLiteral("Courier New"));
   font.setStyleHint(QFont::Courier);
@@ -85,7 +84,7 @@ void PrintTableRows(Workspace& ws, QWidget* parent, int top, int bottom) {
   metrics.CharWidth = m.horizontalAdvance(QLatin1Char('X'));
   metrics.PageHeight = painter.device()->height();
 
-  const std::vector<PrintedPage> pages = LayOutTablePrint(ws.model->Doc().Table, top, bottom, metrics);
+  const std::vector<PrintedPage> pages = LayOutTablePrint(ctx.model.Doc().Table, top, bottom, metrics);
   painter.setPen(Qt::black);
   for (size_t i = 0; i < pages.size(); ++i) {
     if (i > 0 && !printer.newPage()) break;
@@ -94,5 +93,5 @@ void PrintTableRows(Workspace& ws, QWidget* parent, int top, int bottom) {
       painter.drawText(QPoint(t.X, t.Y + m.ascent()), QString::fromStdString(Cp1252ToUtf8(t.Text)));
     }
   }
-  EndJob(ws, parent, painter, printer);
+  EndJob(ctx, parent, painter, printer);
 }

@@ -14,6 +14,7 @@
 
 #include "core/Rounding.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "platform/Dialogs.h"
 #include "platform/ExportKinds.h"
 #include "platform/HelpViewer.h"
@@ -27,7 +28,7 @@ const ExportKind& DialogKindOf(const QString& file) {
 }
 }  // namespace
 
-TfrmExport::TfrmExport(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws) {
+TfrmExport::TfrmExport(WindowContext& ctx, QWidget* parent) : TDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmExport"));
   setWindowTitle(QStringLiteral("Export"));
   // The standard file dialog's widgets need more room than the controls
@@ -103,7 +104,7 @@ TfrmExport::TfrmExport(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws
   });
   connect(FormSaveDialog1, &QFileDialog::rejected, this, &TfrmExport::reject);
   connect(HelpBtn, &QPushButton::clicked, this, [this] {
-    if (ws_.services.help) ws_.services.help->ShowContext(kHelpContext);
+    if (ctx_.services.help) ctx_.services.help->ShowContext(kHelpContext);
   });
 }
 
@@ -128,10 +129,9 @@ void TfrmExport::ShowPixelSize() {
 }
 
 void TfrmExport::Execute() {
-  if (!ws_.model) return;
-  const int ppi = ws_.PixelsPerInch();
-  bounds_ = ExportBounds(ws_.model->Doc(), ppi);
-  zoom_ = ws_.model->Doc().ZoomFactor;
+  const int ppi = ctx_.state.PixelsPerInch();
+  bounds_ = ExportBounds(ctx_.model.Doc(), ppi);
+  zoom_ = ctx_.model.Doc().ZoomFactor;
   RxSpinEdit1->setValue(100);
   ShowPixelSize();
 
@@ -141,13 +141,13 @@ void TfrmExport::Execute() {
   // cleared itself.
   if (auto* name = FormSaveDialog1->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->clear();
   FormSaveDialog1->setVisible(true);  // a finished file dialog hides itself
-  const int result = ws_.services.dialogs ? ws_.services.dialogs->RunModal(this) : exec();
+  const int result = ctx_.services.dialogs ? ctx_.services.dialogs->RunModal(this) : exec();
   if (result != QDialog::Accepted || fileName_.isEmpty()) return;
 
   // The document and the fields as they stand now; the file's ending says
   // which kind it is, whichever type the list showed.
-  const Document& doc = ws_.model->Doc();
+  const Document& doc = ctx_.model.Doc();
   const QString error = WriteExport(DialogKindOf(fileName_), doc, fileName_, RxSpinEdit1->value(), ppi,
                                     chkSmooth->isEnabled() && chkSmooth->isChecked());
-  if (!error.isEmpty() && ws_.services.dialogs) ws_.services.dialogs->ShowError(this, error);
+  if (!error.isEmpty() && ctx_.services.dialogs) ctx_.services.dialogs->ShowError(this, error);
 }

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "output/ExportBounds.h"
-#include "ui/Workspace.h"
+#include "ui/WindowContext.h"
 #include "ui/widgets/DialogSupport.h"
 
 class QCheckBox;
@@ -17,7 +17,7 @@ class QSpinBox;
 class TfrmExport : public TDialog {
   Q_OBJECT
  public:
-  TfrmExport(Workspace& ws, QWidget* parent);
+  TfrmExport(WindowContext& ctx, QWidget* parent);
 
   static constexpr int kHelpContext = 103;
 
@@ -41,7 +41,7 @@ class TfrmExport : public TDialog {
   void ShowPixelSize();
   void FileTypeChange(const QString& filter);
 
-  Workspace& ws_;
+  WindowContext& ctx_;
   PageRect64 bounds_;  // ExportBounds, at the zoom below
   float zoom_ = 1.0f;
   QString fileName_;

@@ -39,122 +39,135 @@ void ShowEditorKeepingRows(TfrmGrid& grid) {
   t.SelectionBottom = bottom;
 }
 
-bool DistinctColorsOn(Workspace& ws) { return ws.services.settings && ReadDistinctRowColors(*ws.services.settings); }
+bool DistinctColorsOn(TfrmGrid& grid) {
+  const Services& services = grid.Context().services;
+  return services.settings && ReadDistinctRowColors(*services.settings);
+}
 
 QString RowsLostQuestion(std::size_t lost) {
   return lost == 1 ? QStringLiteral("1 row at the end of the table would be lost. Paste anyway?")
                    : QStringLiteral("%1 rows at the end of the table would be lost. Paste anyway?").arg(lost);
 }
 
-void ShowError(Workspace& ws, const QString& text) {
-  if (ws.services.dialogs) ws.services.dialogs->ShowError(ws.frmGrid, text);
+void ShowError(TfrmGrid& grid, const QString& text) {
+  WindowContext& ctx = grid.Context();
+  if (ctx.services.dialogs) ctx.services.dialogs->ShowError(&grid, text);
 }
 
 }  // namespace
 
-void TableCopy(Workspace& ws) {
-  if (!ws.frmGrid || !ws.services.clipboard) return;
-  const TableViewState& v = ws.frmGrid->View();
+void TableCopy(TfrmGrid& grid) {
+  WindowContext& ctx = grid.Context();
+  if (!ctx.services.clipboard) return;
+  const TableViewState& v = grid.View();
   if (!HasBlock(v)) return;
-  const std::string text = ClipboardRowsText(ws.frmGrid->Table(), v.SelectionTop, v.SelectionBottom);
-  ws.services.clipboard->SetText(QString::fromStdString(Cp1252ToUtf8(text)));
-  ws.frmGrid->RepaintGrid();
+  const std::string text = ClipboardRowsText(grid.Table(), v.SelectionTop, v.SelectionBottom);
+  ctx.services.clipboard->SetText(QString::fromStdString(Cp1252ToUtf8(text)));
+  grid.RepaintGrid();
 }
 
-void TableDelete(Workspace& ws, const std::string& stepName) {
-  if (!ws.frmGrid || !ws.model) return;
-  const TableViewState& v = ws.frmGrid->View();
+void TableDelete(TfrmGrid& grid, const std::string& stepName) {
+  WindowContext& ctx = grid.Context();
+  const TableViewState& v = grid.View();
   if (!HasBlock(v)) return;
   // The editor would otherwise keep the text of the row that moved away.
-  ws.frmGrid->HideEditor();
-  ws.model->DeleteRows(v.SelectionTop, v.SelectionBottom, stepName);
-  ShowEditorKeepingRows(*ws.frmGrid);
-  ws.frmGrid->RepaintGrid();
+  grid.HideEditor();
+  ctx.model.DeleteRows(v.SelectionTop, v.SelectionBottom, stepName);
+  ShowEditorKeepingRows(grid);
+  grid.RepaintGrid();
 }
 
-void TableCut(Workspace& ws) {
-  if (!ws.frmGrid || !ws.services.clipboard || !HasBlock(ws.frmGrid->View())) return;
-  TableCopy(ws);
-  TableDelete(ws, "Cut");
+void TableCut(TfrmGrid& grid) {
+  WindowContext& ctx = grid.Context();
+  if (!ctx.services.clipboard || !HasBlock(grid.View())) return;
+  TableCopy(grid);
+  TableDelete(grid, "Cut");
 }
 
-bool TablePasteAvailable(Workspace& ws) { return ws.services.clipboard && ws.services.clipboard->HasText(); }
+bool TablePasteAvailable(TfrmGrid& grid) {
+  Clipboard* clipboard = grid.Context().services.clipboard;
+  return clipboard && clipboard->HasText();
+}
 
-void TablePaste(Workspace& ws) {
-  if (!ws.frmGrid || !ws.model || !TablePasteAvailable(ws)) return;
-  const QString clip = ws.services.clipboard->Text();
+void TablePaste(TfrmGrid& grid) {
+  WindowContext& ctx = grid.Context();
+  if (!TablePasteAvailable(grid)) return;
+  const QString clip = ctx.services.clipboard->Text();
   const std::string text = Utf8ToCp1252(clip.toStdString());
-  const int at = ws.frmGrid->View().CurrentRow;
-  TDrawGrid& cells = *ws.frmGrid->DrawGrid1;
+  const int at = grid.View().CurrentRow;
+  TDrawGrid& cells = *grid.DrawGrid1;
   // Into a cell being edited goes any text that is not rows.
-  if (cells.EditorShowing() && !PastesAsRows(ws.model->Doc().Table, at, text, ws.model->Doc().Clock.Scale)) {
+  if (cells.EditorShowing() && !PastesAsRows(ctx.model.Doc().Table, at, text, ctx.model.Doc().Clock.Scale)) {
     cells.InsertIntoEditor(QString::fromStdString(CellPasteText(clip.toStdString())));
     return;
   }
   // Rows pushed past the end are gone, and nothing can bring them back: a
   // paste that would lose some asks first (one that fails anyway does not).
-  if (ws.services.dialogs) {
-    EventTable trial = ws.frmGrid->Table();
-    const PasteOutcome would = PasteTableText(trial, at, text, ws.model->Doc().Clock.Scale, DistinctColorsOn(ws));
-    const std::size_t lost = would.Error ? 0 : RowsLostByPaste(ws.frmGrid->Table(), at, would.Lines);
+  if (ctx.services.dialogs) {
+    EventTable trial = grid.Table();
+    const PasteOutcome would = PasteTableText(trial, at, text, ctx.model.Doc().Clock.Scale, DistinctColorsOn(grid));
+    const std::size_t lost = would.Error ? 0 : RowsLostByPaste(grid.Table(), at, would.Lines);
     if (lost > 0 &&
-        ws.services.dialogs->MessageBox(ws.frmGrid, RowsLostQuestion(lost), QStringLiteral("Sektorix"),
-                                        MsgIcon::Warning, MsgButtons::YesNo, MsgResult::No) != MsgResult::Yes)
+        ctx.services.dialogs->MessageBox(&grid, RowsLostQuestion(lost), QStringLiteral("Sektorix"), MsgIcon::Warning,
+                                         MsgButtons::YesNo, MsgResult::No) != MsgResult::Yes)
       return;
   }
-  ws.frmGrid->HideEditor();
-  const PasteOutcome out = ws.model->PasteRows(at, text, DistinctColorsOn(ws));
-  ShowEditorKeepingRows(*ws.frmGrid);
-  ws.frmGrid->RepaintGrid();
-  if (out.Error) ShowError(ws, kWrongFormat + QLatin1Char('\n') + LineFailureText(*out.Error));
+  grid.HideEditor();
+  const PasteOutcome out = ctx.model.PasteRows(at, text, DistinctColorsOn(grid));
+  ShowEditorKeepingRows(grid);
+  grid.RepaintGrid();
+  if (out.Error) ShowError(grid, kWrongFormat + QLatin1Char('\n') + LineFailureText(*out.Error));
 }
 
-void TableImport(Workspace& ws) {
-  if (!ws.frmGrid || !ws.model || !ws.services.dialogs) return;
+void TableImport(TfrmGrid& grid) {
+  WindowContext& ctx = grid.Context();
+  if (!ctx.services.dialogs) return;
   FileDialogOptions o;
   o.Title = QStringLiteral("Import Table");
   o.Filter =
       QStringLiteral("Text Files (*.txt);;ASCII Files (*.asc);;Spreadsheet Files (*.csv *.tsv);;All Files (*.*)");
-  const std::optional<QString> chosen = ws.services.dialogs->OpenFileName(ws.frmGrid, o);
+  const std::optional<QString> chosen = ctx.services.dialogs->OpenFileName(&grid, o);
   if (!chosen) return;
-  ws.frmGrid->HideEditor();
+  grid.HideEditor();
   // The page window draws the clock anew from the imported rows.
-  if (const std::optional<TableFileFailure> failure = ImportTableFile(*ws.model, *chosen, DistinctColorsOn(ws)))
-    ShowError(ws, failure->Text());
-  ShowEditorKeepingRows(*ws.frmGrid);
-  ws.frmGrid->RepaintGrid();
+  if (const std::optional<TableFileFailure> failure = ImportTableFile(ctx.model, *chosen, DistinctColorsOn(grid)))
+    ShowError(grid, failure->Text());
+  ShowEditorKeepingRows(grid);
+  grid.RepaintGrid();
 }
 
-void TableExport(Workspace& ws) {
-  if (!ws.frmGrid || !ws.services.dialogs) return;
+void TableExport(TfrmGrid& grid) {
+  WindowContext& ctx = grid.Context();
+  if (!ctx.services.dialogs) return;
   FileDialogOptions o;
   o.Title = QStringLiteral("Export Table");
   o.Filter = QStringLiteral("Text Files (*.txt);;Spreadsheet Files (*.csv);;All Files (*.*)");
   o.DefaultSuffix = QStringLiteral("txt");
-  const std::optional<QString> chosen = ws.services.dialogs->SaveFileName(ws.frmGrid, o);
+  const std::optional<QString> chosen = ctx.services.dialogs->SaveFileName(&grid, o);
   if (!chosen) return;
-  if (const std::optional<QString> error = ExportTableFile(ws.frmGrid->Table(), *chosen)) {
-    ShowError(ws, *error);
+  if (const std::optional<QString> error = ExportTableFile(grid.Table(), *chosen)) {
+    ShowError(grid, *error);
     return;
   }
-  ws.frmGrid->RepaintGrid();
+  grid.RepaintGrid();
 }
 
-void TableImportCalendar(Workspace& ws) {
-  if (!ws.frmGrid || !ws.model || !ws.services.dialogs) return;
+void TableImportCalendar(TfrmGrid& grid) {
+  WindowContext& ctx = grid.Context();
+  if (!ctx.services.dialogs) return;
   FileDialogOptions o;
   o.Title = QStringLiteral("Import Calendar");
   o.Filter = QStringLiteral("Calendar Files (*.ics);;All Files (*.*)");
-  const std::optional<QString> chosen = ws.services.dialogs->OpenFileName(ws.frmGrid, o);
+  const std::optional<QString> chosen = ctx.services.dialogs->OpenFileName(&grid, o);
   if (!chosen) return;
   TableFileFailure failure;
   const std::optional<CalendarFile> file = ReadCalendarFile(*chosen, failure);
   if (!file) {
-    ShowError(ws, failure.Text());
+    ShowError(grid, failure.Text());
     return;
   }
   const QTimeZone local = QTimeZone::systemTimeZone();
-  const TimeScale scale = ws.model->Doc().Clock.Scale;
+  const TimeScale scale = ctx.model.Doc().Clock.Scale;
   // The dial starts on the hour of the day's first event, where there is one.
   const QDate first = file->FirstDay(local);
   QTime from(0, 0);
@@ -162,21 +175,21 @@ void TableImportCalendar(Workspace& ws) {
     const CalendarDay whole = file->Day(first, ts24Hour, QTime(0, 0), local);
     if (!whole.Events.empty()) from = QTime(static_cast<int>(whole.Events.front().Start / 3600 % 24), 0);
   }
-  TfrmImportCalendar dialog(*chosen, scale, first, from, ws.frmGrid);
-  if (ws.services.dialogs->RunModal(&dialog) != QDialog::Accepted) return;
+  TfrmImportCalendar dialog(*chosen, scale, first, from, &grid);
+  if (ctx.services.dialogs->RunModal(&dialog) != QDialog::Accepted) return;
 
-  ws.frmGrid->HideEditor();
+  grid.HideEditor();
   CalendarDay read;
   const std::optional<TableFileFailure> failed =
-      ImportCalendarDay(*ws.model, *file, *chosen, dialog.Day(), dialog.From(), DistinctColorsOn(ws), local, read);
-  ShowEditorKeepingRows(*ws.frmGrid);
-  ws.frmGrid->RepaintGrid();
+      ImportCalendarDay(ctx.model, *file, *chosen, dialog.Day(), dialog.From(), DistinctColorsOn(grid), local, read);
+  ShowEditorKeepingRows(grid);
+  grid.RepaintGrid();
   if (failed) {
-    ShowError(ws, failed->Text());
+    ShowError(grid, failed->Text());
     return;
   }
   const QString skipped = CalendarSkippedText(read);
   if (!skipped.isEmpty())
-    ws.services.dialogs->MessageBox(ws.frmGrid, skipped + QLatin1Char('.'), QStringLiteral("Sektorix"),
-                                    MsgIcon::Information, MsgButtons::Ok);
+    ctx.services.dialogs->MessageBox(&grid, skipped + QLatin1Char('.'), QStringLiteral("Sektorix"),
+                                     MsgIcon::Information, MsgButtons::Ok);
 }

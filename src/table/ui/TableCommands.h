@@ -6,21 +6,20 @@
 #include <optional>
 #include <string>
 
-#include "ui/Workspace.h"
-
 class EventTable;
+class TfrmGrid;
 
 // Cut, Copy and Delete act on the selected block of rows; Paste inserts at
 // the current row.
-void TableCut(Workspace& ws);
-void TableCopy(Workspace& ws);
-void TablePaste(Workspace& ws);
-void TableDelete(Workspace& ws, const std::string& stepName = "Delete");
+void TableCut(TfrmGrid& grid);
+void TableCopy(TfrmGrid& grid);
+void TablePaste(TfrmGrid& grid);
+void TableDelete(TfrmGrid& grid, const std::string& stepName = "Delete");
 // True when the clipboard holds text (the Paste item's enabling).
-bool TablePasteAvailable(Workspace& ws);
+bool TablePasteAvailable(TfrmGrid& grid);
 
-void TableImport(Workspace& ws);
+void TableImport(TfrmGrid& grid);
 // File > Import Calendar: a calendar file, then the day (and the dial's
 // start) in the Import Calendar dialog; the day's events replace the table.
-void TableImportCalendar(Workspace& ws);
-void TableExport(Workspace& ws);
+void TableImportCalendar(TfrmGrid& grid);
+void TableExport(TfrmGrid& grid);

@@ -93,7 +93,7 @@ void TPatternComboBox::paintEvent(QPaintEvent*) {
   }
 }
 
-TfrmEditColor::TfrmEditColor(Workspace& ws, QWidget* parent) : TDialog(parent), ws_(ws) {
+TfrmEditColor::TfrmEditColor(WindowContext& ctx, QWidget* parent) : TDialog(parent), ctx_(ctx) {
   setWindowTitle(QStringLiteral("Edit Color/Pattern"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(309, 312);
@@ -122,7 +122,7 @@ TfrmEditColor::TfrmEditColor(Workspace& ws, QWidget* parent) : TDialog(parent), 
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnHelp, &QPushButton::clicked, this, [this] {
-    if (ws_.services.help) ws_.services.help->ShowTopic(QStringLiteral("ENTER_EVENTS"));
+    if (ctx_.services.help) ctx_.services.help->ShowTopic(QStringLiteral("ENTER_EVENTS"));
   });
   for (TColorComboBox* list : {cbxForegroundColor, cbxColor}) {
     connect(list, &TColorComboBox::ColorChanged, this, &TfrmEditColor::ColorsChanged);

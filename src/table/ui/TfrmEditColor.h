@@ -6,7 +6,7 @@
 #include <QDialog>
 
 #include "table/EventTable.h"
-#include "ui/Workspace.h"
+#include "ui/WindowContext.h"
 #include "ui/widgets/ColorComboBox.h"
 #include "ui/widgets/DialogSupport.h"
 
@@ -33,7 +33,7 @@ class TPatternComboBox : public QComboBox {
 class TfrmEditColor : public TDialog {
   Q_OBJECT
  public:
-  TfrmEditColor(Workspace& ws, QWidget* parent = nullptr);
+  TfrmEditColor(WindowContext& ctx, QWidget* parent = nullptr);
 
   static constexpr int kHelpContext = 302;
 
@@ -59,5 +59,5 @@ class TfrmEditColor : public TDialog {
  private:
   void ColorsChanged();
 
-  Workspace& ws_;
+  WindowContext& ctx_;
 };

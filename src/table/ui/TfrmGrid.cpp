@@ -67,7 +67,7 @@ QString CellName(int col, int row) {
 
 }  // namespace
 
-TfrmGrid::TfrmGrid(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
+TfrmGrid::TfrmGrid(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
   setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
   setWindowTitle(QStringLiteral("SektorixTable"));
   SetHelpContext(this, kHelpContext);
@@ -96,7 +96,7 @@ TfrmGrid::TfrmGrid(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
   layout->addWidget(panel);
 
   resize(kClientWidth + DrawGrid1->ScrollBarWidth(), kClientHeight + mnuMain->sizeHint().height());
-  SetScaleCaption(ws_.model ? ws_.model->Doc().Clock.Scale : tsMinSec);
+  SetScaleCaption(ctx_.model.Doc().Clock.Scale);
   view_.CurrentRow = 1;
   arrow_ = std::make_unique<QtPicture>(ArrowMarker());
 
@@ -106,19 +106,17 @@ TfrmGrid::TfrmGrid(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
   tmrEdgeScroll->setInterval(15);
   connect(tmrEdgeScroll, &QTimer::timeout, this, &TfrmGrid::EdgeScrollStep);
 
-  if (ws_.model) {
-    connect(ws_.model, &DocumentModel::clockChanged, this, &TfrmGrid::DocumentClockChanged);
-    connect(ws_.model, &DocumentModel::pageChanged, this, &TfrmGrid::RepaintGrid);
-    connect(ws_.model, &DocumentModel::rowsChanged, this, &TfrmGrid::DocumentRowsChanged);
-    connect(ws_.model, &DocumentModel::cellChanged, this,
-            [this](int row, EventField field) { DrawGrid1->InvalidateCell(static_cast<int>(field), row); });
-  }
+  connect(&ctx_.model, &DocumentModel::clockChanged, this, &TfrmGrid::DocumentClockChanged);
+  connect(&ctx_.model, &DocumentModel::pageChanged, this, &TfrmGrid::RepaintGrid);
+  connect(&ctx_.model, &DocumentModel::rowsChanged, this, &TfrmGrid::DocumentRowsChanged);
+  connect(&ctx_.model, &DocumentModel::cellChanged, this,
+          [this](int row, EventField field) { DrawGrid1->InvalidateCell(static_cast<int>(field), row); });
 
   // The window sees every key of its controls before they do.
   qApp->installEventFilter(this);
   connect(qApp, &QCoreApplication::aboutToQuit, this, &TfrmGrid::SavePlace);
   // Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P act on the document from here as well.
-  for (QAction* command : ws_.DocumentCommands()) addAction(command);
+  for (QAction* command : ctx_.shell.DocumentCommands()) addAction(command);
 }
 
 TfrmGrid::~TfrmGrid() {
@@ -128,13 +126,10 @@ TfrmGrid::~TfrmGrid() {
   DrawGrid1 = nullptr;
 }
 
-const EventTable& TfrmGrid::Table() const {
-  static const EventTable kNoRows;
-  return ws_.model ? ws_.model->Doc().Table : kNoRows;
-}
+const EventTable& TfrmGrid::Table() const { return ctx_.model.Doc().Table; }
 
 void TfrmGrid::DocumentClockChanged() {
-  SetScaleCaption(ws_.model->Doc().Clock.Scale);
+  SetScaleCaption(ctx_.model.Doc().Clock.Scale);
   RepaintGrid();
 }
 
@@ -152,7 +147,7 @@ void TfrmGrid::CreateMenus() {
   mnuFile->addSeparator();
   mniPrintSelection = mnuFile->addAction(QStringLiteral("&Print Selection"));
   mnuEdit = mnuMain->addMenu(QStringLiteral("&Edit"));
-  const UndoActions undo = AddUndoActions(mnuEdit, ws_.model);
+  const UndoActions undo = AddUndoActions(mnuEdit, &ctx_.model);
   mniUndo = undo.Undo;
   mniRedo = undo.Redo;
   for (QAction* a : {mniUndo, mniRedo}) a->setShortcutContext(Qt::WidgetShortcut);
@@ -180,19 +175,19 @@ void TfrmGrid::CreateMenus() {
 
   connect(mnuFile, &QMenu::aboutToShow, this, &TfrmGrid::mnuFileClick);
   connect(mnuEdit, &QMenu::aboutToShow, this, &TfrmGrid::mnuEditClick);
-  connect(mniImportTable, &QAction::triggered, this, [this] { TableImport(ws_); });
-  connect(mniExportTable, &QAction::triggered, this, [this] { TableExport(ws_); });
+  connect(mniImportTable, &QAction::triggered, this, [this] { TableImport(*this); });
+  connect(mniExportTable, &QAction::triggered, this, [this] { TableExport(*this); });
   connect(mniPrintSelection, &QAction::triggered, this, [this] {
-    if (view_.HasSelection()) PrintTableRows(ws_, this, view_.SelectionTop, view_.SelectionBottom);
+    if (view_.HasSelection()) PrintTableRows(ctx_, this, view_.SelectionTop, view_.SelectionBottom);
   });
   connect(mniCut, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Cut); });
   connect(mniCopy, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Copy); });
   connect(mniPaste, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Paste); });
   connect(mniDelete, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::Delete); });
   connect(mniColorPattern, &QAction::triggered, this, [this] { RunMenuCommand(MenuCommand::ColorPattern); });
-  connect(mniImportCalendar, &QAction::triggered, this, [this] { TableImportCalendar(ws_); });
+  connect(mniImportCalendar, &QAction::triggered, this, [this] { TableImportCalendar(*this); });
   connect(mniDistinctColors, &QAction::triggered, this, [this](bool on) {
-    if (ws_.services.settings) WriteDistinctRowColors(*ws_.services.settings, on);
+    if (ctx_.services.settings) WriteDistinctRowColors(*ctx_.services.settings, on);
   });
 }
 
@@ -273,8 +268,8 @@ bool TfrmGrid::DrawGrid1SelectCell(int col, int row) {
   DrawGrid1->InvalidateCell(0, view_.CurrentRow);
   const bool allowed = col >= 1 && col <= 3;
   // The cell left behind is committed: typing anywhere now is a new step.
-  if (ws_.model) ws_.model->EndTyping();
-  ws_.DrawClock();
+  ctx_.model.EndTyping();
+  ctx_.shell.DrawClock();
   if (!DrawGrid1->EditorMode()) DrawGrid1->ShowEditor();
   return allowed;
 }
@@ -300,9 +295,9 @@ QString TfrmGrid::DrawGrid1GetEditText(int col, int row) {
 }
 
 void TfrmGrid::DrawGrid1SetEditText(int col, int row, const QString& text) {
-  if (col < 1 || col > 3 || !ws_.model) return;
+  if (col < 1 || col > 3) return;
   // Stored and marked at once; the clock follows when the cell cursor moves.
-  ws_.model->StoreCell(row, static_cast<EventField>(col), Utf8ToCp1252(text.toStdString()));
+  ctx_.model.StoreCell(row, static_cast<EventField>(col), Utf8ToCp1252(text.toStdString()));
 }
 
 namespace {
@@ -348,8 +343,8 @@ void TfrmGrid::mnuFileClick() { mniPrintSelection->setEnabled(view_.HasSelection
 
 void TfrmGrid::mnuEditClick() {
   for (QAction* a : {mniCut, mniCopy, mniDelete}) a->setEnabled(view_.HasSelection());
-  mniPaste->setEnabled(TablePasteAvailable(ws_));
-  mniDistinctColors->setChecked(ws_.services.settings && ReadDistinctRowColors(*ws_.services.settings));
+  mniPaste->setEnabled(TablePasteAvailable(*this));
+  mniDistinctColors->setChecked(ctx_.services.settings && ReadDistinctRowColors(*ctx_.services.settings));
 }
 
 bool TfrmGrid::MenuCommandEnabled(MenuCommand cmd) {
@@ -372,12 +367,12 @@ void TfrmGrid::RunMenuCommand(MenuCommand cmd) {
   if (blockDrag_.Active()) return;
   if (!MenuCommandEnabled(cmd)) return;
   switch (cmd) {
-    case MenuCommand::Undo: ws_.model->Undo(); break;  // enabled only with a model
-    case MenuCommand::Redo: ws_.model->Redo(); break;
-    case MenuCommand::Cut: TableCut(ws_); break;
-    case MenuCommand::Copy: TableCopy(ws_); break;
-    case MenuCommand::Paste: TablePaste(ws_); break;
-    case MenuCommand::Delete: TableDelete(ws_); break;
+    case MenuCommand::Undo: ctx_.model.Undo(); break;  // enabled only with a model
+    case MenuCommand::Redo: ctx_.model.Redo(); break;
+    case MenuCommand::Cut: TableCut(*this); break;
+    case MenuCommand::Copy: TableCopy(*this); break;
+    case MenuCommand::Paste: TablePaste(*this); break;
+    case MenuCommand::Delete: TableDelete(*this); break;
     case MenuCommand::ColorPattern: OpenColorDialog(view_.CurrentRow); break;
     case MenuCommand::None: break;
   }
@@ -414,7 +409,7 @@ bool TfrmGrid::eventFilter(QObject* watched, QEvent* event) {
   }
   if (type != QEvent::KeyPress) return false;
   if (k->key() == Qt::Key_F6 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    ws_.ActivateMainWindow();  // F6 goes back and forth between the two windows
+    ctx_.shell.ActivateMainWindow();  // F6 goes back and forth between the two windows
     return true;
   }
   if (k->key() == Qt::Key_Delete && !(k->modifiers() & Qt::ControlModifier)) {
@@ -424,8 +419,8 @@ bool TfrmGrid::eventFilter(QObject* watched, QEvent* event) {
     // first runs the page's Delete. In the cell editor Del only erases: a
     // Delete with nothing selected would free the page's deleted objects.
     QWidget* receiver = focusWidget() ? focusWidget() : this;
-    if (watched == receiver && receiver != DrawGrid1->InplaceEditor() && ws_.PageHasSelection())
-      ws_.DeleteSelectedObjects();
+    if (watched == receiver && receiver != DrawGrid1->InplaceEditor() && ctx_.shell.PageHasSelection())
+      ctx_.shell.DeletePageSelection();
   }
   return false;
 }
@@ -434,7 +429,7 @@ bool TfrmGrid::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmGrid::closeEvent(QCloseEvent* event) {
   // The table window lives for the whole run: closing it only minimises it.
-  if (ws_.Closing()) {
+  if (ctx_.shell.Closing()) {
     event->accept();
     return;
   }
@@ -455,8 +450,8 @@ void TfrmGrid::showEvent(QShowEvent* event) {
 }
 
 bool TfrmGrid::RestorePlace() {
-  if (!ws_.services.settings) return false;
-  const auto place = ReadWindowPlace(*ws_.services.settings, kTableWindowValue);
+  if (!ctx_.services.settings) return false;
+  const auto place = ReadWindowPlace(*ctx_.services.settings, kTableWindowValue);
   if (!place) return false;
   std::vector<WindowPlace> screens;
   for (QScreen* s : QGuiApplication::screens()) {
@@ -471,10 +466,10 @@ bool TfrmGrid::RestorePlace() {
 }
 
 void TfrmGrid::SavePlace() {
-  if (!ws_.services.settings || !shownOnce_) return;
+  if (!ctx_.services.settings || !shownOnce_) return;
   const QRect normal = isMinimized() || isMaximized() ? normalGeometry() : geometry();
   // A preference that cannot be written is not worth a message at exit.
-  WriteWindowPlace(*ws_.services.settings, kTableWindowValue,
+  WriteWindowPlace(*ctx_.services.settings, kTableWindowValue,
                    {normal.x(), normal.y(), normal.width(), normal.height()});
 }
 

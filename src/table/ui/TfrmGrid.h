@@ -15,7 +15,7 @@
 #include "table/EventTable.h"
 #include "table/GridNavigation.h"
 #include "table/ui/TDrawGrid.h"
-#include "ui/Workspace.h"
+#include "ui/WindowContext.h"
 
 class QAction;
 class QLabel;
@@ -26,7 +26,9 @@ class QTimer;
 class TfrmGrid : public QWidget, private TDrawGridEvents {
   Q_OBJECT
  public:
-  TfrmGrid(Workspace& ws, QWidget* parent = nullptr);
+  TfrmGrid(WindowContext& ctx, QWidget* parent = nullptr);
+  // What the window's commands work with.
+  WindowContext& Context() const { return ctx_; }
   ~TfrmGrid() override;
 
   // The document's rows, read only: changes go through the DocumentModel.
@@ -144,7 +146,7 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   void StartTextDrag();
   void DrawGrid1EndDrag();
 
-  Workspace& ws_;
+  WindowContext& ctx_;
   TableViewState view_;
   std::unique_ptr<CanvasPicture> arrow_;  // the "ARROW" marker
 

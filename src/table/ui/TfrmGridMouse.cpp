@@ -11,7 +11,6 @@
 #include "platform/CursorClip.h"
 #include "platform/Dialogs.h"
 #include "table/CellText.h"
-#include "table/ui/TfrmEditColor.h"
 #include "table/ui/TfrmGrid.h"
 
 namespace {
@@ -99,8 +98,8 @@ void TfrmGrid::BeginRowBlock(int row) {
   // The data area: from just inside the title row to just below the rows
   // shown in full, left of the scroll bar.
   confinement_ = QRect(QPoint(0, GridGeometry::kRowHeight - 1), QPoint(g.ClientWidth - 1, g.VisibleRowsBottom()));
-  if (ws_.services.cursorClip)
-    ws_.services.cursorClip->Confine(
+  if (ctx_.services.cursorClip)
+    ctx_.services.cursorClip->Confine(
         QRect(DrawGrid1->viewport()->mapToGlobal(confinement_.topLeft()), confinement_.size()));
   RepaintArrowAndBlock();
   view_.CurrentRow = row;
@@ -186,30 +185,24 @@ void TfrmGrid::DrawGrid1TopLeftChanged() {
 }
 
 QPoint TfrmGrid::CursorInGrid() const {
-  const QPoint global = ws_.services.cursorClip ? ws_.services.cursorClip->Position() : QCursor::pos();
+  const QPoint global = ctx_.services.cursorClip ? ctx_.services.cursorClip->Position() : QCursor::pos();
   return DrawGrid1->viewport()->mapFromGlobal(global);
 }
 
 void TfrmGrid::EndRowBlock() {
   tmrEdgeScroll->stop();
   blockDrag_.End();
-  if (ws_.services.cursorClip) ws_.services.cursorClip->Release();
+  if (ctx_.services.cursorClip) ctx_.services.cursorClip->Release();
   RepaintGrid();
 }
 
 // --- the colour dialog ---
 
 void TfrmGrid::OpenColorDialog(int row) {
-  TfrmEditColor* dlg = ws_.frmEditColor;
-  if (!dlg || !ws_.model) return;
-  EventRow r = Table().Row(row);
-  dlg->LoadRow(r);
-  dlg->setWindowTitle(TfrmEditColor::RowCaption(row, r));
-  const int result = ws_.services.dialogs ? ws_.services.dialogs->RunModal(dlg) : dlg->exec();
-  if (result != QDialog::Accepted) return;
-  dlg->StoreRow(r);
+  const std::optional<EventRow> r = ctx_.shell.ChooseRowColors(row, Table().Row(row));
+  if (!r) return;
   // The page window draws the clock anew from the changed row.
-  ws_.model->SetRowColors(row, r.Foreground, r.Background.Color);
+  ctx_.model.SetRowColors(row, r->Foreground, r->Background.Color);
   RepaintGrid();
 }
 

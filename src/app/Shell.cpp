@@ -1,0 +1,219 @@
+#include "app/Shell.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QScrollBar>
+#include <QSize>
+
+#include "app/ui/TAboutBox.h"
+#include "app/ui/TfrmMain.h"
+#include "clock/ui/TfrmSetClock.h"
+#include "clock/ui/TfrmSetPage.h"
+#include "document/PageSettings.h"
+#include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
+#include "objects/ObjectStyles.h"
+#include "objects/PageObjects.h"
+#include "objects/ui/PictureCommands.h"
+#include "objects/ui/TfrmClock.h"
+#include "objects/ui/TfrmEditLine.h"
+#include "objects/ui/TfrmEditMemo.h"
+#include "output/ui/TfrmExport.h"
+#include "platform/Dialogs.h"
+#include "table/ui/TDrawGrid.h"
+#include "table/ui/TfrmEditColor.h"
+#include "table/ui/TfrmGrid.h"
+
+void Shell::ForgetWindows() {
+  frmMain = nullptr;
+  frmSetClock = nullptr;
+  frmClock = nullptr;
+  AboutBox = nullptr;
+  frmSetPage = nullptr;
+  frmEditMemo = nullptr;
+  frmEditThisLine = nullptr;
+  frmEditThisMemo = nullptr;
+  frmGrid = nullptr;
+  frmEditColor = nullptr;
+  frmEditLine = nullptr;
+  frmExport = nullptr;
+}
+
+QPoint Shell::PageScrollPosition() const {
+  return frmMain ? QPoint(frmMain->HorzScrollPos, frmMain->VertScrollPos) : QPoint();
+}
+
+bool Shell::Closing() const { return frmMain && frmMain->Closing; }
+
+void Shell::ShowFormatClock() {
+  if (frmSetClock) frmSetClock->Execute();
+}
+
+void Shell::ShowFormatPage() {
+  if (frmSetPage) frmSetPage->Execute();
+}
+
+void Shell::ShowAboutBox() {
+  if (AboutBox && ctx.services.dialogs) ctx.services.dialogs->RunModal(AboutBox);
+}
+
+void Shell::ShowExport() {
+  if (frmExport) frmExport->Execute();
+}
+
+std::optional<PageSettings> Shell::PageDialogFields() const {
+  if (!frmSetPage) return std::nullopt;
+  return frmSetPage->Fields();
+}
+
+void Shell::PlacePageWindow(const QRect& r) {
+  if (frmClock) frmClock->setGeometry(r);
+}
+
+void Shell::RepaintPageWindow() {
+  if (frmClock) frmClock->update();
+}
+
+void Shell::ScrollPageWindow(int dx, int dy) {
+  if (frmClock) frmClock->ShiftChildren(dx, dy);
+}
+
+void Shell::DrawClock() {
+  if (frmClock) frmClock->DrawClock();
+}
+
+void Shell::ShowTimeTotals(const TimeTotals& totals) {
+  if (frmGrid) frmGrid->SetTimeLabels(totals);
+}
+
+namespace {
+// The records of one kind among the page's selection list, in list order.
+std::vector<int> SelectedOfKind(const Shell& shell, ObjectKind kind) {
+  std::vector<int> out;
+  if (!shell.frmClock) return out;
+  for (int component : shell.frmClock->SelectionList)
+    if (const std::optional<ObjectRef> ref = RefOf(shell.ctx.model.Doc(), component); ref && ref->Kind == kind)
+      out.push_back(ref->Index);
+  return out;
+}
+}  // namespace
+
+std::vector<int> Shell::SelectedLabels() const { return SelectedOfKind(*this, ObjectKind::Label); }
+
+std::vector<int> Shell::SelectedLines() const { return SelectedOfKind(*this, ObjectKind::Line); }
+
+void Shell::ShowFormatLabels() {
+  if (frmEditMemo) frmEditMemo->Execute();
+}
+
+void Shell::ShowFormatLines() {
+  if (!frmEditLine) return;
+  if (const std::optional<LineStyle> pen = frmEditLine->Execute(ctx.state.DefaultLinePen()))
+    ctx.state.SetDefaultLinePen(*pen);
+}
+
+void Shell::EditLabelProperties(int labelIndex) {
+  DocumentModel& model = ctx.model;
+  if (!frmEditThisMemo || labelIndex < 0 || static_cast<size_t>(labelIndex) >= model.Doc().Labels.size()) return;
+  const LabelRecord& label = model.Doc().Labels[static_cast<size_t>(labelIndex)];
+  const int ppi = ctx.state.PixelsPerInch();
+  if (const auto style = frmEditThisMemo->Execute(LabelStyleOf(label, model.Doc().ZoomFactor, ppi)))
+    model.SetLabelStyle({labelIndex}, *style, ppi);
+}
+
+void Shell::EditLineProperties(int lineIndex) {
+  DocumentModel& model = ctx.model;
+  if (!frmEditThisLine || lineIndex < 0 || static_cast<size_t>(lineIndex) >= model.Doc().Lines.size()) return;
+  if (const auto pen = frmEditThisLine->Execute(LineStyleOf(model.Doc().Lines[static_cast<size_t>(lineIndex)])))
+    model.SetLineStyle({lineIndex}, *pen);
+}
+
+void Shell::ReplacePictureFromFile(int pictureIndex) {
+  if (ctx.services.dialogs) ::ReplacePictureFromFile(*ctx.services.dialogs, ctx.model, frmMain, pictureIndex);
+}
+
+std::optional<int> Shell::InsertPictureFromFile() {
+  if (!ctx.services.dialogs) return std::nullopt;
+  const std::optional<int> index =
+      ::InsertPictureFromFile(*ctx.services.dialogs, ctx.model, frmMain, PageScrollPosition());
+  // The new picture shows its handles, as a picture does once chosen.
+  if (index && frmClock) frmClock->ShowHandles(ComponentOf(ctx.model.Doc(), {ObjectKind::Picture, *index}));
+  return index;
+}
+
+QSize Shell::PagePixelSize() const {
+  return frmMain ? QSize(frmMain->PagePixelWidth, frmMain->PagePixelHeight) : QSize();
+}
+
+QPoint Shell::PageScrollMaximum() const {
+  return frmMain ? QPoint(frmMain->sbrHoriz->maximum(), frmMain->sbrVert->maximum()) : QPoint();
+}
+
+void Shell::ScrollPageStep(int horz, int vert) {
+  if (!frmMain) return;
+  // Vertical first, as the scroll bars move their children.
+  if (vert) frmMain->sbrVert->setValue(frmMain->sbrVert->value() + vert);
+  if (horz) frmMain->sbrHoriz->setValue(frmMain->sbrHoriz->value() + horz);
+}
+
+std::optional<EventRow> Shell::ChooseRowColors(int row, const EventRow& current) {
+  if (!frmEditColor) return std::nullopt;
+  EventRow r = current;
+  frmEditColor->LoadRow(r);
+  frmEditColor->setWindowTitle(TfrmEditColor::RowCaption(row, r));
+  const int result = ctx.services.dialogs ? ctx.services.dialogs->RunModal(frmEditColor) : frmEditColor->exec();
+  if (result != QDialog::Accepted) return std::nullopt;
+  frmEditColor->StoreRow(r);
+  return r;
+}
+
+std::vector<QAction*> Shell::DocumentCommands() const {
+  if (!frmMain) return {};
+  return {frmMain->mniNew, frmMain->mniOpen, frmMain->mniSave, frmMain->mniPrint};
+}
+
+void Shell::ShowTableWindow() {
+  if (!frmGrid) return;
+  if (frmGrid->isMinimized())
+    frmGrid->showNormal();
+  else
+    frmGrid->show();
+  frmGrid->raise();
+  frmGrid->activateWindow();
+  frmGrid->DrawGrid1->setFocus();
+}
+
+void Shell::ActivateMainWindow() {
+  if (!frmMain) return;
+  if (frmMain->isMinimized()) frmMain->showNormal();
+  frmMain->raise();
+  frmMain->activateWindow();
+}
+
+void Shell::FocusTopPanel() {
+  if (frmMain && frmMain->pnlTop) frmMain->pnlTop->setFocus();
+}
+
+bool Shell::PageHasSelection() const { return frmClock && frmClock->HasDeletableSelection(); }
+
+void Shell::DeletePageSelection() {
+  if (frmClock) frmClock->mniDeleteClick();
+}
+
+void Shell::UndeletePageObjects() {
+  if (frmClock) frmClock->mniUndeleteClick();
+}
+
+void Shell::SelectAllPageObjects() {
+  if (frmClock) frmClock->mniSelectAllClick();
+}
+
+void Shell::HidePageHandles() {
+  if (frmClock) frmClock->HideHandles();
+}
+
+Shell::EditMenuEnabled Shell::PageEditMenu() const {
+  if (!frmClock) return {};
+  const EditMenuState s = frmClock->EditMenu();
+  return {s.Undelete, s.Delete, s.SelectAll};
+}

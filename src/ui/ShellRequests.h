@@ -1,0 +1,94 @@
+#pragma once
+// The requests a window makes of the program around it: the dialogs of the
+// Format, File and Help menus, the other windows brought forward, and the
+// few page and table operations that cross from one window to another. The
+// program's shell (which creates every window) carries them out.
+#include <QPoint>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QRect;
+struct EventRow;
+class QSize;
+struct PageSettings;
+struct TimeTotals;
+
+class ShellRequests {
+ public:
+  virtual ~ShellRequests() = default;
+
+  // True once the main window has agreed to close: the table window may go.
+  virtual bool Closing() const = 0;
+  // The Format menu's dialogs and the About box, shown modally.
+  virtual void ShowFormatClock() = 0;
+  virtual void ShowFormatPage() = 0;
+  virtual void ShowAboutBox() = 0;
+  // File > Export: the Export window.
+  virtual void ShowExport() = 0;
+  // The Format Page fields as they stand (the page preferences written at
+  // exit); no value without the dialog.
+  virtual std::optional<PageSettings> PageDialogFields() const = 0;
+  // Format > Labels and Format > Lines: the default dialogs; OK restyles the
+  // selected objects and stores the new defaults.
+  virtual void ShowFormatLabels() = 0;
+  virtual void ShowFormatLines() = 0;
+  // An object popup menu's Properties: the one-object dialogs, applied on OK
+  // to the document's label, line or picture of that index.
+  virtual void EditLabelProperties(int labelIndex) = 0;
+  virtual void EditLineProperties(int lineIndex) = 0;
+  virtual void ReplacePictureFromFile(int pictureIndex) = 0;
+  // Insert Picture (after the tool has gone back to Select): the new
+  // picture's index, or nothing when cancelled or unreadable.
+  virtual std::optional<int> InsertPictureFromFile() = 0;
+  // The colour and pattern dialog for a table row: the row with the colours
+  // and pattern chosen, or nothing on Cancel.
+  virtual std::optional<EventRow> ChooseRowColors(int row, const EventRow& current) = 0;
+  // The main window's document commands (New, Open, Save, Print): the
+  // table window takes them too, so that their keys serve while the user
+  // types in the table.
+  virtual std::vector<QAction*> DocumentCommands() const = 0;
+  // Window > Table: the table window shown (also when minimised), raised
+  // and given the keyboard focus; F6 there goes back to the main window.
+  virtual void ShowTableWindow() = 0;
+  virtual void ActivateMainWindow() = 0;
+  // Moves the keyboard focus to the main window's top panel.
+  virtual void FocusTopPanel() = 0;
+
+  // --- the page view ---
+  // The page view's scroll positions (HorzScrollPos, VertScrollPos).
+  virtual QPoint PageScrollPosition() const = 0;
+  // The page window inside the main window: its place, a repaint, and the
+  // scrolling that moves its children by (dx, dy).
+  virtual void PlacePageWindow(const QRect& r) = 0;
+  virtual void RepaintPageWindow() = 0;
+  virtual void ScrollPageWindow(int dx, int dy) = 0;
+  // The page's pixel size at the zoom (PagePixelWidth, PagePixelHeight) and
+  // the scroll bars' maxima.
+  virtual QSize PagePixelSize() const = 0;
+  virtual QPoint PageScrollMaximum() const = 0;
+  // One pixel of edge scrolling of the view: -1 towards the origin, +1 away.
+  virtual void ScrollPageStep(int horz, int vert) = 0;
+  // The table asks for the clock to be drawn anew when its cell cursor moves.
+  virtual void DrawClock() = 0;
+  // The totals a clock redraw computed, shown under the table.
+  virtual void ShowTimeTotals(const TimeTotals& totals) = 0;
+
+  // --- the page's objects ---
+  // The labels and lines of the page's selection list, as indexes into the
+  // document's Labels and Lines, in list order.
+  virtual std::vector<int> SelectedLabels() const = 0;
+  virtual std::vector<int> SelectedLines() const = 0;
+  // The page's object commands, for the Edit menus and the Delete keys.
+  virtual bool PageHasSelection() const = 0;
+  virtual void DeletePageSelection() = 0;
+  virtual void UndeletePageObjects() = 0;
+  virtual void SelectAllPageObjects() = 0;
+  virtual void HidePageHandles() = 0;
+  struct EditMenuEnabled {
+    bool Undelete = true;
+    bool Delete = true;
+    bool SelectAll = true;
+  };
+  virtual EditMenuEnabled PageEditMenu() const = 0;
+};
