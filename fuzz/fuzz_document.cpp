@@ -1,8 +1,11 @@
 // A document file as any bytes: it reads cleanly or fails with an offset
 // inside the file, and whatever reads writes out bytes that read back to the
-// same bytes again.
+// same bytes again. The program reads files as shared bytes whose pictures
+// are slices of them; the file's holder goes before the document is used, as
+// it does there.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +14,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const DocumentDecodeResult read = DecodeDocument(bytes);
+  std::optional<SharedBytes> file = SharedBytes(bytes);
+  const DocumentDecodeResult read = DecodeSharedDocument(*file);
+  file.reset();
   if (!read) {
     Check(read.Error.Offset <= size, "failure offset beyond the file");
     Check(!read.Error.Reason.empty(), "failure without a reason");

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/SharedBytes.h"
+
 // Why a document could not be read, and where. Thrown by ByteReader and the
 // decoders built on it; DecodeDocument turns it into its result.
 struct DocumentFormatError {
@@ -18,6 +20,8 @@ struct DocumentFormatError {
 class ByteReader {
  public:
   explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+  // A reader of shared bytes, whose parts Share hands out without a copy.
+  explicit ByteReader(const SharedBytes& bytes) : bytes_(bytes.view()), source_(bytes) {}
 
   std::size_t Offset() const { return pos_; }
   std::size_t Remaining() const { return bytes_.size() - pos_; }
@@ -46,6 +50,10 @@ class ByteReader {
   std::uint32_t U32(const char* what) { return static_cast<std::uint32_t>(Unsigned(4, what)); }
   std::uint64_t U64(const char* what) { return Unsigned(8, what); }
 
+  // Bytes this reader gave out, as a holder of their own: a slice of the
+  // shared bytes read, or a copy when the reader reads plain bytes.
+  SharedBytes Share(std::string_view part) const { return source_.Slice(part); }
+
   // A length byte and that many bytes.
   std::string_view ShortText(const char* what) {
     const std::uint8_t n = U8(what);
@@ -61,6 +69,7 @@ class ByteReader {
   }
 
   std::string_view bytes_;
+  SharedBytes source_;
   std::size_t pos_ = 0;
 };
 

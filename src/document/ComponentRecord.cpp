@@ -205,7 +205,7 @@ void WritePicturePayload(ByteWriter& w, const PictureData& p) {
     case ImageClass::Icon:
     case ImageClass::None: break;
   }
-  w.Raw(p.Data.str());
+  w.Raw(p.Data.view());
   w.Raw(p.Trailer);
   w.PatchI32(countAt, static_cast<std::int32_t>(w.Size() - countAt - 4));
 }
@@ -477,18 +477,18 @@ class PropertyReader {
           const std::size_t at = r.Offset();
           const std::int32_t n = r.I32("a picture");
           if (n < 0) ByteReader::Fail(at, "negative image size");
-          p.Data = r.Bytes(static_cast<std::size_t>(n), "a picture");
+          p.Data = in_.Share(r.Bytes(static_cast<std::size_t>(n), "a picture"));
           break;
         }
         case ImageClass::Metafile: {
           const std::size_t at = r.Offset();
           const std::int32_t n = r.I32("a picture");
           if (n < 4) ByteReader::Fail(at, "metafile size below its own four bytes");
-          p.Data = r.Bytes(static_cast<std::size_t>(n) - 4, "a picture");
+          p.Data = in_.Share(r.Bytes(static_cast<std::size_t>(n) - 4, "a picture"));
           break;
         }
         case ImageClass::Icon:
-        case ImageClass::None: p.Data = payload.substr(r.Offset()); break;
+        case ImageClass::None: p.Data = in_.Share(payload.substr(r.Offset())); break;
       }
       if (p.Class != ImageClass::Icon && p.Class != ImageClass::None) p.Trailer = payload.substr(r.Offset());
     } catch (DocumentFormatError& e) {

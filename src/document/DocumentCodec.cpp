@@ -164,9 +164,9 @@ void WriteSection(ByteWriter& out, const std::vector<Record>& records) {
 
 }  // namespace
 
-DocumentDecodeResult DecodeDocument(std::string_view bytes) {
+namespace {
+DocumentDecodeResult Decode(ByteReader in) {
   DocumentDecodeResult result;
-  ByteReader in(bytes);
   try {
     Document doc;
     ReadFixedPart(in, doc, result.Error);
@@ -181,6 +181,10 @@ DocumentDecodeResult DecodeDocument(std::string_view bytes) {
   }
   return result;
 }
+}  // namespace
+
+DocumentDecodeResult DecodeDocument(std::string_view bytes) { return Decode(ByteReader(bytes)); }
+DocumentDecodeResult DecodeSharedDocument(const SharedBytes& bytes) { return Decode(ByteReader(bytes)); }
 
 std::string EncodeDocument(const Document& doc) {
   ByteWriter out;

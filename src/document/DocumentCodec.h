@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/SharedBytes.h"
 #include "document/Document.h"
 
 struct DocumentDecodeError {
@@ -31,6 +32,9 @@ struct DocumentDecodeResult {
 // size one within a float's range), each row number 1 to 180, each text
 // length within its field and each brush style 0 to 7.
 DocumentDecodeResult DecodeDocument(std::string_view bytes);
+// The same, with the pictures' bytes left in the file's buffer as slices of
+// it instead of copies: the file is then held once, by its pictures.
+DocumentDecodeResult DecodeSharedDocument(const SharedBytes& bytes);
 
 // The file bytes; only the rows that are not empty are written.
 std::string EncodeDocument(const Document& doc);

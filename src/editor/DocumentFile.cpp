@@ -9,16 +9,16 @@
 #include <QDir>
 
 DocumentLoad LoadDocumentFile(const QString& path, const Document& before) {
-  FileReadResult read = ReadRegularFile(path, kMaxDocumentFileBytes);
+  SharedFileReadResult read = ReadRegularFileShared(path, kMaxDocumentFileBytes);
   if (!read.Bytes) return {OpenedDocument(DocumentDecodeResult{}, before), read.Error};
   DocumentDecodeResult decoded;
   try {
-    decoded = DecodeDocument(std::string_view(read.Bytes->constData(), static_cast<size_t>(read.Bytes->size())));
+    decoded = DecodeSharedDocument(*read.Bytes);
   } catch (const std::bad_alloc&) {
     return {OpenedDocument(DocumentDecodeResult{}, before), QStringLiteral("out of memory")};
   }
-  // The file's bytes go before the document is put in place: a document of
-  // many pictures is held twice at the most, not three times.
+  // The pictures' bytes are slices of the file's buffer: the document holds
+  // the file once, and the buffer goes with its last picture.
   read.Bytes.reset();
   if (!decoded) {
     const QString reason =

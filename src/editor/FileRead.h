@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "core/SharedBytes.h"
+
 struct FileReadResult {
   std::optional<QByteArray> Bytes;  // set on success
   QString Error;                    // why not, for the command line
@@ -15,3 +17,11 @@ struct FileReadResult {
 // checked to be a regular file on the open handle, and read into a buffer of
 // the size the file has; one that grows while it is read is refused.
 FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes);
+
+struct SharedFileReadResult {
+  std::optional<SharedBytes> Bytes;  // set on success
+  QString Error;
+};
+
+// The same, into bytes that can be shared in slices, with no copy.
+SharedFileReadResult ReadRegularFileShared(const QString& path, qint64 maxBytes);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "ByteStrings.h"
 #include "document/ComponentRecord.h"
@@ -269,6 +270,24 @@ TEST(DocumentCodec, ObjectsDocumentResavesByteForByte) {
   EXPECT_EQ(doc.Table.Row(7).Event.str(), "Second");
   EXPECT_EQ(EncodeDocument(doc), b);
   EXPECT_EQ(Decoded(EncodeDocument(doc)), doc);
+}
+
+// Decoded from shared bytes, the pictures are the file's bytes themselves,
+// and they stay valid once the file's own holder is gone.
+TEST(DocumentCodec, PicturesDecodedFromSharedBytesAreSlicesOfThem) {
+  const std::string b = ObjectsDocument();
+  std::optional<SharedBytes> file = SharedBytes(b);
+  const char* begin = file->data();
+  DocumentDecodeResult decoded = DecodeSharedDocument(*file);
+  file.reset();
+  ASSERT_TRUE(decoded);
+  const Document& doc = *decoded.Doc;
+  for (const PictureRecord& r : doc.Pictures) {
+    EXPECT_GE(r.Picture.Data.data(), begin);
+    EXPECT_LE(r.Picture.Data.data() + r.Picture.Data.size(), begin + b.size());
+  }
+  EXPECT_EQ(doc, Decoded(b));
+  EXPECT_EQ(EncodeDocument(doc), b);
 }
 
 TEST(DocumentCodec, ExtraBytesAfterTheLastRowAreIgnored) {

@@ -9,10 +9,10 @@
 #include "document/DocumentCodec.h"
 #include "support/ChildProcess.h"
 
-// A document of many pictures is held twice at the most while it opens (its
-// file's bytes, then the document), never three times: it opens in room for
-// two and a half copies of it.
-TEST(DocumentFile, APictureHeavyDocumentOpensInRoomForTwoCopiesOfIt) {
+// A document of many pictures is held once while it opens: its pictures are
+// the file's bytes as read, not copies of them, so it opens in room for one
+// and a half copies of it.
+TEST(DocumentFile, APictureHeavyDocumentOpensInRoomForOneCopyOfIt) {
   Document doc;
   for (int i = 0; i < 2000; ++i) {
     PictureRecord r;
@@ -31,7 +31,7 @@ TEST(DocumentFile, APictureHeavyDocumentOpensInRoomForTwoCopiesOfIt) {
   }
   doc = Document{};
   EXPECT_EQ(RunInChild([&](Findings& f) {
-              const rlim_t room = AddressSpaceInUse() + static_cast<rlim_t>(size) * 5 / 2;
+              const rlim_t room = AddressSpaceInUse() + static_cast<rlim_t>(size) * 3 / 2;
               const rlimit limit{room, room};
               f.Check(::setrlimit(RLIMIT_AS, &limit) == 0, "setrlimit failed");
               const DocumentLoad load = LoadDocumentFile(path, Document{});

@@ -73,7 +73,7 @@ TEST(InsertPicture, TakesTheNaturalSizeTimesTheZoomAtFiftyFifty) {
     EXPECT_EQ(r.Height, c.BoxH);
     EXPECT_EQ(r.Tag, 100);
     EXPECT_EQ(r.Picture.Class, ImageClass::Bitmap);
-    EXPECT_EQ(QByteArray::fromStdString(r.Picture.Data), p.FileBytes(path));  // kept byte for byte
+    EXPECT_EQ(QByteArray::fromStdString(r.Picture.Data.str()), p.FileBytes(path));  // kept byte for byte
     EXPECT_TRUE(p.model.Modified());
     // The Select tool is back, and the dialog started with an empty name.
     EXPECT_TRUE(p.main->btnNormal->isChecked());
@@ -171,7 +171,7 @@ TEST(PictureProperties, RestoresTheNaturalSizeOfTheNewImageAndKeepsThePlace) {
   EXPECT_EQ(after.Top, 10);
   EXPECT_EQ(after.Width, 152);  // Round(151.5)
   EXPECT_EQ(after.Height, 50);  // Round(49.5)
-  EXPECT_EQ(QByteArray::fromStdString(after.Picture.Data), p.FileBytes(second));
+  EXPECT_EQ(QByteArray::fromStdString(after.Picture.Data.str()), p.FileBytes(second));
   EXPECT_TRUE(p.model.Modified());
 
   // An index the document does not hold asks nothing.
@@ -190,7 +190,7 @@ TEST(InsertPicture, AJpegTypedByNameKeepsItsClassAndBytes) {
   ASSERT_EQ(InsertPictureFromFile(p.dialogs, p.model, p.main.get()), 0);
   const PictureRecord& r = p.model.Doc().Pictures[0];
   EXPECT_EQ(r.Picture.Class, ImageClass::Jpeg);
-  EXPECT_EQ(QByteArray::fromStdString(r.Picture.Data), p.FileBytes(path));
+  EXPECT_EQ(QByteArray::fromStdString(r.Picture.Data.str()), p.FileBytes(path));
   EXPECT_EQ(r.Width, 64);
   EXPECT_EQ(r.Height, 48);
 
