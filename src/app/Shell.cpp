@@ -1,10 +1,5 @@
 #include "app/Shell.h"
 
-#include <QPoint>
-#include <QRect>
-#include <QScrollBar>
-#include <QSize>
-
 #include "app/ui/TAboutBox.h"
 #include "app/ui/TfrmMain.h"
 #include "clock/ui/TfrmSetClock.h"
@@ -39,10 +34,6 @@ void Shell::ForgetWindows() {
   frmExport = nullptr;
 }
 
-QPoint Shell::PageScrollPosition() const {
-  return frmMain ? QPoint(frmMain->HorzScrollPos, frmMain->VertScrollPos) : QPoint();
-}
-
 bool Shell::Closing() const { return frmMain && frmMain->Closing; }
 
 void Shell::ShowFormatClock() {
@@ -64,18 +55,6 @@ void Shell::ShowExport() {
 std::optional<PageSettings> Shell::PageDialogFields() const {
   if (!frmSetPage) return std::nullopt;
   return frmSetPage->Fields();
-}
-
-void Shell::PlacePageWindow(const QRect& r) {
-  if (frmClock) frmClock->setGeometry(r);
-}
-
-void Shell::RepaintPageWindow() {
-  if (frmClock) frmClock->update();
-}
-
-void Shell::ScrollPageWindow(int dx, int dy) {
-  if (frmClock) frmClock->ShiftChildren(dx, dy);
 }
 
 void Shell::DrawClock() {
@@ -135,25 +114,10 @@ void Shell::ReplacePictureFromFile(int pictureIndex) {
 std::optional<int> Shell::InsertPictureFromFile() {
   if (!ctx.services.dialogs) return std::nullopt;
   const std::optional<int> index =
-      ::InsertPictureFromFile(*ctx.services.dialogs, ctx.model, frmMain, PageScrollPosition());
+      ::InsertPictureFromFile(*ctx.services.dialogs, ctx.model, frmMain, ctx.state.Scroll());
   // The new picture shows its handles, as a picture does once chosen.
   if (index && frmClock) frmClock->ShowHandles(ComponentOf(ctx.model.Doc(), {ObjectKind::Picture, *index}));
   return index;
-}
-
-QSize Shell::PagePixelSize() const {
-  return frmMain ? QSize(frmMain->PagePixelWidth, frmMain->PagePixelHeight) : QSize();
-}
-
-QPoint Shell::PageScrollMaximum() const {
-  return frmMain ? QPoint(frmMain->sbrHoriz->maximum(), frmMain->sbrVert->maximum()) : QPoint();
-}
-
-void Shell::ScrollPageStep(int horz, int vert) {
-  if (!frmMain) return;
-  // Vertical first, as the scroll bars move their children.
-  if (vert) frmMain->sbrVert->setValue(frmMain->sbrVert->value() + vert);
-  if (horz) frmMain->sbrHoriz->setValue(frmMain->sbrHoriz->value() + horz);
 }
 
 std::optional<EventRow> Shell::ChooseRowColors(int row, const EventRow& current) {

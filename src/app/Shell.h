@@ -60,13 +60,6 @@ class Shell final : public ShellRequests {
   void ActivateMainWindow() override;
   void FocusTopPanel() override;
 
-  QPoint PageScrollPosition() const override;
-  void PlacePageWindow(const QRect& r) override;
-  void RepaintPageWindow() override;
-  void ScrollPageWindow(int dx, int dy) override;
-  QSize PagePixelSize() const override;
-  QPoint PageScrollMaximum() const override;
-  void ScrollPageStep(int horz, int vert) override;
   void DrawClock() override;
   void ShowTimeTotals(const TimeTotals& totals) override;
 

@@ -1,11 +1,32 @@
 #include "editor/EditorState.h"
 
+#include <algorithm>
+
 EditorState::EditorState(QObject* parent) : QObject(parent) {}
 
 void EditorState::SetTool(TToolMode tool) {
   if (tool == tool_) return;
   tool_ = tool;
   emit toolChanged(tool);
+}
+
+void EditorState::ScrollTo(QPoint position) {
+  if (position == scroll_) return;
+  const QPoint before = scroll_;
+  scroll_ = position;
+  emit scrolled(scroll_, before);
+}
+
+void EditorState::ScrollStep(int horz, int vert) {
+  const auto step = [](int pos, int by, int max) { return by ? std::clamp(pos + by, 0, std::max(0, max)) : pos; };
+  ScrollTo({step(scroll_.x(), horz, scrollMaximum_.x()), step(scroll_.y(), vert, scrollMaximum_.y())});
+}
+
+void EditorState::SetPageLayout(const QRect& pageWindow, QSize pagePixels, QPoint scrollMaximum) {
+  pageWindow_ = pageWindow;
+  pagePixels_ = pagePixels;
+  scrollMaximum_ = scrollMaximum;
+  emit pageLaidOut();
 }
 
 void EditorState::SetPixelsPerInch(int ppi) {

@@ -1,10 +1,14 @@
 #pragma once
 // What the user works with that is not the document: the page tool, the
-// looks new objects copy, the screen's pixels per inch the page is laid out
-// at. One owner beside the DocumentModel; every change is announced, so
+// looks new objects copy, the page view (where it is scrolled to and how the
+// page is laid out at the zoom), the screen's pixels per inch the page is
+// laid out at. One owner beside the DocumentModel; every change is announced, so
 // the windows that show a part of it follow its signals instead of being
 // told by each other.
 #include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <optional>
 
 #include "objects/ObjectStyles.h"
@@ -19,6 +23,24 @@ class EditorState : public QObject {
   TToolMode Tool() const { return tool_; }
   // toolChanged when the tool is another one.
   void SetTool(TToolMode tool);
+
+  // --- the page view ---
+  // HorzScrollPos, VertScrollPos: the page point at the view's origin.
+  QPoint Scroll() const { return scroll_; }
+  // scrolled(now, before) when the position is another one. The scroll bars
+  // keep their values within 0 and the maximum; so does ScrollStep.
+  void ScrollTo(QPoint position);
+  // One pixel of the edge scrolling of a drag: -1 towards the origin, +1
+  // away, each way, within 0 and the maximum.
+  void ScrollStep(int horz, int vert);
+  // The page laid out at the zoom (FormHousekeep): the page window's place
+  // in the main window's client area, PagePixelWidth and PagePixelHeight,
+  // and the scroll bars' maxima. pageLaidOut, also when nothing changed:
+  // the page window repaints.
+  void SetPageLayout(const QRect& pageWindow, QSize pagePixels, QPoint scrollMaximum);
+  QRect PageWindowRect() const { return pageWindow_; }
+  QSize PagePixelSize() const { return pagePixels_; }
+  QPoint ScrollMaximum() const { return scrollMaximum_; }
 
   // --- the screen ---
   // The logical pixels per inch of the screen the page is shown on (96 on a
@@ -38,10 +60,16 @@ class EditorState : public QObject {
  signals:
   void toolChanged(TToolMode tool);
   void defaultsChanged();
+  void scrolled(QPoint now, QPoint before);
+  void pageLaidOut();
 
  private:
   TToolMode tool_ = TToolMode::Normal;
   int pixelsPerInch_ = 96;
   LineStyle linePen_;
   std::optional<LabelStyle> labelDefaults_;
+  QPoint scroll_;
+  QRect pageWindow_;
+  QSize pagePixels_;
+  QPoint scrollMaximum_;
 };

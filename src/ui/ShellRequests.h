@@ -3,14 +3,11 @@
 // Format, File and Help menus, the other windows brought forward, and the
 // few page and table operations that cross from one window to another. The
 // program's shell (which creates every window) carries them out.
-#include <QPoint>
 #include <optional>
 #include <vector>
 
 class QAction;
-class QRect;
 struct EventRow;
-class QSize;
 struct PageSettings;
 struct TimeTotals;
 
@@ -56,19 +53,6 @@ class ShellRequests {
   virtual void FocusTopPanel() = 0;
 
   // --- the page view ---
-  // The page view's scroll positions (HorzScrollPos, VertScrollPos).
-  virtual QPoint PageScrollPosition() const = 0;
-  // The page window inside the main window: its place, a repaint, and the
-  // scrolling that moves its children by (dx, dy).
-  virtual void PlacePageWindow(const QRect& r) = 0;
-  virtual void RepaintPageWindow() = 0;
-  virtual void ScrollPageWindow(int dx, int dy) = 0;
-  // The page's pixel size at the zoom (PagePixelWidth, PagePixelHeight) and
-  // the scroll bars' maxima.
-  virtual QSize PagePixelSize() const = 0;
-  virtual QPoint PageScrollMaximum() const = 0;
-  // One pixel of edge scrolling of the view: -1 towards the origin, +1 away.
-  virtual void ScrollPageStep(int horz, int vert) = 0;
   // The table asks for the clock to be drawn anew when its cell cursor moves.
   virtual void DrawClock() = 0;
   // The totals a clock redraw computed, shown under the table.

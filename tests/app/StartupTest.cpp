@@ -35,7 +35,7 @@ TEST(Startup, CreatesEveryWindowWithThePageWindowInsideTheMainWindow) {
               ws.frmEditColor);
   EXPECT_EQ(ws.frmClock->parentWidget(), ws.frmMain->ClientArea());
   EXPECT_EQ(ws.frmClock->pos(), QPoint(25, 65));
-  EXPECT_EQ(ws.frmMain->PagePixelWidth, 4 * ws.frmMain->PixelsPerInch());  // laid out at creation
+  EXPECT_EQ(state.PagePixelSize().width(), 4 * ws.frmMain->PixelsPerInch());  // laid out at creation
   EXPECT_TRUE(ws.frmGrid->isWindow());
   EXPECT_EQ(ws.frmSetPage->parentWidget(), ws.frmMain);
   EXPECT_EQ(ws.frmGrid->findChildren<TfrmEditColor*>().size(), 1);  // one colour dialog, start-up's

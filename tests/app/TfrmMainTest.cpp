@@ -150,8 +150,8 @@ TEST_F(MainWindow, HousekeepingPlacesThePageWindowRulersAndScrollBars) {
   const int ch = m.ClientArea()->height();
   ASSERT_LT(cw, 816 + 42);
   ASSERT_LT(ch, 1056 + 82);
-  EXPECT_EQ(m.PagePixelWidth, 816);
-  EXPECT_EQ(m.PagePixelHeight, 1056);
+  EXPECT_EQ(state.PagePixelSize().width(), 816);
+  EXPECT_EQ(state.PagePixelSize().height(), 1056);
   EXPECT_EQ(ws.frmClock->geometry(), QRect(25, 65, cw - 42, ch - 82));
   EXPECT_EQ(m.sbrHoriz->geometry(), QRect(25, ch - 17, cw - 42, 17));
   EXPECT_EQ(m.sbrVert->geometry(), QRect(cw - 17, 65, 17, ch - 82));
@@ -174,7 +174,7 @@ TEST_F(MainWindow, ScrollingShiftsThePageContentAndTheRulerImagesOnly) {
   m.sbrVert->setValue(30);
   EXPECT_EQ(object->pos(), QPoint(100, 20));
   EXPECT_EQ(m.imgVertRuler->y(), -30);
-  EXPECT_EQ(m.VertScrollPos, 30);
+  EXPECT_EQ(state.Scroll().y(), 30);
   EXPECT_EQ(ws.frmClock->pos(), clockAt);
   EXPECT_EQ(m.imgVertRuler->pixmap().cacheKey(), ruler.cacheKey());  // moved, not redrawn
   m.sbrHoriz->setValue(12);
@@ -194,8 +194,8 @@ TEST_F(MainWindow, ScrollingShiftsThePageContentAndTheRulerImagesOnly) {
   EXPECT_EQ(object->pos(), QPoint(100, 50));
   EXPECT_EQ(m.sbrVert->value(), 0);
   EXPECT_EQ(m.sbrHoriz->value(), 0);
-  EXPECT_EQ(m.HorzScrollPos, 0);
-  EXPECT_EQ(m.VertScrollPos, 0);
+  EXPECT_EQ(state.Scroll().x(), 0);
+  EXPECT_EQ(state.Scroll().y(), 0);
   EXPECT_EQ(m.imgVertRuler->y(), 0);
   EXPECT_EQ(m.imgHorizRuler->x(), 25);
 }
@@ -208,11 +208,11 @@ TEST_F(MainWindow, ResizeKeepsTheScrollUnlessMaximized) {
   m.sbrVert->setValue(30);
   m.resize(690, 590);
   QApplication::processEvents();
-  EXPECT_EQ(m.VertScrollPos, 30);
+  EXPECT_EQ(state.Scroll().y(), 30);
   EXPECT_EQ(object->y(), 70);
   m.showMaximized();
   QTRY_VERIFY(m.isMaximized());
-  QTRY_COMPARE(m.VertScrollPos, 0);
+  QTRY_COMPARE(state.Scroll().y(), 0);
   EXPECT_EQ(object->y(), 100);
 }
 
@@ -232,13 +232,38 @@ TEST_F(MainWindow, GrowingPastTheScrolledPartBringsContentAndRulerBackWithTheBar
   ASSERT_LT(m.sbrVert->value(), vertEnd);
   ASSERT_LT(m.sbrHoriz->value(), horzEnd);
   EXPECT_GT(m.sbrHoriz->value(), 0);
-  EXPECT_EQ(m.VertScrollPos, m.sbrVert->value());
-  EXPECT_EQ(m.HorzScrollPos, m.sbrHoriz->value());
-  EXPECT_EQ(object->pos(), QPoint(10 - m.HorzScrollPos, 700 - m.VertScrollPos));
-  EXPECT_EQ(m.imgVertRuler->y(), -m.VertScrollPos);
-  EXPECT_EQ(m.imgHorizRuler->x(), 25 - m.HorzScrollPos);
+  EXPECT_EQ(state.Scroll().y(), m.sbrVert->value());
+  EXPECT_EQ(state.Scroll().x(), m.sbrHoriz->value());
+  EXPECT_EQ(object->pos(), QPoint(10 - state.Scroll().x(), 700 - state.Scroll().y()));
+  EXPECT_EQ(m.imgVertRuler->y(), -state.Scroll().y());
+  EXPECT_EQ(m.imgHorizRuler->x(), 25 - state.Scroll().x());
 }
 
+// The editor's scroll position is the one the view shows: a drag's edge
+// steps move the bars, the rulers and the page's objects with it, and stop
+// at either end of the range.
+TEST_F(MainWindow, EdgeStepsOfTheEditorScrollMoveBarsRulersAndObjectsAndStopAtTheEnds) {
+  Create();
+  TfrmMain& m = *ws.frmMain;
+  auto* object = new QLabel(ws.frmClock);
+  object->move(10, 700);
+  const QPoint end = state.ScrollMaximum();
+  ASSERT_EQ(end, QPoint(m.sbrHoriz->maximum(), m.sbrVert->maximum()));
+  ASSERT_GT(end.x(), 0);
+  state.ScrollStep(-1, -1);  // at the origin already
+  EXPECT_EQ(state.Scroll(), QPoint(0, 0));
+  state.ScrollTo({end.x() - 1, 5});
+  state.ScrollStep(+1, -1);
+  state.ScrollStep(+1, -1);  // past the end: stays there
+  EXPECT_EQ(state.Scroll(), QPoint(end.x(), 3));
+  EXPECT_EQ(QPoint(m.sbrHoriz->value(), m.sbrVert->value()), state.Scroll());
+  EXPECT_EQ(object->pos(), QPoint(10, 700) - state.Scroll());
+  EXPECT_EQ(m.imgVertRuler->y(), -3);
+  EXPECT_EQ(m.imgHorizRuler->x(), 25 - end.x());
+  m.ResetPageScroll();
+  EXPECT_EQ(object->pos(), QPoint(10, 700));
+  EXPECT_EQ(QPoint(m.sbrHoriz->value(), m.sbrVert->value()), QPoint(0, 0));
+}
 TEST_F(MainWindow, PreferencesOfTheWrongTypeFallBackEachOnItsOwn) {
   Put("PageWidth", std::int32_t{8});          // an integer, not an 8-byte double
   Put("PageHeight", PreferenceBytes(4, 0));   // too short
@@ -252,7 +277,7 @@ TEST_F(MainWindow, PreferencesOfTheWrongTypeFallBackEachOnItsOwn) {
   Put("PageWidth", std::string("8.27"));
   Create();
   EXPECT_EQ(model.Doc().Page, (PageSettings{8.5f, 14.0f, 1}));
-  EXPECT_EQ(ws.frmMain->PagePixelHeight, 1344);
+  EXPECT_EQ(state.PagePixelSize().height(), 1344);
 }
 
 TEST_F(MainWindow, ClosingWritesThePageDialogsFieldsOrElseThePage) {
@@ -361,7 +386,7 @@ TEST_F(MainWindow, TheWheelOverThePageScrollsIt) {
                    Qt::NoScrollPhase, false);
   QApplication::sendEvent(m.ClientArea(), &down);
   EXPECT_GT(m.sbrVert->value(), 0);
-  EXPECT_EQ(m.VertScrollPos, m.sbrVert->value());
+  EXPECT_EQ(state.Scroll().y(), m.sbrVert->value());
   QWheelEvent right(over, ws.frmClock->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier,
                     Qt::NoScrollPhase, false);
   QApplication::sendEvent(m.ClientArea(), &right);

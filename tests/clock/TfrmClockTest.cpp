@@ -148,7 +148,7 @@ TEST(TfrmClockFace, AHugeDialShowsThePartOnViewAsTheViewScrolls) {
 
   // Down to the top of the dial and a little to the left: the circle's top
   // comes into view at the control's centre column.
-  w.page->ShiftChildren(-400, 8534);
+  w.state.ScrollTo(w.state.Scroll() + QPoint(400, -8534));
   const QImage view = Screen(w.page);
   EXPECT_EQ(shp->PictureRect(), QRect(QPoint(9174, 0), window));
   const int cx = -8774 - 400 + 19181 / 2;
@@ -160,12 +160,12 @@ TEST(TfrmClockFace, AHugeDialShowsThePartOnViewAsTheViewScrolls) {
 
   // Scrolling within what the picture holds draws nothing again.
   const qint64 key = shp->Picture().cacheKey();
-  w.page->ShiftChildren(0, 0);
+  w.state.ScrollTo(w.state.Scroll());
   (void)Screen(w.page);
   EXPECT_EQ(shp->Picture().cacheKey(), key);
 
   // Scrolled out of view altogether: no picture at all.
-  w.page->ShiftChildren(0, -30000);
+  w.state.ScrollTo(w.state.Scroll() + QPoint(0, 30000));
   w.page->DrawClock();
   EXPECT_TRUE(shp->Picture().isNull());
 }

@@ -254,8 +254,7 @@ TEST_F(ClockDialogTest, OkPlacesTheClockOnThePage) {
 
   // Outward ticks enlarge the control around the dial's square; scrolling
   // leaves the clock at the same place on the page.
-  f.main->HorzScrollPos = 40;
-  f.main->VertScrollPos = 25;
+  f.state.ScrollTo({40, 25});
   Run([&](TfrmSetClock& d) {
     ClickTab(d.nbkPages, 1);
     ClickRadio(d.radCustom);

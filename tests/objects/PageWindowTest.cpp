@@ -150,7 +150,7 @@ TEST_F(PageWindow, AnObjectBandedAloneAndMovedLosesItsMarksAndShowsHandles) {
 }
 
 TEST_F(PageWindow, MovesStayOnThePage) {
-  const QSize pagePx(ws.frmMain->PagePixelWidth, ws.frmMain->PagePixelHeight);
+  const QSize pagePx = state.PagePixelSize();
   struct Case {
     const char* Name;
     QPoint Drag;

@@ -75,6 +75,7 @@ void TfrmMain::ConnectDocument() {
   connect(&ctx_.model, &DocumentModel::fileNameChanged, this, &TfrmMain::DocumentFileNameChanged);
   connect(&ctx_.model, &DocumentModel::modifiedChanged, this, &QWidget::setWindowModified);
   connect(&ctx_.state, &EditorState::toolChanged, this, &TfrmMain::ShowTool);
+  connect(&ctx_.state, &EditorState::scrolled, this, &TfrmMain::PageScrolled);
   setWindowModified(ctx_.model.Modified());
 }
 

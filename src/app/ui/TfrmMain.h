@@ -27,11 +27,6 @@ class TfrmMain : public QMainWindow {
   TfrmMain(WindowContext& ctx, QWidget* parent = nullptr);
   ~TfrmMain() override;
 
-  // --- the page view's own state ---
-  int HorzScrollPos = 0;
-  int VertScrollPos = 0;
-  int PagePixelWidth = 0;
-  int PagePixelHeight = 0;
   bool Closing = false;
 
   // The screen's logical pixels per inch (96 on a standard display).
@@ -154,6 +149,8 @@ class TfrmMain : public QMainWindow {
   void FormResize();
   void sbrVertScroll(int position);
   void sbrHorizScroll(int position);
+  // The bars and the rulers follow the editor's scroll position.
+  void PageScrolled(QPoint now, QPoint before);
   void RedrawRulers();
   bool KeyPreview(QKeyEvent* key);
   bool CloseQuery();

@@ -9,6 +9,7 @@
 #include "app/ui/RulerImage.h"
 #include "app/ui/TfrmMain.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "page/PageLayout.h"
 
 namespace {
@@ -61,13 +62,14 @@ void TfrmMain::FormHousekeep() {
   const Document& doc = ctx_.model.Doc();
   in.Page = doc.Page;
   in.ZoomFactor = doc.ZoomFactor;
-  in.HorzScrollPos = HorzScrollPos;
-  in.VertScrollPos = VertScrollPos;
+  in.HorzScrollPos = ctx_.state.Scroll().x();
+  in.VertScrollPos = ctx_.state.Scroll().y();
   const PageLayout L = ComputePageLayout(in);
 
-  PagePixelWidth = L.PagePixelWidth;
-  PagePixelHeight = L.PagePixelHeight;
-  ctx_.shell.PlacePageWindow(ToQRect(L.PageWindow));
+  // The page window takes its place and repaints; the maxima are known
+  // before the bars take them (which may scroll).
+  ctx_.state.SetPageLayout(ToQRect(L.PageWindow), QSize(L.PagePixelWidth, L.PagePixelHeight),
+                           QPoint(L.HorzScrollMax, L.VertScrollMax));
 
   pnlTop->setGeometry(0, 0, in.Client.cx, kTopPanelHeight);
   rlrHoriz.Length = L.HorizRulerLength;
@@ -88,9 +90,6 @@ void TfrmMain::FormHousekeep() {
   sbrVert->setPageStep(std::max(1, L.AvailableHeight));
   sbrHoriz->raise();
   sbrVert->raise();
-
-  // Sizing the handles belongs to the page window, which makes them.
-  ctx_.shell.RepaintPageWindow();
   update();
 }
 
@@ -104,30 +103,23 @@ void TfrmMain::RedrawRulers() {
 }
 
 void TfrmMain::ResetPageScroll() {
-  ctx_.shell.ScrollPageWindow(sbrHoriz->value(), sbrVert->value());
-  {
-    // Setting the bars back is not a scroll of the user's: the children are
-    // back at their page coordinates already.
-    const QSignalBlocker h(sbrHoriz), v(sbrVert);
-    sbrHoriz->setValue(0);
-    sbrVert->setValue(0);
-  }
-  HorzScrollPos = 0;
-  VertScrollPos = 0;
+  ctx_.state.ScrollTo({0, 0});
   imgHorizRuler->move(kRulerThickness, imgHorizRuler->y());
   imgVertRuler->move(imgVertRuler->x(), 0);
 }
 
-void TfrmMain::sbrVertScroll(int position) {
-  const int d = VertScrollPos - position;
-  VertScrollPos = position;
-  ctx_.shell.ScrollPageWindow(0, d);
-  imgVertRuler->move(imgVertRuler->x(), imgVertRuler->y() + d);
-}
+void TfrmMain::sbrVertScroll(int position) { ctx_.state.ScrollTo({ctx_.state.Scroll().x(), position}); }
 
-void TfrmMain::sbrHorizScroll(int position) {
-  const int d = HorzScrollPos - position;
-  HorzScrollPos = position;
-  ctx_.shell.ScrollPageWindow(d, 0);
-  imgHorizRuler->move(imgHorizRuler->x() + d, imgHorizRuler->y());
+void TfrmMain::sbrHorizScroll(int position) { ctx_.state.ScrollTo({position, ctx_.state.Scroll().y()}); }
+
+void TfrmMain::PageScrolled(QPoint now, QPoint before) {
+  {
+    // The bars show the position; taking it is no new scroll of theirs.
+    const QSignalBlocker h(sbrHoriz), v(sbrVert);
+    sbrHoriz->setValue(now.x());
+    sbrVert->setValue(now.y());
+  }
+  const QPoint d = before - now;
+  imgHorizRuler->move(imgHorizRuler->x() + d.x(), imgHorizRuler->y());
+  imgVertRuler->move(imgVertRuler->x(), imgVertRuler->y() + d.y());
 }

@@ -127,6 +127,11 @@ TfrmClock::TfrmClock(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx
     if (ref && ref->Kind == ObjectKind::Picture)
       images_[static_cast<size_t>(ref->Index)] = std::make_unique<TClockImage>(picturePixels_);
   });
+  connect(&ctx_.state, &EditorState::scrolled, this, [this](QPoint now, QPoint before) {
+    const QPoint d = before - now;
+    ShiftChildren(d.x(), d.y());
+  });
+  connect(&ctx_.state, &EditorState::pageLaidOut, this, &TfrmClock::PageLaidOut);
   connect(&ctx_.state, &EditorState::toolChanged, this, [this](TToolMode tool) { SetToolCursor(ToolCursor(tool)); });
   RebuildObjects();
 }
@@ -134,7 +139,7 @@ TfrmClock::TfrmClock(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx
 TfrmClock::~TfrmClock() = default;
 
 void TfrmClock::DocumentClockChanged() {
-  const QPoint scroll = ctx_.shell.PageScrollPosition();
+  const QPoint scroll = ctx_.state.Scroll();
   PlaceClockFace(scroll.x(), scroll.y());
   update();
   RedrawClock();
@@ -151,7 +156,7 @@ void TfrmClock::DocumentPageChanged() {
   const Document& doc = Doc();
   if (!doc.Clock.Center || doc.Clock.Custom) return;
   const int ppi = ctx_.state.PixelsPerInch();
-  const QPoint scroll = ctx_.shell.PageScrollPosition();
+  const QPoint scroll = ctx_.state.Scroll();
   const int w = shpClock->width();
   const auto left = CenteredOffset(ppi, doc.Page.Width, doc.ZoomFactor, w);
   const auto top = CenteredOffset(ppi, doc.Page.Height, doc.ZoomFactor, w);
@@ -198,7 +203,6 @@ bool TfrmClock::PlaceClockFace(int sx, int sy) {
 void TfrmClock::ShiftChildren(int dx, int dy) {
   // The surface and the overlay cover the window and draw at the view
   // offset; everything else moves.
-  scroll_ -= QPoint(dx, dy);
   for (QObject* o : children()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w == surface_ || w == overlay_) continue;
@@ -206,6 +210,13 @@ void TfrmClock::ShiftChildren(int dx, int dy) {
   }
   surface_->update();
 }
+
+void TfrmClock::PageLaidOut() {
+  setGeometry(ctx_.state.PageWindowRect());
+  update();
+}
+
+QPoint TfrmClock::ScrollOffset() const { return ctx_.state.Scroll(); }
 
 void TfrmClock::resizeEvent(QResizeEvent*) {
   surface_->setGeometry(rect());
@@ -255,7 +266,7 @@ void TfrmClock::CreateMemo(int labelIndex) {
   auto* memo = new TClockMemo(this);
   BindMemo(memo);
   memos_.insert(memos_.begin() + labelIndex, memo);
-  memo->ShowRecord(Doc().Labels[static_cast<size_t>(labelIndex)], scroll_);
+  memo->ShowRecord(Doc().Labels[static_cast<size_t>(labelIndex)], ScrollOffset());
 }
 
 void TfrmClock::RaiseMarks() {
@@ -288,7 +299,7 @@ void TfrmClock::RebuildObjects() {
   for (size_t i = 0; i < memos_.size(); ++i) {
     memos_[i]->Reset();
     if (labelsRestacked_) memos_[i]->raise();
-    memos_[i]->ShowRecord(doc.Labels[i], scroll_);
+    memos_[i]->ShowRecord(doc.Labels[i], ScrollOffset());
   }
   labelsRestacked_ = false;
   images_.clear();
@@ -339,7 +350,7 @@ void TfrmClock::ObjectEdited(int component) {
   const auto ref = RefOf(doc, component);
   if (!ref) return;
   if (ref->Kind == ObjectKind::Label) {
-    if (TClockMemo* m = Memo(ref->Index)) m->ShowRecord(doc.Labels[static_cast<size_t>(ref->Index)], scroll_);
+    if (TClockMemo* m = Memo(ref->Index)) m->ShowRecord(doc.Labels[static_cast<size_t>(ref->Index)], ScrollOffset());
   } else {
     surface_->update();
   }
@@ -372,8 +383,8 @@ void TfrmClock::PaintSurface(QPainter& p, const QRect& rect) {
   // Pictures and lines as paper shows them, at the view offset.
   p.setClipRect(rect);
   QtCanvas screen(p);
-  OffsetCanvas view(screen, {scroll_.x(), scroll_.y()});
-  PagePictureImages pictures(images_, doc.Pictures, scroll_, rect);
+  OffsetCanvas view(screen, {ScrollOffset().x(), ScrollOffset().y()});
+  PagePictureImages pictures(images_, doc.Pictures, ScrollOffset(), rect);
   for (const ObjectRef& r : stack_) {
     const auto index = static_cast<size_t>(r.Index);
     if (r.Kind == ObjectKind::Picture) {
@@ -403,8 +414,8 @@ int TfrmClock::ObjectAt(QPoint pt) const {
   for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
     const int c = ComponentOf(doc, *it);
     const auto box = BoundsOf(doc, c);
-    const std::int64_t x = std::int64_t{pt.x()} + scroll_.x() - box->Left;
-    const std::int64_t y = std::int64_t{pt.y()} + scroll_.y() - box->Top;
+    const std::int64_t x = std::int64_t{pt.x()} + ScrollOffset().x() - box->Left;
+    const std::int64_t y = std::int64_t{pt.y()} + ScrollOffset().y() - box->Top;
     if (x < 0 || y < 0 || x >= box->Width || y >= box->Height) continue;
     if (it->Kind == ObjectKind::Picture) {
       if (doc.Pictures[static_cast<size_t>(it->Index)].Visible) return c;
@@ -442,7 +453,7 @@ void TfrmClock::HideHandles() {
 
 void TfrmClock::ShowHandles(int component) {
   HideHandles();
-  const std::vector<PageObject> objects = PageObjectsOf(Doc(), scroll_.x(), scroll_.y());
+  const std::vector<PageObject> objects = PageObjectsOf(Doc(), ScrollOffset().x(), ScrollOffset().y());
   if (component < 0 || component >= static_cast<int>(objects.size())) return;
   BringToFront(component);
   for (const HandlePlacement& hp : ::ShowHandles(objects[static_cast<size_t>(component)])) {

@@ -63,8 +63,6 @@ class TfrmClock : public QWidget {
   // position (sx, sy: the scroll positions to allow for). False when a tick
   // length does not fit 32 bits; what was applied before stays applied.
   bool PlaceClockFace(int sx, int sy);
-  // Moves every child by (dx, dy): the page view's scrolling.
-  void ShiftChildren(int dx, int dy);
 
   // The page cursor that shows the tool (a cursor id).
   void SetToolCursor(int cursorId);
@@ -98,7 +96,7 @@ class TfrmClock : public QWidget {
   // The object a press at this page-window point reaches (-1: the page).
   int ObjectAt(QPoint windowPoint) const;
   // The view offset: the page point at the window's origin.
-  QPoint ScrollOffset() const { return scroll_; }
+  QPoint ScrollOffset() const;
 
   // --- mouse, in global (screen) coordinates; the widgets call these ---
   void FormMouseDown(Qt::MouseButton button, QPoint screen);
@@ -118,6 +116,10 @@ class TfrmClock : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Moves every child by (dx, dy): the page view's scrolling.
+  void ShiftChildren(int dx, int dy);
+  // The place the main window's layout gives the page window.
+  void PageLaidOut();
   void DocumentClockChanged();
   // DrawClock, unless the model is in the middle of replacing the document.
   void RedrawClock();
@@ -159,7 +161,6 @@ class TfrmClock : public QWidget {
   std::vector<ObjectRef> stack_;                      // pictures and lines, bottom to top
   PageDrag drag_;
   int handleOwner_ = -1;
-  QPoint scroll_;  // the page point at the window's origin
   int clockRenders_ = 0;
   int pressTarget_ = -2;  // the object a held press belongs to; -1 the page, -2 none
   QPoint lastScreen_;

@@ -21,11 +21,11 @@ PageFrame TfrmClock::Frame() const {
   const QPoint origin = mapToGlobal(QPoint(0, 0));
   f.ClientOrigin = {origin.x(), origin.y()};
   f.Client = {width(), height()};
-  const QSize page = ctx_.shell.PagePixelSize();
+  const QSize page = ctx_.state.PagePixelSize();
   f.Page = {page.width(), page.height()};
-  f.HorzScrollPos = scroll_.x();
-  f.VertScrollPos = scroll_.y();
-  const QPoint max = ctx_.shell.PageScrollMaximum();
+  f.HorzScrollPos = ScrollOffset().x();
+  f.VertScrollPos = ScrollOffset().y();
+  const QPoint max = ctx_.state.ScrollMaximum();
   f.HorzScrollMax = max.x();
   f.VertScrollMax = max.y();
   f.ZoomFactor = Doc().ZoomFactor;
@@ -45,8 +45,8 @@ void TfrmClock::ApplyView(const DragView& view) {
     }
     if (view.PutCursorAt) clip->SetPosition(QPoint(view.PutCursorAt->x, view.PutCursorAt->y));
   }
-  // The band's edge scrolling: the scroll bars shift the children.
-  if (view.Scroll.Horz || view.Scroll.Vert) ctx_.shell.ScrollPageStep(view.Scroll.Horz, view.Scroll.Vert);
+  // The band's edge scrolling: the view follows the editor's scroll.
+  if (view.Scroll.Horz || view.Scroll.Vert) ctx_.state.ScrollStep(view.Scroll.Horz, view.Scroll.Vert);
   // The dragged handle vanishes but stays on: hidden, it would lose the
   // mouse grab it holds, and the rest of the drag with it.
   if (view.HiddenHandle) Handles[*view.HiddenHandle]->SetVanished(true);
@@ -143,7 +143,7 @@ void TfrmClock::ObjectMouseDown(int component, Qt::MouseButton button, Qt::Mouse
   // A label that had the focus leaves text-editing mode.
   ctx_.shell.FocusTopPanel();
   lastScreen_ = screen;
-  const std::vector<PageObject> objects = PageObjectsOf(Doc(), scroll_.x(), scroll_.y());
+  const std::vector<PageObject> objects = PageObjectsOf(Doc(), ScrollOffset().x(), ScrollOffset().y());
   PageDrag::MoveStart start = drag_.StartMove(Frame(), {screen.x(), screen.y()}, component, objects, SelectionList);
   if (!start.Unmarked.empty()) {
     std::vector<ObjectState> marks;
@@ -162,7 +162,7 @@ void TfrmClock::ObjectMouseUp(int, Qt::MouseButton button, QPoint screen) { Drag
 
 void TfrmClock::HandleMouseDown(THandlePanel* handle, Qt::MouseButton button, QPoint screen, QPoint inHandle) {
   if (button != Qt::LeftButton) return;
-  const std::vector<PageObject> objects = PageObjectsOf(Doc(), scroll_.x(), scroll_.y());
+  const std::vector<PageObject> objects = PageObjectsOf(Doc(), ScrollOffset().x(), ScrollOffset().y());
   const int c = handle->Tag;
   if (c < 0 || c >= static_cast<int>(objects.size())) return;
   lastScreen_ = screen;
@@ -186,7 +186,7 @@ void TfrmClock::HandleMouseUp(Qt::MouseButton button, QPoint screen) { DragMouse
 
 void TfrmClock::FinishDrag(QPoint screen) {
   edgeTimer_->stop();
-  const std::vector<PageObject> objects = PageObjectsOf(Doc(), scroll_.x(), scroll_.y());
+  const std::vector<PageObject> objects = PageObjectsOf(Doc(), ScrollOffset().x(), ScrollOffset().y());
   const DragEdit edit = drag_.Finish({screen.x(), screen.y()}, objects);
   overlay_->Show({});
   overlay_->ClearStill();
@@ -224,8 +224,8 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
   } else if (const auto* move = std::get_if<MoveEdit>(&edit)) {
     std::vector<DocumentModel::ObjectMove> moves;
     for (const MoveEdit::Moved& m : move->Moves)
-      moves.push_back(
-          {m.Index, Saturate32(std::int64_t{m.Left} + scroll_.x()), Saturate32(std::int64_t{m.Top} + scroll_.y())});
+      moves.push_back({m.Index, Saturate32(std::int64_t{m.Left} + ScrollOffset().x()),
+                       Saturate32(std::int64_t{m.Top} + ScrollOffset().y())});
     model.MoveObjects(moves);
     if (move->SingleObject) {
       // The one object listed, banded alone before, loses its marks.
@@ -244,12 +244,12 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
     }
   } else if (const auto* resize = std::get_if<ResizeEdit>(&edit)) {
     HideHandles();
-    const TBounds b = ToPage(resize->Box, scroll_);
+    const TBounds b = ToPage(resize->Box, ScrollOffset());
     model.ResizeObject(resize->Index, b.Left, b.Top, b.Width, b.Height);
     ShowHandles(resize->Index);
   } else if (const auto* end = std::get_if<LineEndEdit>(&edit)) {
     LineShape line = end->Line;
-    line.Box = ToPage(line.Box, scroll_);
+    line.Box = ToPage(line.Box, ScrollOffset());
     model.SetLineShape(end->Index, line);
     ShowHandles(end->Index);
   }
@@ -257,7 +257,7 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
 
 void TfrmClock::MakeLabel(const TBounds& viewBox) {
   ctx_.state.SetTool(TToolMode::Normal);
-  const LabelRecord r = NewLabelRecord(ToPage(viewBox, scroll_), ctx_.state.LabelDefaults(), Doc().ZoomFactor,
+  const LabelRecord r = NewLabelRecord(ToPage(viewBox, ScrollOffset()), ctx_.state.LabelDefaults(), Doc().ZoomFactor,
                                        ctx_.state.PixelsPerInch());
   const int c = ctx_.model.AddLabel(r);
   ShowHandles(c);
@@ -267,7 +267,7 @@ void TfrmClock::MakeLabel(const TBounds& viewBox) {
 void TfrmClock::MakeLine(const LineShape& viewLine) {
   ctx_.state.SetTool(TToolMode::Normal);
   LineShape line = viewLine;
-  line.Box = ToPage(line.Box, scroll_);
+  line.Box = ToPage(line.Box, ScrollOffset());
   ShowHandles(ctx_.model.AddLine(NewLineRecord(line)));
 }
 
@@ -279,8 +279,8 @@ void TfrmClock::FormDragDrop(const QString& text, QPoint at) {
   // Measured as one line of the label's font, with a space after it.
   const QFontMetrics fm(FontOfRecord(r.Font));
   const int margin = Round(static_cast<long double>(z) * 8);
-  r.Left = Saturate32(std::int64_t{at.x()} + scroll_.x());
-  r.Top = Saturate32(std::int64_t{at.y()} + scroll_.y());
+  r.Left = Saturate32(std::int64_t{at.x()} + ScrollOffset().x());
+  r.Top = Saturate32(std::int64_t{at.y()} + ScrollOffset().y());
   r.Width = margin + fm.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(bytes)) + QLatin1Char(' '));
   r.Height = margin + fm.height();
   // A dropped label is a change of the document like any other: unmarked,
