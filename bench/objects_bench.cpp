@@ -22,7 +22,7 @@ std::vector<PageObject> FullPage() {
   std::vector<PageObject> objects;
   for (int i = 0; i < 500; ++i) {
     PageObject o;
-    o.Index = 14 + i;
+    o.Id = 14 + i;
     o.Kind = i < 150 ? ObjectKind::Label : i < 300 ? ObjectKind::Picture : ObjectKind::Line;
     o.Box = {(i * 37) % 700, (i * 53) % 950, 40 + i % 60, 20 + i % 40};
     o.Visible = i % 17 != 0;
@@ -73,12 +73,12 @@ BENCHMARK(BM_BandSelection500);
 void BM_MoveUpdate500(benchmark::State& state) {
   const std::vector<PageObject> objects = FullPage();
   std::vector<int> all;
-  for (const PageObject& o : objects) all.push_back(o.Index);
+  for (const PageObject& o : objects) all.push_back(o.Id);
   PageFrame frame;
   frame.Client = {816, 1056};
   frame.Page = {816, 1056};
   PageDrag drag;
-  drag.StartMove(frame, {300, 300}, objects[0].Index, objects, all);
+  drag.StartMove(frame, {300, 300}, objects[0].Id, objects, all);
   int x = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(drag.Update({300 + x % 5, 300}));

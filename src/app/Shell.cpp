@@ -67,19 +67,18 @@ void Shell::ShowTimeTotals(const TimeTotals& totals) {
 
 namespace {
 // The records of one kind among the page's selection list, in list order.
-std::vector<int> SelectedOfKind(const Shell& shell, ObjectKind kind) {
-  std::vector<int> out;
+std::vector<ObjectId> SelectedOfKind(const Shell& shell, ObjectKind kind) {
+  std::vector<ObjectId> out;
   if (!shell.frmClock) return out;
-  for (int component : shell.frmClock->SelectionList)
-    if (const std::optional<ObjectRef> ref = RefOf(shell.ctx.model.Doc(), component); ref && ref->Kind == kind)
-      out.push_back(ref->Index);
+  for (ObjectId id : shell.frmClock->SelectionList)
+    if (const std::optional<ObjectRef> ref = shell.ctx.model.Find(id); ref && ref->Kind == kind) out.push_back(id);
   return out;
 }
 }  // namespace
 
-std::vector<int> Shell::SelectedLabels() const { return SelectedOfKind(*this, ObjectKind::Label); }
+std::vector<ObjectId> Shell::SelectedLabels() const { return SelectedOfKind(*this, ObjectKind::Label); }
 
-std::vector<int> Shell::SelectedLines() const { return SelectedOfKind(*this, ObjectKind::Line); }
+std::vector<ObjectId> Shell::SelectedLines() const { return SelectedOfKind(*this, ObjectKind::Line); }
 
 void Shell::ShowFormatLabels() {
   if (frmEditMemo) frmEditMemo->Execute();
@@ -91,33 +90,35 @@ void Shell::ShowFormatLines() {
     ctx.state.SetDefaultLinePen(*pen);
 }
 
-void Shell::EditLabelProperties(int labelIndex) {
+void Shell::EditLabelProperties(ObjectId label) {
   DocumentModel& model = ctx.model;
-  if (!frmEditThisMemo || labelIndex < 0 || static_cast<size_t>(labelIndex) >= model.Doc().Labels.size()) return;
-  const LabelRecord& label = model.Doc().Labels[static_cast<size_t>(labelIndex)];
+  const std::optional<ObjectRef> ref = model.Find(label);
+  if (!frmEditThisMemo || !ref || ref->Kind != ObjectKind::Label) return;
+  const LabelRecord& record = model.Doc().Labels[static_cast<size_t>(ref->Index)];
   const int ppi = ctx.state.PixelsPerInch();
-  if (const auto style = frmEditThisMemo->Execute(LabelStyleOf(label, model.Doc().ZoomFactor, ppi)))
-    model.SetLabelStyle({labelIndex}, *style, ppi);
+  if (const auto style = frmEditThisMemo->Execute(LabelStyleOf(record, model.Doc().ZoomFactor, ppi)))
+    model.SetLabelStyle({label}, *style, ppi);
 }
 
-void Shell::EditLineProperties(int lineIndex) {
+void Shell::EditLineProperties(ObjectId line) {
   DocumentModel& model = ctx.model;
-  if (!frmEditThisLine || lineIndex < 0 || static_cast<size_t>(lineIndex) >= model.Doc().Lines.size()) return;
-  if (const auto pen = frmEditThisLine->Execute(LineStyleOf(model.Doc().Lines[static_cast<size_t>(lineIndex)])))
-    model.SetLineStyle({lineIndex}, *pen);
+  const std::optional<ObjectRef> ref = model.Find(line);
+  if (!frmEditThisLine || !ref || ref->Kind != ObjectKind::Line) return;
+  if (const auto pen = frmEditThisLine->Execute(LineStyleOf(model.Doc().Lines[static_cast<size_t>(ref->Index)])))
+    model.SetLineStyle({line}, *pen);
 }
 
-void Shell::ReplacePictureFromFile(int pictureIndex) {
-  if (ctx.services.dialogs) ::ReplacePictureFromFile(*ctx.services.dialogs, ctx.model, frmMain, pictureIndex);
+void Shell::ReplacePictureFromFile(ObjectId picture) {
+  if (ctx.services.dialogs) ::ReplacePictureFromFile(*ctx.services.dialogs, ctx.model, frmMain, picture);
 }
 
-std::optional<int> Shell::InsertPictureFromFile() {
+std::optional<ObjectId> Shell::InsertPictureFromFile() {
   if (!ctx.services.dialogs) return std::nullopt;
-  const std::optional<int> index =
+  const std::optional<ObjectId> id =
       ::InsertPictureFromFile(*ctx.services.dialogs, ctx.model, frmMain, ctx.state.Scroll());
   // The new picture shows its handles, as a picture does once chosen.
-  if (index && frmClock) frmClock->ShowHandles(ComponentOf(ctx.model.Doc(), {ObjectKind::Picture, *index}));
-  return index;
+  if (id && frmClock) frmClock->ShowHandles(*id);
+  return id;
 }
 
 std::optional<EventRow> Shell::ChooseRowColors(int row, const EventRow& current) {

@@ -50,10 +50,10 @@ class Shell final : public ShellRequests {
   std::optional<PageSettings> PageDialogFields() const override;
   void ShowFormatLabels() override;
   void ShowFormatLines() override;
-  void EditLabelProperties(int labelIndex) override;
-  void EditLineProperties(int lineIndex) override;
-  void ReplacePictureFromFile(int pictureIndex) override;
-  std::optional<int> InsertPictureFromFile() override;
+  void EditLabelProperties(ObjectId label) override;
+  void EditLineProperties(ObjectId line) override;
+  void ReplacePictureFromFile(ObjectId picture) override;
+  std::optional<ObjectId> InsertPictureFromFile() override;
   std::optional<EventRow> ChooseRowColors(int row, const EventRow& current) override;
   std::vector<QAction*> DocumentCommands() const override;
   void ShowTableWindow() override;
@@ -63,8 +63,8 @@ class Shell final : public ShellRequests {
   void DrawClock() override;
   void ShowTimeTotals(const TimeTotals& totals) override;
 
-  std::vector<int> SelectedLabels() const override;
-  std::vector<int> SelectedLines() const override;
+  std::vector<ObjectId> SelectedLabels() const override;
+  std::vector<ObjectId> SelectedLines() const override;
   bool PageHasSelection() const override;
   void DeletePageSelection() override;
   void UndeletePageObjects() override;

@@ -11,6 +11,12 @@
 
 DocumentModel::DocumentModel(QObject* parent) : QObject(parent) {}
 
+std::vector<ObjectState> DocumentModel::ObjectStates() const { return ObjectStatesOf(doc_, objects_.Entries()); }
+
+std::vector<PageObject> DocumentModel::PageObjects(int sx, int sy) const {
+  return PageObjectsOf(doc_, objects_.Entries(), sx, sy);
+}
+
 std::optional<HistoryState> DocumentModel::Before(const std::string& mergeKey) const {
   if (history_.Joins(mergeKey)) return std::nullopt;
   return State();
@@ -77,10 +83,9 @@ bool SameObjects(const Document& a, const Document& b) {
 
 void DocumentModel::Restore(HistoryState state) {
   const Document old = std::move(doc_);
+  const ObjectEntries oldObjects = objects_.Entries();
   doc_ = std::move(state.Doc);
-  labelMakers_ = std::move(state.LabelMakers);
-  lineMakers_ = std::move(state.LineMakers);
-  pictureMakers_ = std::move(state.PictureMakers);
+  objects_.Restore(std::move(state.Objects));
   UpdateModified();
   emit historyChanged();
   if (old.Page != doc_.Page) emit pageChanged();
@@ -92,17 +97,17 @@ void DocumentModel::Restore(HistoryState state) {
       last = row;
     }
   if (first) emit rowsChanged(first, last);
-  if (!SameObjects(old, doc_)) {
+  if (!SameObjects(old, doc_) || !(oldObjects == objects_.Entries())) {
     emit objectsChanged();
     return;
   }
-  int component = 0;
-  for (size_t i = 0; i < doc_.Labels.size(); ++i, ++component)
-    if (!(old.Labels[i] == doc_.Labels[i])) emit objectEdited(component);
-  for (size_t i = 0; i < doc_.Pictures.size(); ++i, ++component)
-    if (!(old.Pictures[i] == doc_.Pictures[i])) emit objectEdited(component);
-  for (size_t i = 0; i < doc_.Lines.size(); ++i, ++component)
-    if (!(old.Lines[i] == doc_.Lines[i])) emit objectEdited(component);
+  const ObjectEntries& ids = objects_.Entries();
+  for (size_t i = 0; i < doc_.Labels.size(); ++i)
+    if (!(old.Labels[i] == doc_.Labels[i])) emit objectEdited(ids.Labels[i].Id);
+  for (size_t i = 0; i < doc_.Pictures.size(); ++i)
+    if (!(old.Pictures[i] == doc_.Pictures[i])) emit objectEdited(ids.Pictures[i].Id);
+  for (size_t i = 0; i < doc_.Lines.size(); ++i)
+    if (!(old.Lines[i] == doc_.Lines[i])) emit objectEdited(ids.Lines[i].Id);
 }
 
 void DocumentModel::TakeStartupPage(const PageSettings& page) {
@@ -117,9 +122,7 @@ void DocumentModel::TakeStartupClock(const ClockSettings& clock) {
 
 void DocumentModel::ReplaceDocument(const Document& doc) {
   doc_ = doc;
-  labelMakers_.assign(doc_.Labels.size(), ChartPart::None);
-  lineMakers_.assign(doc_.Lines.size(), ChartPart::None);
-  pictureMakers_.assign(doc_.Pictures.size(), ChartPart::None);
+  objects_.Reset(doc_.Labels.size(), doc_.Pictures.size(), doc_.Lines.size());
   // Lines of the fixed kinds are shown, printed and saved as painting
   // leaves them.
   for (LineRecord& r : doc_.Lines) KeepPaintedLine(r);
@@ -139,9 +142,7 @@ void DocumentModel::ClearDocument() {
   doc_.Labels.clear();
   doc_.Pictures.clear();
   doc_.Lines.clear();
-  labelMakers_.clear();
-  lineMakers_.clear();
-  pictureMakers_.clear();
+  objects_.Reset(0, 0, 0);
   emit rowsChanged(1, kEventRowCount);
   emit objectsChanged();
   NewHistory();
@@ -232,50 +233,59 @@ void DocumentModel::ImportTable(EventTable table) {
 
 namespace {
 template <typename F>
-bool WithObject(Document& doc, int component, F&& f) {
-  const auto ref = RefOf(doc, component);
+bool WithObject(Document& doc, std::optional<ObjectRef> ref, F&& f) {
   if (!ref) return false;
+  const auto i = static_cast<size_t>(ref->Index);
   switch (ref->Kind) {
-    case ObjectKind::Label: f(doc.Labels[ref->Index]); break;
-    case ObjectKind::Picture: f(doc.Pictures[ref->Index]); break;
-    case ObjectKind::Line: f(doc.Lines[ref->Index]); break;
+    case ObjectKind::Label: f(doc.Labels[i]); break;
+    case ObjectKind::Picture: f(doc.Pictures[i]); break;
+    case ObjectKind::Line: f(doc.Lines[i]); break;
   }
   return true;
+}
+
+// The record index of the object with this id when it is of this kind.
+std::optional<size_t> IndexOfKind(const ObjectTable& objects, ObjectId id, ObjectKind kind) {
+  const std::optional<ObjectRef> ref = objects.Find(id);
+  if (!ref || ref->Kind != kind) return std::nullopt;
+  return static_cast<size_t>(ref->Index);
 }
 }  // namespace
 
 void DocumentModel::MoveObjects(std::span<const ObjectMove> moves) {
   // The whole press is one step, however many objects it moved.
   std::optional<HistoryState> before = Before();
-  std::vector<int> moved;
+  std::vector<ObjectId> moved;
   for (const ObjectMove& m : moves)
-    if (WithObject(doc_, m.Component, [&](auto& r) { r.Left = m.Left, r.Top = m.Top; })) moved.push_back(m.Component);
+    if (WithObject(doc_, objects_.Find(m.Id), [&](auto& r) { r.Left = m.Left, r.Top = m.Top; })) moved.push_back(m.Id);
   Record("Move", std::move(before));
-  for (int c : moved) emit objectEdited(c);
+  for (ObjectId id : moved) emit objectEdited(id);
 }
 
-void DocumentModel::ResizeObject(int component, int left, int top, int width, int height) {
+void DocumentModel::ResizeObject(ObjectId id, int left, int top, int width, int height) {
+  const std::optional<ObjectRef> ref = objects_.Find(id);
+  if (!ref) return;
   std::optional<HistoryState> before = Before();
-  if (!WithObject(doc_, component, [&](auto& r) { r.Left = left, r.Top = top, r.Width = width, r.Height = height; }))
-    return;
-  if (const auto ref = RefOf(doc_, component); ref->Kind == ObjectKind::Line) KeepPaintedLine(doc_.Lines[ref->Index]);
+  WithObject(doc_, ref, [&](auto& r) { r.Left = left, r.Top = top, r.Width = width, r.Height = height; });
+  if (ref->Kind == ObjectKind::Line) KeepPaintedLine(doc_.Lines[static_cast<size_t>(ref->Index)]);
   Record("Resize", std::move(before));
-  emit objectEdited(component);
+  emit objectEdited(id);
 }
 
-void DocumentModel::SetLineShape(int component, const LineShape& line) {
-  const auto ref = RefOf(doc_, component);
-  if (!ref || ref->Kind != ObjectKind::Line) return;
+void DocumentModel::SetLineShape(ObjectId id, const LineShape& line) {
+  const std::optional<size_t> i = IndexOfKind(objects_, id, ObjectKind::Line);
+  if (!i) return;
   std::optional<HistoryState> before = Before();
-  StoreLineShape(doc_.Lines[ref->Index], line);
-  KeepPaintedLine(doc_.Lines[ref->Index]);
+  StoreLineShape(doc_.Lines[*i], line);
+  KeepPaintedLine(doc_.Lines[*i]);
   Record("Resize", std::move(before));
-  emit objectEdited(component);
+  emit objectEdited(id);
 }
 
 void DocumentModel::MarkObjects(std::span<const ObjectState> marks) {
   for (const ObjectState& m : marks)
-    if (WithObject(doc_, m.Index, [&](auto& r) { r.Tag = m.Tag, r.Visible = m.Visible; })) emit objectEdited(m.Index);
+    if (WithObject(doc_, objects_.Find(m.Id), [&](auto& r) { r.Tag = m.Tag, r.Visible = m.Visible; }))
+      emit objectEdited(m.Id);
 }
 
 void DocumentModel::ApplyObjectCommand(const CommandOutcome& outcome) {
@@ -285,7 +295,7 @@ void DocumentModel::ApplyObjectCommand(const CommandOutcome& outcome) {
                                                              [](const ObjectState& m) { return m.Tag == kTagDeleted; });
   const bool undeletes = std::any_of(outcome.Changed.begin(), outcome.Changed.end(), [this](const ObjectState& m) {
     bool hidden = false;
-    WithObject(doc_, m.Index, [&](const auto& r) { hidden = !r.Visible; });
+    WithObject(doc_, objects_.Find(m.Id), [&](const auto& r) { hidden = !r.Visible; });
     return m.Visible && hidden;
   });
   if (!deletes && !undeletes) {
@@ -296,124 +306,118 @@ void DocumentModel::ApplyObjectCommand(const CommandOutcome& outcome) {
   std::optional<HistoryState> before = Before();
   const char* name = deletes ? "Delete" : "Undelete";
   if (outcome.Freed.empty()) {
-    std::vector<int> marked;
+    std::vector<ObjectId> marked;
     for (const ObjectState& m : outcome.Changed)
-      if (WithObject(doc_, m.Index, [&](auto& r) { r.Tag = m.Tag, r.Visible = m.Visible; })) marked.push_back(m.Index);
+      if (WithObject(doc_, objects_.Find(m.Id), [&](auto& r) { r.Tag = m.Tag, r.Visible = m.Visible; }))
+        marked.push_back(m.Id);
     Record(name, std::move(before));
-    for (int c : marked) emit objectEdited(c);
+    for (ObjectId id : marked) emit objectEdited(id);
     return;
   }
   for (const ObjectState& m : outcome.Changed)
-    WithObject(doc_, m.Index, [&](auto& r) { r.Tag = m.Tag, r.Visible = m.Visible; });
-  // Highest index first, so that no index still to be freed moves.
-  for (int component : outcome.Freed) {
-    const auto ref = RefOf(doc_, component);
-    if (!ref) continue;
-    switch (ref->Kind) {
-      case ObjectKind::Label:
-        EraseLabel(doc_, ref->Index);
-        if (static_cast<size_t>(ref->Index) < labelMakers_.size())
-          labelMakers_.erase(labelMakers_.begin() + ref->Index);
-        break;
-      case ObjectKind::Picture:
-        doc_.Pictures.erase(doc_.Pictures.begin() + ref->Index);
-        if (static_cast<size_t>(ref->Index) < pictureMakers_.size())
-          pictureMakers_.erase(pictureMakers_.begin() + ref->Index);
-        break;
-      case ObjectKind::Line:
-        doc_.Lines.erase(doc_.Lines.begin() + ref->Index);
-        if (static_cast<size_t>(ref->Index) < lineMakers_.size()) lineMakers_.erase(lineMakers_.begin() + ref->Index);
-        break;
-    }
-  }
+    WithObject(doc_, objects_.Find(m.Id), [&](auto& r) { r.Tag = m.Tag, r.Visible = m.Visible; });
+  FreeObjects(outcome.Freed);
   Record(name, std::move(before));
   emit objectsChanged();
 }
 
-void DocumentModel::SetLabelText(int component, const std::vector<std::string>& lines) {
-  const auto ref = RefOf(doc_, component);
-  if (!ref || ref->Kind != ObjectKind::Label) return;
-  if (doc_.Labels[ref->Index].Lines == lines) return;
-  // The keystrokes into one label are one step, until another step comes.
-  const std::string key = "label " + std::to_string(component);
-  std::optional<HistoryState> before = Before(key);
-  doc_.Labels[ref->Index].Lines = lines;
-  Record("Typing", std::move(before), true, key);
-  emit objectEdited(component);
-}
-
-void DocumentModel::SetLabelCursor(int component, int cursor) {
-  const auto ref = RefOf(doc_, component);
-  if (!ref || ref->Kind != ObjectKind::Label || doc_.Labels[ref->Index].Cursor == cursor) return;
-  doc_.Labels[ref->Index].Cursor = cursor;
-  emit objectEdited(component);
-}
-
-int DocumentModel::AddLabelStep(const LabelRecord& label, const std::string& stepName, bool marks) {
-  std::optional<HistoryState> before = Before();
-  labelMakers_.resize(doc_.Labels.size(), ChartPart::None);
-  ::AppendLabel(doc_, label);
-  labelMakers_.push_back(ChartPart::None);
-  const int component = static_cast<int>(doc_.Labels.size()) - 1;
-  Record(stepName, std::move(before), marks);
-  emit objectAdded(component);
-  return component;
-}
-
-int DocumentModel::AddLabel(const LabelRecord& label) { return AddLabelStep(label, "New Label", false); }
-
-int DocumentModel::DropLabel(const LabelRecord& label) { return AddLabelStep(label, "Drop", true); }
-
-int DocumentModel::AddLine(const LineRecord& line) {
-  std::optional<HistoryState> before = Before();
-  lineMakers_.resize(doc_.Lines.size(), ChartPart::None);
-  doc_.Lines.push_back(line);
-  lineMakers_.push_back(ChartPart::None);
-  const int component = ObjectCount(doc_) - 1;
-  Record("New Line", std::move(before), false);
-  emit objectAdded(component);
-  return component;
-}
-
 namespace {
-// Removes the records `part` made, and their marks.
-template <class Record>
-void RemoveMadeBy(std::vector<Record>& records, std::vector<ChartPart>& makers, ChartPart part) {
-  makers.resize(records.size(), ChartPart::None);
+// Drops the records for which keep does not hold, in one pass.
+template <class R>
+void KeepRecords(std::vector<R>& records, const std::vector<bool>& keep) {
   size_t kept = 0;
   for (size_t i = 0; i < records.size(); ++i) {
-    if (makers[i] == part) continue;
-    if (kept != i) {
-      records[kept] = std::move(records[i]);
-      makers[kept] = makers[i];
-    }
+    if (i < keep.size() && !keep[i]) continue;
+    if (kept != i) records[kept] = std::move(records[i]);
     ++kept;
   }
   records.resize(kept);
-  makers.resize(kept);
 }
 }  // namespace
+
+void DocumentModel::FreeObjects(std::span<const ObjectId> ids) {
+  std::vector<bool> labels(doc_.Labels.size(), true), pictures(doc_.Pictures.size(), true),
+      lines(doc_.Lines.size(), true);
+  for (ObjectId id : ids)
+    if (const std::optional<ObjectRef> ref = objects_.Find(id)) {
+      std::vector<bool>& keep = ref->Kind == ObjectKind::Label     ? labels
+                                : ref->Kind == ObjectKind::Picture ? pictures
+                                                                   : lines;
+      keep[static_cast<size_t>(ref->Index)] = false;
+    }
+  KeepRecords(doc_.Labels, labels);
+  KeepRecords(doc_.Pictures, pictures);
+  KeepRecords(doc_.Lines, lines);
+  objects_.Keep(ObjectKind::Label, labels);
+  objects_.Keep(ObjectKind::Picture, pictures);
+  objects_.Keep(ObjectKind::Line, lines);
+  // The labels that stay close the gaps in the keyboard order.
+  RenumberKeyboardOrder(doc_);
+}
+
+void DocumentModel::SetLabelText(ObjectId id, const std::vector<std::string>& lines) {
+  const std::optional<size_t> i = IndexOfKind(objects_, id, ObjectKind::Label);
+  if (!i || doc_.Labels[*i].Lines == lines) return;
+  // The keystrokes into one label are one step, until another step comes.
+  const std::string key = "label " + std::to_string(id);
+  std::optional<HistoryState> before = Before(key);
+  doc_.Labels[*i].Lines = lines;
+  Record("Typing", std::move(before), true, key);
+  emit objectEdited(id);
+}
+
+void DocumentModel::SetLabelCursor(ObjectId id, int cursor) {
+  const std::optional<size_t> i = IndexOfKind(objects_, id, ObjectKind::Label);
+  if (!i || doc_.Labels[*i].Cursor == cursor) return;
+  doc_.Labels[*i].Cursor = cursor;
+  emit objectEdited(id);
+}
+
+ObjectId DocumentModel::AddLabelStep(const LabelRecord& label, const std::string& stepName, bool marks) {
+  std::optional<HistoryState> before = Before();
+  ::AppendLabel(doc_, label);
+  const ObjectId id = objects_.Append(ObjectKind::Label);
+  Record(stepName, std::move(before), marks);
+  emit objectAdded(id);
+  return id;
+}
+
+ObjectId DocumentModel::AddLabel(const LabelRecord& label) { return AddLabelStep(label, "New Label", false); }
+
+ObjectId DocumentModel::DropLabel(const LabelRecord& label) { return AddLabelStep(label, "Drop", true); }
+
+ObjectId DocumentModel::AddLine(const LineRecord& line) {
+  std::optional<HistoryState> before = Before();
+  doc_.Lines.push_back(line);
+  const ObjectId id = objects_.Append(ObjectKind::Line);
+  Record("New Line", std::move(before), false);
+  emit objectAdded(id);
+  return id;
+}
 
 void DocumentModel::PlaceChartObjects(ChartPart part, const ChartObjects& objects) {
   // Nothing made before and nothing to make (a table without events) is no
   // change of the document.
-  const auto madeByPart = [part](ChartPart p) { return p == part; };
-  if (objects.Labels.empty() && objects.Lines.empty() &&
-      std::none_of(labelMakers_.begin(), labelMakers_.end(), madeByPart) && objects.Pictures.empty() &&
-      std::none_of(lineMakers_.begin(), lineMakers_.end(), madeByPart) &&
-      std::none_of(pictureMakers_.begin(), pictureMakers_.end(), madeByPart))
+  const ObjectEntries& entries = objects_.Entries();
+  const auto madeByPart = [part](const ObjectEntry& e) { return e.MadeBy == part; };
+  if (objects.Labels.empty() && objects.Lines.empty() && objects.Pictures.empty() &&
+      std::none_of(entries.Labels.begin(), entries.Labels.end(), madeByPart) &&
+      std::none_of(entries.Lines.begin(), entries.Lines.end(), madeByPart) &&
+      std::none_of(entries.Pictures.begin(), entries.Pictures.end(), madeByPart))
     return;
   std::optional<HistoryState> before = Before();
-  RemoveMadeBy(doc_.Labels, labelMakers_, part);
-  RemoveMadeBy(doc_.Lines, lineMakers_, part);
-  RemoveMadeBy(doc_.Pictures, pictureMakers_, part);
+  std::vector<ObjectId> made;
+  for (const std::vector<ObjectEntry>* of : {&entries.Labels, &entries.Pictures, &entries.Lines})
+    for (const ObjectEntry& e : *of)
+      if (e.MadeBy == part) made.push_back(e.Id);
+  FreeObjects(made);
   doc_.Labels.insert(doc_.Labels.end(), objects.Labels.begin(), objects.Labels.end());
   RenumberKeyboardOrder(doc_);
-  labelMakers_.resize(doc_.Labels.size(), part);
   doc_.Lines.insert(doc_.Lines.end(), objects.Lines.begin(), objects.Lines.end());
-  lineMakers_.resize(doc_.Lines.size(), part);
   doc_.Pictures.insert(doc_.Pictures.end(), objects.Pictures.begin(), objects.Pictures.end());
-  pictureMakers_.resize(doc_.Pictures.size(), part);
+  for (size_t i = 0; i < objects.Labels.size(); ++i) objects_.Append(ObjectKind::Label, part);
+  for (size_t i = 0; i < objects.Lines.size(); ++i) objects_.Append(ObjectKind::Line, part);
+  for (size_t i = 0; i < objects.Pictures.size(); ++i) objects_.Append(ObjectKind::Picture, part);
   Record(part == ChartPart::Numerals ? "Dial Numerals"
          : part == ChartPart::Legend ? "Legend"
                                      : "Label the Wedges",
@@ -421,16 +425,9 @@ void DocumentModel::PlaceChartObjects(ChartPart part, const ChartObjects& object
   emit objectsChanged();
 }
 
-ChartPart DocumentModel::LabelMadeBy(int label) const {
-  return label >= 0 && static_cast<size_t>(label) < labelMakers_.size() ? labelMakers_[label] : ChartPart::None;
-}
-ChartPart DocumentModel::LineMadeBy(int line) const {
-  return line >= 0 && static_cast<size_t>(line) < lineMakers_.size() ? lineMakers_[line] : ChartPart::None;
-}
-ChartPart DocumentModel::PictureMadeBy(int picture) const {
-  return picture >= 0 && static_cast<size_t>(picture) < pictureMakers_.size() ? pictureMakers_[picture]
-                                                                              : ChartPart::None;
-}
+ChartPart DocumentModel::LabelMadeBy(int label) const { return objects_.MadeBy({ObjectKind::Label, label}); }
+ChartPart DocumentModel::LineMadeBy(int line) const { return objects_.MadeBy({ObjectKind::Line, line}); }
+ChartPart DocumentModel::PictureMadeBy(int picture) const { return objects_.MadeBy({ObjectKind::Picture, picture}); }
 
 void DocumentModel::ZoomTo(float zoom, int pixelsPerInch) {
   const int oldPercent = ZoomPercent(doc_.ZoomFactor);
@@ -455,44 +452,54 @@ void DocumentModel::SetDocumentFileName(const QString& path) {
   emit fileNameChanged(fileName_);
 }
 
-int DocumentModel::InsertPicture(const PictureRecord& picture) {
+ObjectId DocumentModel::InsertPicture(const PictureRecord& picture) {
   std::optional<HistoryState> before = Before();
-  pictureMakers_.resize(doc_.Pictures.size(), ChartPart::None);
   doc_.Pictures.push_back(picture);
-  pictureMakers_.push_back(ChartPart::None);
-  const int index = static_cast<int>(doc_.Pictures.size()) - 1;
+  const ObjectId id = objects_.Append(ObjectKind::Picture);
   Record("Insert Picture", std::move(before));
-  emit objectAdded(ComponentOf(doc_, {ObjectKind::Picture, index}));
-  return index;
+  emit objectAdded(id);
+  return id;
 }
 
-bool DocumentModel::ReplacePictureImage(int index, const PictureData& picture, TSize naturalSize) {
-  if (index < 0 || static_cast<size_t>(index) >= doc_.Pictures.size()) return false;
+bool DocumentModel::ReplacePictureImage(ObjectId id, const PictureData& image, TSize naturalSize) {
+  const std::optional<size_t> i = IndexOfKind(objects_, id, ObjectKind::Picture);
+  if (!i) return false;
   std::optional<HistoryState> before = Before();
-  ::ReplacePictureImage(doc_.Pictures[static_cast<size_t>(index)], picture, naturalSize, doc_.ZoomFactor);
+  ::ReplacePictureImage(doc_.Pictures[*i], image, naturalSize, doc_.ZoomFactor);
   Record("Change Picture", std::move(before));
-  const int component = ComponentOf(doc_, {ObjectKind::Picture, index});
-  emit pictureReplaced(component);
-  emit objectEdited(component);
+  emit pictureReplaced(id);
+  emit objectEdited(id);
   return true;
 }
 
-void DocumentModel::SetLabelStyle(const std::vector<int>& labels, const LabelStyle& style, int pixelsPerInch) {
+namespace {
+// The record indexes of the listed objects of one kind, and their ids, in
+// list order.
+std::pair<std::vector<int>, std::vector<ObjectId>> OfKind(const ObjectTable& objects, const std::vector<ObjectId>& ids,
+                                                          ObjectKind kind) {
+  std::pair<std::vector<int>, std::vector<ObjectId>> out;
+  for (ObjectId id : ids)
+    if (const std::optional<size_t> i = IndexOfKind(objects, id, kind)) {
+      out.first.push_back(static_cast<int>(*i));
+      out.second.push_back(id);
+    }
+  return out;
+}
+}  // namespace
+
+void DocumentModel::SetLabelStyle(const std::vector<ObjectId>& labels, const LabelStyle& style, int pixelsPerInch) {
+  const auto [indexes, ids] = OfKind(objects_, labels, ObjectKind::Label);
   std::optional<HistoryState> before = Before();
-  ApplyLabelStyle(doc_.Labels, labels, style, doc_.ZoomFactor, pixelsPerInch);
+  ApplyLabelStyle(doc_.Labels, indexes, style, doc_.ZoomFactor, pixelsPerInch);
   Record("Format Labels", std::move(before));
-  for (int i : labels)
-    if (i >= 0 && static_cast<size_t>(i) < doc_.Labels.size())
-      emit objectEdited(ComponentOf(doc_, {ObjectKind::Label, i}));
+  for (ObjectId id : ids) emit objectEdited(id);
 }
 
-void DocumentModel::SetLineStyle(const std::vector<int>& lines, const LineStyle& style) {
+void DocumentModel::SetLineStyle(const std::vector<ObjectId>& lines, const LineStyle& style) {
+  const auto [indexes, ids] = OfKind(objects_, lines, ObjectKind::Line);
   std::optional<HistoryState> before = Before();
-  ApplyLineStyle(doc_.Lines, lines, style);
-  for (int i : lines)
-    if (i >= 0 && static_cast<size_t>(i) < doc_.Lines.size()) KeepPaintedLine(doc_.Lines[static_cast<size_t>(i)]);
+  ApplyLineStyle(doc_.Lines, indexes, style);
+  for (int i : indexes) KeepPaintedLine(doc_.Lines[static_cast<size_t>(i)]);
   Record("Format Lines", std::move(before));
-  for (int i : lines)
-    if (i >= 0 && static_cast<size_t>(i) < doc_.Lines.size())
-      emit objectEdited(ComponentOf(doc_, {ObjectKind::Line, i}));
+  for (ObjectId id : ids) emit objectEdited(id);
 }

@@ -22,6 +22,7 @@
 #include "objects/LineGeometry.h"
 #include "objects/ObjectCommands.h"
 #include "objects/ObjectStyles.h"
+#include "objects/ObjectTable.h"
 #include "table/TableText.h"
 
 // The three text columns of a table row, as the grid numbers them.
@@ -33,6 +34,17 @@ class DocumentModel : public QObject {
   explicit DocumentModel(QObject* parent = nullptr);
 
   const Document& Doc() const { return doc_; }
+  // The ids of the document's objects, one entry per record (ObjectTable.h).
+  const ObjectEntries& Objects() const { return objects_.Entries(); }
+  // Where the object of this id is now; nothing for an id that names no
+  // object of the document (freed, undone, or of a document replaced).
+  std::optional<ObjectRef> Find(ObjectId id) const { return objects_.Find(id); }
+  // The id of the record at ref; kNoObject when there is none.
+  ObjectId IdOf(ObjectRef ref) const { return objects_.IdOf(ref); }
+  // Every object with its Tag and Visible, or as the page logic sees it at
+  // the scroll position, named by id.
+  std::vector<ObjectState> ObjectStates() const;
+  std::vector<PageObject> PageObjects(int sx, int sy) const;
   bool Modified() const { return modified_; }
   // The full path of the document's file; empty for an untitled document.
   const QString& DocumentFileName() const { return fileName_; }
@@ -80,36 +92,37 @@ class DocumentModel : public QObject {
   // becomes table's; rowsChanged(1, 180), Modified.
   void ImportTable(EventTable table);
 
-  // --- the page's objects ---
+  // --- the objects on the page, named by id; an id that names no object of
+  // the right kind changes nothing; positions are page pixels at the zoom in
+  // force ---
   // Picture insertion: the record goes after the other pictures;
-  // objectAdded(its component), Modified. Returns the index.
-  int InsertPicture(const PictureRecord& picture);
+  // objectAdded(its id), Modified. Returns the id.
+  ObjectId InsertPicture(const PictureRecord& picture);
   // A picture's Properties: its image replaced, its box back to the new
   // image's natural size at the zoom, its place kept; pictureReplaced and
-  // objectEdited(component), Modified. False, with nothing changed, for an index not in the document.
-  bool ReplacePictureImage(int index, const PictureData& picture, TSize naturalSize);
-  // The label dialogs' OK for the listed labels (indexes into Labels), their
-  // font size taken to the zoom: objectEdited for each, Modified.
-  void SetLabelStyle(const std::vector<int>& labels, const LabelStyle& style, int pixelsPerInch);
-  // The line dialogs' OK for the listed lines (indexes into Lines):
-  // objectEdited for each, Modified.
-  void SetLineStyle(const std::vector<int>& lines, const LineStyle& style);
-  // --- the objects on the page, named by component index (PageObjects.h);
-  // positions are page pixels at the zoom in force ---
+  // objectEdited, Modified. False, with nothing changed, for an id that
+  // names no picture.
+  bool ReplacePictureImage(ObjectId picture, const PictureData& image, TSize naturalSize);
+  // The label dialogs' OK for the listed labels, their font size taken to
+  // the zoom: objectEdited for each, Modified.
+  void SetLabelStyle(const std::vector<ObjectId>& labels, const LabelStyle& style, int pixelsPerInch);
+  // The line dialogs' OK for the listed lines: objectEdited for each,
+  // Modified.
+  void SetLineStyle(const std::vector<ObjectId>& lines, const LineStyle& style);
   // The end of a press on objects: each moves to its new place (a click
   // moves it nowhere); objectEdited for each, Modified.
   struct ObjectMove {
-    int Component;
+    ObjectId Id;
     int Left;
     int Top;
   };
   void MoveObjects(std::span<const ObjectMove> moves);
   // A grab handle's release: objectEdited, Modified (a resized object is a
   // change that closing must not drop).
-  void ResizeObject(int component, int left, int top, int width, int height);
+  void ResizeObject(ObjectId id, int left, int top, int width, int height);
   // A line-end handle's release: box, slant, ends and Tag of the line;
   // objectEdited, Modified.
-  void SetLineShape(int component, const LineShape& line);
+  void SetLineShape(ObjectId line, const LineShape& shape);
   // Tag and Visible of objects (band selection, deselection): objectEdited
   // for each; Modified unchanged.
   void MarkObjects(std::span<const ObjectState> marks);
@@ -117,28 +130,29 @@ class DocumentModel : public QObject {
   // else objectEdited for each mark) and Modified as the outcome says.
   void ApplyObjectCommand(const CommandOutcome& outcome);
   // Typing into a label: its lines (Windows-1252); objectEdited, Modified.
-  void SetLabelText(int component, const std::vector<std::string>& lines);
+  void SetLabelText(ObjectId label, const std::vector<std::string>& lines);
   // A label's mode flag (move mode or text editing), kept with the label;
   // objectEdited.
-  void SetLabelCursor(int component, int cursor);
-  // A label or line made on the page; objectAdded with its component index.
-  // Labels go after the other labels, so every later index moves up by one.
-  // Modified unchanged (choosing the tool marked the document).
-  int AddLabel(const LabelRecord& label);
-  int AddLine(const LineRecord& line);
+  void SetLabelCursor(ObjectId label, int cursor);
+  // A label or line made on the page, after the others of its kind;
+  // objectAdded with its new id, which is returned. Modified unchanged
+  // (choosing the tool marked the document).
+  ObjectId AddLabel(const LabelRecord& label);
+  ObjectId AddLine(const LineRecord& line);
   // Label the Wedges, Dial Numerals and Legend: the objects that command
   // made before while the document is open go (deleted ones included), the
   // new ones follow the other labels and lines, and are remembered as that
   // command's; the user's own objects stay. objectsChanged, Modified; nothing
   // when there is nothing to remove and nothing to add.
   void PlaceChartObjects(ChartPart part, const ChartObjects& objects);
-  // Which command made the label or line of this index (None: the user's).
+  // Which command made the label, line or picture with this record index
+  // (None: the user's).
   ChartPart LabelMadeBy(int label) const;
   ChartPart LineMadeBy(int line) const;
   ChartPart PictureMadeBy(int picture) const;
   // A label made from table text dropped on the page: as AddLabel, and
   // Modified, since no tool marked the document first.
-  int DropLabel(const LabelRecord& label);
+  ObjectId DropLabel(const LabelRecord& label);
   // A zoom command: every object rescaled, then the zoom in force;
   // pageZoomed(new, old percent), objectsChanged, zoomChanged. Modified
   // unchanged.
@@ -191,11 +205,11 @@ class DocumentModel : public QObject {
   // The labels, pictures or lines were replaced as a whole.
   void objectsChanged();
   // One object's values changed (position, size, marks, text, mode).
-  void objectEdited(int component);
-  // A new object at this component index; those from it on moved up by one.
-  void objectAdded(int component);
+  void objectEdited(ObjectId id);
+  // A new object, after the others of its kind.
+  void objectAdded(ObjectId id);
   // A picture holds a new image.
-  void pictureReplaced(int component);
+  void pictureReplaced(ObjectId id);
   // A zoom command rescaled the page from oldPercent to newPercent.
   void pageZoomed(int newPercent, int oldPercent);
   void modifiedChanged(bool modified);
@@ -213,20 +227,18 @@ class DocumentModel : public QObject {
   void Record(const std::string& name, std::optional<HistoryState> before, bool marks = true,
               const std::string& mergeKey = {});
   void UpdateModified();
-  int AddLabelStep(const LabelRecord& label, const std::string& stepName, bool marks);
-  HistoryState State() const { return {doc_, labelMakers_, lineMakers_, pictureMakers_}; }
+  ObjectId AddLabelStep(const LabelRecord& label, const std::string& stepName, bool marks);
+  HistoryState State() const { return {doc_, objects_.Entries()}; }
+  // Frees the listed objects, each kind's records compacted in one pass.
+  void FreeObjects(std::span<const ObjectId> ids);
   // Puts a state of the history in place and announces every part in which
   // the document differs from the one it replaces.
   void Restore(HistoryState state);
   void NewHistory();
 
   Document doc_;
-  // The command that made each label and line, in step with doc_'s Labels
-  // and Lines (never stored; a loaded document's objects are all the
-  // user's).
-  std::vector<ChartPart> labelMakers_;
-  std::vector<ChartPart> lineMakers_;
-  std::vector<ChartPart> pictureMakers_;
+  // The id and maker of each object, in step with doc_'s records.
+  ObjectTable objects_;
   UndoHistory history_;
   bool replacing_ = false;
   bool modified_ = false;

@@ -39,6 +39,12 @@ std::size_t DocumentFootprint(const Document& doc, const Document& reference) {
   return n;
 }
 
+std::size_t StateFootprint(const HistoryState& state, const Document& reference) {
+  const ObjectEntries& o = state.Objects;
+  return DocumentFootprint(state.Doc, reference) +
+         (o.Labels.capacity() + o.Pictures.capacity() + o.Lines.capacity()) * sizeof(ObjectEntry);
+}
+
 bool UndoHistory::Joins(const std::string& mergeKey) const {
   return joinable_ && !mergeKey.empty() && mergeKey == joinKey_ && !undo_.empty();
 }
@@ -65,7 +71,7 @@ void UndoHistory::Record(std::string name, std::optional<HistoryState> before, c
   }
   if (!before) return;  // a caller's bug: a step of its own needs the document before it
   Step s{std::move(name), std::move(*before), currentId_, marks, 0};
-  s.Bytes = DocumentFootprint(s.State.Doc, after);
+  s.Bytes = StateFootprint(s.State, after);
   bytes_ += s.Bytes;
   undo_.push_back(std::move(s));
   currentId_ = id;
@@ -97,7 +103,7 @@ HistoryState UndoHistory::Cross(From& from, To& to, HistoryState current) {
   from.pop_back();
   bytes_ -= s.Bytes;
   Step back{s.Name, std::move(current), currentId_, s.Marks, 0};
-  back.Bytes = DocumentFootprint(back.State.Doc, s.State.Doc);
+  back.Bytes = StateFootprint(back.State, s.State.Doc);
   bytes_ += back.Bytes;
   to.push_back(std::move(back));
   currentId_ = s.StateId;

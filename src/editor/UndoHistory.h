@@ -13,16 +13,14 @@
 #include <vector>
 
 #include "document/Document.h"
-#include "objects/ChartLabels.h"
+#include "objects/ObjectTable.h"
 
-// One state the history can go back to: the document, and which command
-// made each of its labels and lines (kept beside the document while it is
-// open, never stored).
+// One state the history can go back to: the document, and the id of each
+// of its objects and the command that made it (kept beside the document
+// while it is open, never stored).
 struct HistoryState {
   Document Doc;
-  std::vector<ChartPart> LabelMakers;
-  std::vector<ChartPart> LineMakers;
-  std::vector<ChartPart> PictureMakers;
+  ObjectEntries Objects;
   friend bool operator==(const HistoryState&, const HistoryState&) = default;
 };
 
@@ -106,3 +104,5 @@ class UndoHistory {
 // What a kept document costs beyond what it shares with `reference`: its own
 // records and texts, and the bytes of pictures that `reference` does not hold.
 std::size_t DocumentFootprint(const Document& doc, const Document& reference);
+// The same for a state of the history, with its object entries.
+std::size_t StateFootprint(const HistoryState& state, const Document& reference);

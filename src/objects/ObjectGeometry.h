@@ -26,17 +26,24 @@ struct TBounds {
 
 enum class ObjectKind : std::uint8_t { Label, Picture, Line };
 
+// The name of a label, picture or line for as long as its document is open
+// (ObjectTable gives them out; files never hold them). Selection lists,
+// handles and the page's stacking order name objects by id, so that an
+// object's name stays when others are added or freed.
+using ObjectId = int;
+constexpr ObjectId kNoObject = -1;
+
 // Object Tag marks.
 constexpr int kTagPlain = 0;
 constexpr int kTagMultiSelected = 1;
 constexpr int kTagDeleted = 3;
 constexpr int kTagNewPicture = 100;
 
-// One object on the page as the page logic sees it. Index is its component
-// index, by which the selection list and the handles name it. From and To are
-// a line's end points inside its box (unused for labels and pictures).
+// One object on the page as the page logic sees it, named by its id as the
+// selection list and the handles name it. From and To are a line's end
+// points inside its box (unused for labels and pictures).
 struct PageObject {
-  int Index = 0;
+  ObjectId Id = 0;
   ObjectKind Kind = ObjectKind::Label;
   TBounds Box;
   int Tag = kTagPlain;

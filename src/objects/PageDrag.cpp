@@ -19,13 +19,13 @@ TRect ToRect(const TRect64& r) {
 
 }  // namespace
 
-std::vector<int> BandSelection(std::span<const PageObject> objects, const TRect& band) {
-  std::vector<int> out;
+std::vector<ObjectId> BandSelection(std::span<const PageObject> objects, const TRect& band) {
+  std::vector<ObjectId> out;
   for (const PageObject& o : objects) {
     if (!o.Visible) continue;
     if (o.Box.Left >= band.left && o.Box.Top >= band.top && o.Box.Right() <= band.right &&
         o.Box.Bottom() <= band.bottom)
-      out.push_back(o.Index);
+      out.push_back(o.Id);
   }
   return out;
 }
@@ -83,7 +83,7 @@ DragView PageDrag::View() const {
       if (auto seg = ClipSegmentForDrawing(anchor_.x, anchor_.y, freeEnd_.x, freeEnd_.y, view, width / 2 + 16))
         v.Line = RubberLine{seg->first, seg->second, linePen_.Color, width};
       if (kind_ == DragKind::LineEnd) {
-        v.HiddenLine = object_.Index;
+        v.HiddenLine = object_.Id;
         v.HiddenHandle = handle_;
       }
       break;
@@ -129,24 +129,23 @@ DragView PageDrag::StartRubberLine(const PageFrame& frame, TPoint screen, const 
   return View();
 }
 
-PageDrag::MoveStart PageDrag::StartMove(const PageFrame& frame, TPoint screen, int pressedIndex,
-                                        std::span<const PageObject> objects, std::span<const int> selectionList) {
+PageDrag::MoveStart PageDrag::StartMove(const PageFrame& frame, TPoint screen, ObjectId pressed,
+                                        std::span<const PageObject> objects, std::span<const ObjectId> selectionList) {
   Begin(DragKind::Move, frame, screen);
   MoveStart out;
-  pressed_ = pressedIndex;
-  if (std::find(selectionList.begin(), selectionList.end(), pressedIndex) == selectionList.end()) {
+  pressed_ = pressed;
+  if (std::find(selectionList.begin(), selectionList.end(), pressed) == selectionList.end()) {
     out.Unmarked.assign(selectionList.begin(), selectionList.end());
-    out.SelectionList = {pressedIndex};
+    out.SelectionList = {pressed};
   } else {
     out.SelectionList.assign(selectionList.begin(), selectionList.end());
   }
-  for (int index : out.SelectionList) {
-    auto it = std::find_if(objects.begin(), objects.end(), [&](const PageObject& o) { return o.Index == index; });
+  for (ObjectId id : out.SelectionList) {
+    auto it = std::find_if(objects.begin(), objects.end(), [&](const PageObject& o) { return o.Id == id; });
     if (it != objects.end()) listed_.push_back(*it);
   }
   // The union of the listed boxes may not leave the page.
-  auto pressedIt =
-      std::find_if(objects.begin(), objects.end(), [&](const PageObject& o) { return o.Index == pressedIndex; });
+  auto pressedIt = std::find_if(objects.begin(), objects.end(), [&](const PageObject& o) { return o.Id == pressed; });
   std::optional<TRect64> u;
   auto unite = [&](const TBounds& b) {
     const TRect64 r{b.Left, b.Top, b.Right(), b.Bottom()};
@@ -185,13 +184,13 @@ DragView PageDrag::StartResize(const PageFrame& frame, THandle handle, const Pag
   return View();
 }
 
-DragView PageDrag::StartLineEnd(const PageFrame& frame, THandle handle, int lineIndex, const LineShape& line,
+DragView PageDrag::StartLineEnd(const PageFrame& frame, THandle handle, ObjectId lineId, const LineShape& line,
                                 TPoint screen, TPoint pressInHandle) {
   if (handle != hdLineA && handle != hdLineB) return View();
   Begin(DragKind::LineEnd, frame, screen);
   handle_ = handle;
   line_ = line;
-  object_ = {lineIndex, ObjectKind::Line, line.Box, line.Tag, true, line.From(), line.To()};
+  object_ = {lineId, ObjectKind::Line, line.Box, line.Tag, true, line.From(), line.To()};
   linePen_ = line.Pen;
   const TPoint P = frame.ClientOrigin;
   const std::int64_t ox = std::int64_t{P.x} - frame.HorzScrollPos, oy = std::int64_t{P.y} - frame.VertScrollPos;
@@ -285,16 +284,16 @@ DragEdit PageDrag::Finish(TPoint screen, std::span<const PageObject> objects) {
       MoveEdit e;
       const TPoint64 d{c.x - press_.x, c.y - press_.y};
       for (const PageObject& o : listed_)
-        e.Moves.push_back({o.Index, Saturate32(o.Box.Left + d.x), Saturate32(o.Box.Top + d.y)});
+        e.Moves.push_back({o.Id, Saturate32(o.Box.Left + d.x), Saturate32(o.Box.Top + d.y)});
       e.Pressed = pressed_;
       e.SingleObject = listed_.size() == 1;
       edit = std::move(e);
       break;
     }
-    case DragKind::Resize: edit = ResizeEdit{object_.Index, ResizedBounds(resizeRect_, frame_.ClientOrigin)}; break;
+    case DragKind::Resize: edit = ResizeEdit{object_.Id, ResizedBounds(resizeRect_, frame_.ClientOrigin)}; break;
     case DragKind::LineEnd: {
       LineEndEdit e;
-      e.Index = object_.Index;
+      e.Id = object_.Id;
       e.Line = line_;
       e.Line.Tag = kTagPlain;
       FitLine(e.Line, anchor_, freeEnd_, z);

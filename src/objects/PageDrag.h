@@ -76,7 +76,7 @@ struct DragView {
   ScrollStep Scroll;                    // this event only
   std::optional<TPoint> PutCursorAt;    // screen; this event only
   std::optional<TRect> CursorClip;      // screen, right and bottom outside
-  int HiddenLine = -1;                  // component index of a line hidden during the drag
+  ObjectId HiddenLine = kNoObject;      // a line hidden during the drag
   std::optional<THandle> HiddenHandle;  // the handle hidden during a line-end drag
 };
 
@@ -85,7 +85,7 @@ struct DragView {
 // then the label or line, if any, is made (and gets the handles).
 struct BandEdit {
   TRect Band;
-  std::vector<int> Selected;  // component indexes, in component order
+  std::vector<ObjectId> Selected;  // in page order
   std::optional<TBounds> NewLabel;
   std::optional<LineShape> NewLine;  // pen width and colour of the default line pen
 };
@@ -95,20 +95,20 @@ struct BandEdit {
 // handles (a plain click); otherwise the list stays.
 struct MoveEdit {
   struct Moved {
-    int Index;
+    ObjectId Id;
     int Left;
     int Top;
     friend bool operator==(const Moved&, const Moved&) = default;
   };
   std::vector<Moved> Moves;
-  int Pressed = -1;
+  ObjectId Pressed = kNoObject;
   bool SingleObject = false;
   bool SetsModified = true;
 };
 
 // Release of a grab handle: the object's new box; handles shown again.
 struct ResizeEdit {
-  int Index = -1;
+  ObjectId Id = kNoObject;
   TBounds Box;
   bool SetsModified = true;
 };
@@ -116,7 +116,7 @@ struct ResizeEdit {
 // Release of a line-end handle: the line refitted to its ends, with Tag 0;
 // the line and its handles shown again.
 struct LineEndEdit {
-  int Index = -1;
+  ObjectId Id = kNoObject;
   LineShape Line;
   bool SetsModified = true;
 };
@@ -124,8 +124,8 @@ struct LineEndEdit {
 using DragEdit = std::variant<std::monostate, BandEdit, MoveEdit, ResizeEdit, LineEndEdit>;
 
 // The visible objects whose boxes lie wholly inside the band, in the given
-// (component) order.
-std::vector<int> BandSelection(std::span<const PageObject> objects, const TRect& band);
+// order.
+std::vector<ObjectId> BandSelection(std::span<const PageObject> objects, const TRect& band);
 
 // The box of a label made with the label tool from the band, at least
 // Round(50 Z) wide and one text line (textHeight, of "X" in its font) plus
@@ -150,11 +150,11 @@ class PageDrag {
   // the pressed object alone.
   struct MoveStart {
     DragView View;
-    std::vector<int> Unmarked;
-    std::vector<int> SelectionList;
+    std::vector<ObjectId> Unmarked;
+    std::vector<ObjectId> SelectionList;
   };
-  MoveStart StartMove(const PageFrame& frame, TPoint screen, int pressedIndex, std::span<const PageObject> objects,
-                      std::span<const int> selectionList);
+  MoveStart StartMove(const PageFrame& frame, TPoint screen, ObjectId pressed, std::span<const PageObject> objects,
+                      std::span<const ObjectId> selectionList);
 
   // A left press on a grab handle (hdNW..hdW) of the object; pressInHandle is
   // the press position inside the 5 x 5 handle.
@@ -162,7 +162,7 @@ class PageDrag {
                        TPoint pressInHandle);
 
   // A left press on a line-end handle (hdLineA: From, hdLineB: To) of the line.
-  DragView StartLineEnd(const PageFrame& frame, THandle handle, int lineIndex, const LineShape& line, TPoint screen,
+  DragView StartLineEnd(const PageFrame& frame, THandle handle, ObjectId lineId, const LineShape& line, TPoint screen,
                         TPoint pressInHandle);
 
   // A mouse move with the left button down.
@@ -198,7 +198,7 @@ class PageDrag {
   TPoint64 displacement_;
   bool moved_ = false;
   std::vector<PageObject> listed_;
-  int pressed_ = -1;
+  ObjectId pressed_ = kNoObject;
   // resize, line end
   THandle handle_ = hdNW;
   PageObject object_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <type_traits>
 
 #include "core/Rounding.h"
 #include "objects/ZoomArithmetic.h"
@@ -12,53 +13,43 @@ int ObjectCount(const Document& doc) {
   return static_cast<int>(doc.Labels.size() + doc.Pictures.size() + doc.Lines.size());
 }
 
-std::optional<ObjectRef> RefOf(const Document& doc, int component) {
-  if (component < 0) return std::nullopt;
-  const int labels = static_cast<int>(doc.Labels.size()), pictures = static_cast<int>(doc.Pictures.size());
-  if (component < labels) return ObjectRef{ObjectKind::Label, component};
-  component -= labels;
-  if (component < pictures) return ObjectRef{ObjectKind::Picture, component};
-  component -= pictures;
-  if (component < static_cast<int>(doc.Lines.size())) return ObjectRef{ObjectKind::Line, component};
-  return std::nullopt;
-}
-
-int ComponentOf(const Document& doc, ObjectRef ref) {
-  switch (ref.Kind) {
-    case ObjectKind::Label: return ref.Index;
-    case ObjectKind::Picture: return static_cast<int>(doc.Labels.size()) + ref.Index;
-    case ObjectKind::Line: return static_cast<int>(doc.Labels.size() + doc.Pictures.size()) + ref.Index;
-  }
-  return -1;
-}
-
 namespace {
 template <typename R>
 TBounds Box(const R& r) {
   return {r.Left, r.Top, r.Width, r.Height};
 }
-}  // namespace
 
-std::optional<TBounds> BoundsOf(const Document& doc, int component) {
-  const auto ref = RefOf(doc, component);
-  if (!ref) return std::nullopt;
-  switch (ref->Kind) {
-    case ObjectKind::Label: return Box(doc.Labels[ref->Index]);
-    case ObjectKind::Picture: return Box(doc.Pictures[ref->Index]);
-    case ObjectKind::Line: return Box(doc.Lines[ref->Index]);
+template <typename R>
+const R* At(const std::vector<R>& records, int index) {
+  return index >= 0 && static_cast<size_t>(index) < records.size() ? &records[static_cast<size_t>(index)] : nullptr;
+}
+
+template <typename F>
+auto WithRecord(const Document& doc, ObjectRef ref, F&& f) -> decltype(f(doc.Labels[0])) {
+  switch (ref.Kind) {
+    case ObjectKind::Label:
+      if (const auto* r = At(doc.Labels, ref.Index)) return f(*r);
+      break;
+    case ObjectKind::Picture:
+      if (const auto* r = At(doc.Pictures, ref.Index)) return f(*r);
+      break;
+    case ObjectKind::Line:
+      if (const auto* r = At(doc.Lines, ref.Index)) return f(*r);
+      break;
   }
   return std::nullopt;
 }
 
-std::optional<int> TagOf(const Document& doc, int component) {
-  const auto ref = RefOf(doc, component);
-  if (!ref) return std::nullopt;
-  switch (ref->Kind) {
-    case ObjectKind::Label: return doc.Labels[ref->Index].Tag;
-    case ObjectKind::Picture: return doc.Pictures[ref->Index].Tag;
-    case ObjectKind::Line: return doc.Lines[ref->Index].Tag;
-  }
-  return std::nullopt;
+// The entry's id; kNoObject for a record the entries do not reach.
+ObjectId IdAt(const std::vector<ObjectEntry>& ids, size_t i) { return i < ids.size() ? ids[i].Id : kNoObject; }
+}  // namespace
+
+std::optional<TBounds> BoundsOf(const Document& doc, ObjectRef ref) {
+  return WithRecord(doc, ref, [](const auto& r) -> std::optional<TBounds> { return Box(r); });
+}
+
+std::optional<int> TagOf(const Document& doc, ObjectRef ref) {
+  return WithRecord(doc, ref, [](const auto& r) -> std::optional<int> { return r.Tag; });
 }
 
 LineShape LineShapeOf(const LineRecord& r) {
@@ -92,31 +83,48 @@ void StoreLineShape(LineRecord& r, const LineShape& s) {
   r.Tag = s.Tag;
 }
 
-std::vector<PageObject> PageObjectsOf(const Document& doc, int sx, int sy) {
+std::vector<PageObject> PageObjectsOf(const Document& doc, const ObjectEntries& ids, int sx, int sy) {
   std::vector<PageObject> out;
   out.reserve(static_cast<size_t>(ObjectCount(doc)));
-  int index = 0;
+  size_t i = 0;
   auto view = [&](TBounds b) {
     b.Left = Saturate32(std::int64_t{b.Left} - sx);
     b.Top = Saturate32(std::int64_t{b.Top} - sy);
     return b;
   };
   for (const LabelRecord& r : doc.Labels)
-    out.push_back({index++, ObjectKind::Label, view(Box(r)), r.Tag, r.Visible, {}, {}});
+    out.push_back({IdAt(ids.Labels, i++), ObjectKind::Label, view(Box(r)), r.Tag, r.Visible, {}, {}});
+  i = 0;
   for (const PictureRecord& r : doc.Pictures)
-    out.push_back({index++, ObjectKind::Picture, view(Box(r)), r.Tag, r.Visible, {}, {}});
+    out.push_back({IdAt(ids.Pictures, i++), ObjectKind::Picture, view(Box(r)), r.Tag, r.Visible, {}, {}});
+  i = 0;
   for (const LineRecord& r : doc.Lines)
-    out.push_back({index++, ObjectKind::Line, view(Box(r)), r.Tag, r.Visible, {r.FromX, r.FromY}, {r.ToX, r.ToY}});
+    out.push_back(
+        {IdAt(ids.Lines, i++), ObjectKind::Line, view(Box(r)), r.Tag, r.Visible, {r.FromX, r.FromY}, {r.ToX, r.ToY}});
   return out;
 }
 
-std::vector<ObjectState> ObjectStatesOf(const Document& doc) {
+std::optional<PageObject> PageObjectOf(const Document& doc, ObjectRef ref, ObjectId id, int sx, int sy) {
+  return WithRecord(doc, ref, [&](const auto& r) -> std::optional<PageObject> {
+    PageObject o{id, ref.Kind, Box(r), r.Tag, r.Visible, {}, {}};
+    o.Box.Left = Saturate32(std::int64_t{o.Box.Left} - sx);
+    o.Box.Top = Saturate32(std::int64_t{o.Box.Top} - sy);
+    if constexpr (std::is_same_v<std::decay_t<decltype(r)>, LineRecord>)
+      o.From = {r.FromX, r.FromY}, o.To = {r.ToX, r.ToY};
+    return o;
+  });
+}
+
+std::vector<ObjectState> ObjectStatesOf(const Document& doc, const ObjectEntries& ids) {
   std::vector<ObjectState> out;
   out.reserve(static_cast<size_t>(ObjectCount(doc)));
-  int index = 0;
-  for (const LabelRecord& r : doc.Labels) out.push_back({index++, ObjectKind::Label, r.Tag, r.Visible});
-  for (const PictureRecord& r : doc.Pictures) out.push_back({index++, ObjectKind::Picture, r.Tag, r.Visible});
-  for (const LineRecord& r : doc.Lines) out.push_back({index++, ObjectKind::Line, r.Tag, r.Visible});
+  size_t i = 0;
+  for (const LabelRecord& r : doc.Labels) out.push_back({IdAt(ids.Labels, i++), ObjectKind::Label, r.Tag, r.Visible});
+  i = 0;
+  for (const PictureRecord& r : doc.Pictures)
+    out.push_back({IdAt(ids.Pictures, i++), ObjectKind::Picture, r.Tag, r.Visible});
+  i = 0;
+  for (const LineRecord& r : doc.Lines) out.push_back({IdAt(ids.Lines, i++), ObjectKind::Line, r.Tag, r.Visible});
   return out;
 }
 

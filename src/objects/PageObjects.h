@@ -1,10 +1,8 @@
 #pragma once
-// The document's labels, pictures and lines as the page sees them: one
-// component index per object (labels first, then pictures, then lines, each
-// kind in its record order, as a loaded document creates them), the records
-// turned into the page logic's PageObject, ObjectState and LineShape and
-// back, the records a new label or line starts from, and a zoom command's
-// rescaling of every record.
+// The document's labels, pictures and lines as the page sees them: the
+// records, named by the ids of the ObjectTable beside them, turned into the
+// page logic's PageObject, ObjectState and LineShape and back, the records a new label or line starts from, and a zoom
+// command's rescaling of every record.
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,31 +12,27 @@
 #include "objects/ObjectCommands.h"
 #include "objects/ObjectGeometry.h"
 #include "objects/ObjectStyles.h"
-
-struct ObjectRef {
-  ObjectKind Kind = ObjectKind::Label;
-  int Index = 0;  // into the document's vector of that kind
-  friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
-};
+#include "objects/ObjectTable.h"
 
 int ObjectCount(const Document& doc);
-std::optional<ObjectRef> RefOf(const Document& doc, int component);
-int ComponentOf(const Document& doc, ObjectRef ref);
 
-// Bounds, Tag and Visible of any object, by component index; nothing for an
-// index that names no object.
-std::optional<TBounds> BoundsOf(const Document& doc, int component);
-std::optional<int> TagOf(const Document& doc, int component);
+// Bounds and Tag of the record at ref; nothing for a place that holds none.
+std::optional<TBounds> BoundsOf(const Document& doc, ObjectRef ref);
+std::optional<int> TagOf(const Document& doc, ObjectRef ref);
 
 LineShape LineShapeOf(const LineRecord& r);
 // Box, slant, kind, end points and Tag into the record; pen and brush are
 // the record's own.
 void StoreLineShape(LineRecord& r, const LineShape& line);
 
-// Every object in component order, with positions in page-window pixels:
-// the record's page position minus the scroll positions.
-std::vector<PageObject> PageObjectsOf(const Document& doc, int sx, int sy);
-std::vector<ObjectState> ObjectStatesOf(const Document& doc);
+// Every object, labels, then pictures, then lines, each kind in record
+// order, named by the ids in `ids` (one entry per record), with positions in
+// page-window pixels: the record's page position minus the scroll positions.
+std::vector<PageObject> PageObjectsOf(const Document& doc, const ObjectEntries& ids, int sx, int sy);
+std::vector<ObjectState> ObjectStatesOf(const Document& doc, const ObjectEntries& ids);
+// One object of them: the record at ref, named id; nothing for a place that
+// holds no record.
+std::optional<PageObject> PageObjectOf(const Document& doc, ObjectRef ref, ObjectId id, int sx, int sy);
 
 // A new label as the label tool and a table-text drop make it: the defaults'
 // look with the font size Round(size x zoom), move mode, not wrapped, flat,

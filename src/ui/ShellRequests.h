@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "objects/ObjectGeometry.h"
+
 class QAction;
 struct EventRow;
 struct PageSettings;
@@ -31,13 +33,13 @@ class ShellRequests {
   virtual void ShowFormatLabels() = 0;
   virtual void ShowFormatLines() = 0;
   // An object popup menu's Properties: the one-object dialogs, applied on OK
-  // to the document's label, line or picture of that index.
-  virtual void EditLabelProperties(int labelIndex) = 0;
-  virtual void EditLineProperties(int lineIndex) = 0;
-  virtual void ReplacePictureFromFile(int pictureIndex) = 0;
+  // to the document's label, line or picture of that id.
+  virtual void EditLabelProperties(ObjectId label) = 0;
+  virtual void EditLineProperties(ObjectId line) = 0;
+  virtual void ReplacePictureFromFile(ObjectId picture) = 0;
   // Insert Picture (after the tool has gone back to Select): the new
-  // picture's index, or nothing when cancelled or unreadable.
-  virtual std::optional<int> InsertPictureFromFile() = 0;
+  // picture's id, or nothing when cancelled or unreadable.
+  virtual std::optional<ObjectId> InsertPictureFromFile() = 0;
   // The colour and pattern dialog for a table row: the row with the colours
   // and pattern chosen, or nothing on Cancel.
   virtual std::optional<EventRow> ChooseRowColors(int row, const EventRow& current) = 0;
@@ -59,10 +61,10 @@ class ShellRequests {
   virtual void ShowTimeTotals(const TimeTotals& totals) = 0;
 
   // --- the page's objects ---
-  // The labels and lines of the page's selection list, as indexes into the
-  // document's Labels and Lines, in list order.
-  virtual std::vector<int> SelectedLabels() const = 0;
-  virtual std::vector<int> SelectedLines() const = 0;
+  // The labels and lines of the page's selection list, by id, in list
+  // order.
+  virtual std::vector<ObjectId> SelectedLabels() const = 0;
+  virtual std::vector<ObjectId> SelectedLines() const = 0;
   // The page's object commands, for the Edit menus and the Delete keys.
   virtual bool PageHasSelection() const = 0;
   virtual void DeletePageSelection() = 0;

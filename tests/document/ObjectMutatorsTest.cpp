@@ -11,7 +11,7 @@
 
 namespace {
 
-// Two labels, a picture and a line: components 0 to 3.
+// Two labels, a picture and a line: ids 0 to 3 as the document opens.
 Document FourObjects() {
   Document d;
   d.Labels.resize(2);
@@ -49,7 +49,7 @@ const Case kCases[] = {
      }},
     {"ResizeObject", [](DocumentModel& m) { m.ResizeObject(2, 1, 2, 122, 61); }, 1, 0, 0, true,
      [](const Document& d) {
-       EXPECT_EQ(BoundsOf(d, 2), (TBounds{1, 2, 122, 61}));
+       EXPECT_EQ(BoundsOf(d, {ObjectKind::Picture, 0}), (TBounds{1, 2, 122, 61}));
      }},
     {"MarkObjects",
      [](DocumentModel& m) {
@@ -58,15 +58,15 @@ const Case kCases[] = {
      },
      1, 0, 0, false, [](const Document& d) { EXPECT_EQ(d.Labels[0].Tag, kTagMultiSelected); }},
     {"Delete frees the reserve",
-     [](DocumentModel& m) { m.ApplyObjectCommand(DeleteSelection(ObjectStatesOf(m.Doc()), std::vector<int>{2})); }, 0,
-     0, 1, true,
+     [](DocumentModel& m) { m.ApplyObjectCommand(DeleteSelection(m.ObjectStates(), std::vector<int>{2})); }, 0, 0, 1,
+     true,
      [](const Document& d) {
        ASSERT_EQ(d.Labels.size(), 1u);
        EXPECT_EQ(d.Labels[0].TabOrder, 0);  // moved up into the freed label's place
        EXPECT_FALSE(d.Pictures[0].Visible);
        EXPECT_EQ(d.Pictures[0].Tag, kTagDeleted);
      }},
-    {"Undelete", [](DocumentModel& m) { m.ApplyObjectCommand(Undelete(ObjectStatesOf(m.Doc()), {})); }, 1, 0, 0, true,
+    {"Undelete", [](DocumentModel& m) { m.ApplyObjectCommand(Undelete(m.ObjectStates(), {})); }, 1, 0, 0, true,
      [](const Document& d) { EXPECT_TRUE(d.Labels[1].Visible); }},
     {"SetLabelText",
      [](DocumentModel& m) {
@@ -79,22 +79,33 @@ const Case kCases[] = {
     {"SetLabelText with the same text", [](DocumentModel& m) { m.SetLabelText(0, {}); }, 0, 0, 0, false, {}},
     {"SetLabelCursor", [](DocumentModel& m) { m.SetLabelCursor(0, crIBeam); }, 1, 0, 0, false,
      [](const Document& d) { EXPECT_EQ(d.Labels[0].Cursor, crIBeam); }},
-    {"AddLabel goes after the labels", [](DocumentModel& m) { EXPECT_EQ(m.AddLabel(LabelRecord{}), 2); }, 0, 1, 0,
-     false,
+    {"AddLabel goes after the labels",
+     [](DocumentModel& m) {
+       const ObjectId id = m.AddLabel(LabelRecord{});
+       EXPECT_EQ(id, 4);  // a new id; the others keep theirs
+       EXPECT_EQ(m.Find(id), (ObjectRef{ObjectKind::Label, 2}));
+       EXPECT_EQ(m.Find(2), (ObjectRef{ObjectKind::Picture, 0}));
+     },
+     0, 1, 0, false,
      [](const Document& d) {
-       EXPECT_EQ(RefOf(d, 3), (ObjectRef{ObjectKind::Picture, 0}));
        EXPECT_EQ(d.Labels[2].TabOrder, 2);  // at the end of the keyboard order
      }},
-    {"InsertPicture goes after the pictures", [](DocumentModel& m) { EXPECT_EQ(m.InsertPicture(PictureRecord{}), 1); },
-     0, 1, 0, true,
-     [](const Document& d) {
-       EXPECT_EQ(RefOf(d, 4), (ObjectRef{ObjectKind::Line, 0}));
-     }},
+    {"InsertPicture goes after the pictures",
+     [](DocumentModel& m) {
+       const ObjectId id = m.InsertPicture(PictureRecord{});
+       EXPECT_EQ(m.Find(id), (ObjectRef{ObjectKind::Picture, 1}));
+       EXPECT_EQ(m.Find(3), (ObjectRef{ObjectKind::Line, 0}));
+     },
+     0,
+     1,
+     0,
+     true,
+     {}},
     {"ReplacePictureImage",
      [](DocumentModel& m) {
        QSignalSpy replaced(&m, &DocumentModel::pictureReplaced);
-       EXPECT_TRUE(m.ReplacePictureImage(0, {ImageClass::Icon, "icon"}, {7, 9}));
-       EXPECT_FALSE(m.ReplacePictureImage(1, {ImageClass::Icon, "icon"}, {7, 9}));
+       EXPECT_TRUE(m.ReplacePictureImage(2, {ImageClass::Icon, "icon"}, {7, 9}));
+       EXPECT_FALSE(m.ReplacePictureImage(0, {ImageClass::Icon, "icon"}, {7, 9}));  // a label
        ASSERT_EQ(replaced.count(), 1);
        EXPECT_EQ(replaced[0][0].toInt(), 2);
      },
@@ -103,7 +114,15 @@ const Case kCases[] = {
        EXPECT_EQ(d.Pictures[0].Picture.Class, ImageClass::Icon);
        EXPECT_EQ(d.Pictures[0].Width, 7);
      }},
-    {"AddLine goes last", [](DocumentModel& m) { EXPECT_EQ(m.AddLine(LineRecord{}), 4); }, 0, 1, 0, false, {}},
+    {"AddLine goes last",
+     [](DocumentModel& m) {
+       EXPECT_EQ(m.Find(m.AddLine(LineRecord{})), (ObjectRef{ObjectKind::Line, 1}));
+     },
+     0,
+     1,
+     0,
+     false,
+     {}},
     {"ZoomTo", [](DocumentModel& m) { m.ZoomTo(0.5f, 96); }, 0, 0, 1, false,
      [](const Document& d) {
        EXPECT_EQ(d.ZoomFactor, 0.5f);
@@ -113,7 +132,8 @@ const Case kCases[] = {
        EXPECT_EQ(d.Lines[0].FromX, 18);
        EXPECT_EQ(d.Lines[0].ToX, 18);
      }},
-    {"a component that names nothing", [](DocumentModel& m) { m.ResizeObject(9, 1, 1, 1, 1); }, 0, 0, 0, false, {}},
+    {"an id that names nothing", [](DocumentModel& m) { m.ResizeObject(9, 1, 1, 1, 1); }, 0, 0, 0, false, {}},
+    {"an id of another kind", [](DocumentModel& m) { m.SetLineShape(0, LineShape{}); }, 0, 0, 0, false, {}},
 };
 
 class ObjectMutators : public ::testing::TestWithParam<Case> {};
@@ -178,15 +198,15 @@ TEST(ChartObjects, ARunAgainReplacesOnlyWhatThatCommandMade) {
   EXPECT_EQ(m.LineMadeBy(1), ChartPart::WedgeLabels);
 
   // Deleting the first label frees the one deleted before it for good:
-  // every later index moves down, and the marks with them.
-  m.ApplyObjectCommand(DeleteSelection(ObjectStatesOf(m.Doc()), std::vector<int>{0}));
+  // every later record moves down, and the marks with them.
+  m.ApplyObjectCommand(DeleteSelection(m.ObjectStates(), std::vector<int>{0}));
   ASSERT_EQ(m.Doc().Labels.size(), 7u);
   EXPECT_EQ(m.LabelMadeBy(0), ChartPart::None);
   EXPECT_EQ(m.LabelMadeBy(1), ChartPart::WedgeLabels);
   EXPECT_EQ(m.LabelMadeBy(3), ChartPart::Numerals);
   EXPECT_EQ(m.LabelMadeBy(6), ChartPart::None);
   // A label the command made and the user deleted goes too.
-  m.ApplyObjectCommand(DeleteSelection(ObjectStatesOf(m.Doc()), std::vector<int>{1}));
+  m.ApplyObjectCommand(DeleteSelection(m.ObjectStates(), std::vector<ObjectId>{m.IdOf({ObjectKind::Label, 1})}));
   m.PlaceChartObjects(ChartPart::WedgeLabels, Made("w2", 1, 1));
   EXPECT_EQ(LabelTexts(m.Doc()), (std::vector<std::string>{"n", "n", "n", "mine", "w2"}));
   ASSERT_EQ(m.Doc().Lines.size(), 2u);

@@ -79,12 +79,12 @@ const StepCase kSteps[] = {
     {"Insert Picture", [](DocumentModel& m) { m.InsertPicture(PictureRecord{}); }},
     {"Change Picture",
      [](DocumentModel& m) {
-       m.ReplacePictureImage(0, {ImageClass::Icon, "icon"}, {7, 9});
+       m.ReplacePictureImage(2, {ImageClass::Icon, "icon"}, {7, 9});
      }},
     {"Format Labels", [](DocumentModel& m) { m.SetLabelStyle({0}, LabelStyle{}, 96); }},
     {"Format Lines",
      [](DocumentModel& m) {
-       m.SetLineStyle({0}, LineStyle{0x0000FF, 4});
+       m.SetLineStyle({3}, LineStyle{0x0000FF, 4});
      }},
     {"Move",
      [](DocumentModel& m) {
@@ -96,10 +96,9 @@ const StepCase kSteps[] = {
      [](DocumentModel& m) {
        m.SetLineShape(3, LineShape{{400, 0, 80, 20}, TSlantType::slRightToLeft});
      }},
-    {"Delete",
-     [](DocumentModel& m) { m.ApplyObjectCommand(DeleteSelection(ObjectStatesOf(m.Doc()), std::vector<int>{2})); }},
-    {"Delete", [](DocumentModel& m) { m.ApplyObjectCommand(DeleteTarget(ObjectStatesOf(m.Doc()), {}, 0)); }},
-    {"Undelete", [](DocumentModel& m) { m.ApplyObjectCommand(Undelete(ObjectStatesOf(m.Doc()), {})); }},
+    {"Delete", [](DocumentModel& m) { m.ApplyObjectCommand(DeleteSelection(m.ObjectStates(), std::vector<int>{2})); }},
+    {"Delete", [](DocumentModel& m) { m.ApplyObjectCommand(DeleteTarget(m.ObjectStates(), {}, 0)); }},
+    {"Undelete", [](DocumentModel& m) { m.ApplyObjectCommand(Undelete(m.ObjectStates(), {})); }},
     {"Typing",
      [](DocumentModel& m) {
        m.SetLabelText(0, {"a", "b"});
@@ -169,6 +168,34 @@ TEST(Undo, AnnouncesOnlyWhatDiffersAndLeavesOtherObjectsStanding) {
   EXPECT_EQ(edited[0][0].toInt(), 3);
   EXPECT_EQ(replaced.count(), 0);
   EXPECT_EQ(page.count(), 0);
+}
+
+// Freeing an object renumbers the records after it but no id: Undo and Redo
+// bring the records back under the ids they had, and a new object never
+// takes an id that an undone state may bring back.
+TEST(Undo, ObjectsKeepTheirIdsThroughFreeingUndoAndRedo) {
+  DocumentModel m;
+  m.ReplaceDocument(Fixture());  // ids 0, 1 labels (1 deleted); 2 the picture; 3 the line
+  const ObjectId added = m.AddLine(LineRecord{});
+  m.ApplyObjectCommand(DeleteSelection(m.ObjectStates(), std::vector<ObjectId>{0}));  // frees label 1
+  ASSERT_EQ(m.Find(1), std::nullopt);
+  EXPECT_EQ(m.Find(2), (ObjectRef{ObjectKind::Picture, 0}));
+  const DocumentModel::ObjectMove moves[] = {{added, 7, 8}};
+  m.MoveObjects(moves);
+
+  QSignalSpy edited(&m, &DocumentModel::objectEdited);
+  m.Undo();  // the move: announced by the line's id
+  ASSERT_EQ(edited.count(), 1);
+  EXPECT_EQ(edited[0][0].toInt(), added);
+  m.Undo();  // the deletion
+  EXPECT_EQ(m.Find(1), (ObjectRef{ObjectKind::Label, 1}));
+  EXPECT_EQ(m.Find(added), (ObjectRef{ObjectKind::Line, 1}));
+  m.Undo();  // the new line
+  EXPECT_EQ(m.Find(added), std::nullopt);
+  m.Redo();
+  EXPECT_EQ(m.Find(added), (ObjectRef{ObjectKind::Line, 1}));
+  m.Undo();
+  EXPECT_GT(m.AddLine(LineRecord{}), added);
 }
 
 TEST(Undo, ModifiedFollowsTheSavedState) {
@@ -241,7 +268,7 @@ TEST(Undo, UnchangedContentAndViewMarksAreNoSteps) {
   const ObjectState marks[] = {{0, ObjectKind::Label, kTagMultiSelected, true}};
   m.MarkObjects(marks);
   m.SetLabelCursor(0, crIBeam);
-  m.ApplyObjectCommand(SelectAll(ObjectStatesOf(m.Doc()), {}));
+  m.ApplyObjectCommand(SelectAll(m.ObjectStates(), {}));
   m.ZoomTo(0.5f, 96);
   EXPECT_FALSE(m.CanUndo());
 }

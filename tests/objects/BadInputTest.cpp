@@ -113,7 +113,7 @@ TEST(BadInput, DragsOverHugeObjectsDrawOnlyNearTheWindow) {
     std::vector<PageObject> objects;
     for (ObjectKind kind : {ObjectKind::Label, ObjectKind::Picture, ObjectKind::Line}) {
       PageObject o;
-      o.Index = static_cast<int>(objects.size());
+      o.Id = static_cast<int>(objects.size());
       o.Kind = kind;
       o.Box = {v, v, kMax, kMax};
       o.From = {v, -v - 1};

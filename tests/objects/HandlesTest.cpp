@@ -7,7 +7,7 @@ namespace {
 
 PageObject Object(ObjectKind kind, TBounds box, TPoint from = {}, TPoint to = {}) {
   PageObject o;
-  o.Index = 20;
+  o.Id = 20;
   o.Kind = kind;
   o.Box = box;
   o.From = from;

@@ -18,12 +18,12 @@ struct Page {
   std::vector<int> Visible() const {
     std::vector<int> out;
     for (const ObjectState& o : objects)
-      if (o.Visible) out.push_back(o.Index);
+      if (o.Visible) out.push_back(o.Id);
     return out;
   }
 };
 
-// Objects after the fixed components, from index 14 on.
+// Four objects with ids from 14 on.
 Page FourObjects() {
   return {{{14, K::Label, 0, true}, {15, K::Picture, 0, true}, {16, K::Line, 0, true}, {17, K::Label, 0, true}}, {}};
 }
@@ -31,7 +31,7 @@ Page FourObjects() {
 void Select(Page& page, std::vector<int> indexes) {
   for (ObjectState& o : page.objects)
     if (o.Visible)
-      o.Tag = std::find(indexes.begin(), indexes.end(), o.Index) != indexes.end() ? kTagMultiSelected : kTagPlain;
+      o.Tag = std::find(indexes.begin(), indexes.end(), o.Id) != indexes.end() ? kTagMultiSelected : kTagPlain;
   page.selection = indexes;
 }
 
@@ -53,13 +53,13 @@ TEST(ObjectCommands, DeleteTwiceThenUndeleteBringsBackOnlyTheSecond) {
   page.Run(DeleteSelection(page.objects, page.selection));
   Select(page, {16});
   const CommandOutcome second = page.Run(DeleteSelection(page.objects, page.selection));
-  // The first two are freed, highest index first; the others move down.
-  EXPECT_EQ(second.Freed, (std::vector<int>{15, 14}));
+  // The first two are freed; the others keep their ids.
+  EXPECT_EQ(second.Freed, (std::vector<ObjectId>{14, 15}));
   ASSERT_EQ(page.objects.size(), 2u);
-  EXPECT_EQ(page.objects[0], (ObjectState{14, K::Line, kTagDeleted, false}));
-  EXPECT_EQ(page.objects[1], (ObjectState{15, K::Label, kTagPlain, true}));
+  EXPECT_EQ(page.objects[0], (ObjectState{16, K::Line, kTagDeleted, false}));
+  EXPECT_EQ(page.objects[1], (ObjectState{17, K::Label, kTagPlain, true}));
   page.Run(Undelete(page.objects, page.selection));
-  EXPECT_EQ(page.Visible(), (std::vector<int>{14, 15}));
+  EXPECT_EQ(page.Visible(), (std::vector<ObjectId>{16, 17}));
   EXPECT_EQ(page.objects[0].Kind, K::Line);
 }
 

@@ -171,7 +171,9 @@ TEST(LabelDialogs, PropertiesShowsTheSizeAtHundredPercentAndHoldsItAtTheZoom) {
   label.Font.Height = LabelFontHeight(24, 96);
   label.Color = clYellow;
   label.BorderStyle = TBorderStyle::bsNone;
-  w.Doc().Labels = {label, label};
+  Document doc;
+  doc.Labels = {label, label};
+  w.model.ReplaceDocument(doc);
   w.model.SetZoomFactor(2.0f);
   TfrmEditThisMemo* d = w.ws.frmEditThisMemo;
 
@@ -188,8 +190,7 @@ TEST(LabelDialogs, PropertiesShowsTheSizeAtHundredPercentAndHoldsItAtTheZoom) {
   EXPECT_FALSE(w.model.Modified());
 
   std::vector<int> announced;
-  // Labels come first among the page's components: a label's component is
-  // its index.
+  // As a document opens, its labels' ids are their indexes.
   QObject::connect(&w.model, &DocumentModel::objectEdited, [&](int component) { announced.push_back(component); });
   w.dialogs.FontAnswers = {Font("Arial", 14, clBlack)};
   w.WhenShown([d](QDialog*) {
@@ -302,7 +303,9 @@ TEST(LineDialogs, PropertiesShowsTheLinesPenAndKeepsAColourTheListLacks) {
   line.Pen = {0x123456, TStreamPenMode::pmCopy, psSolid, 7};
   LineRecord other = line;
   other.Pen.Color = clRed;
-  w.Doc().Lines = {other, line};
+  Document doc;
+  doc.Lines = {other, line};
+  w.model.ReplaceDocument(doc);
   w.model.SetZoomFactor(2.0f);
   TfrmEditThisLine* d = w.ws.frmEditThisLine;
 

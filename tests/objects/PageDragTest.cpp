@@ -31,7 +31,7 @@ PageFrame ScrolledPage(int sx, int sy) {
 
 PageObject Obj(int index, ObjectKind kind, TBounds box, bool visible = true, TPoint from = {}, TPoint to = {}) {
   PageObject o;
-  o.Index = index;
+  o.Id = index;
   o.Kind = kind;
   o.Box = box;
   o.Visible = visible;
@@ -312,7 +312,7 @@ TEST_P(ResizeDrag, RectangleAndBox) {
   for (TPoint d : c.moves) v = drag.Update({press.x + d.x, press.y + d.y});
   EXPECT_EQ(v.ResizeRect, c.rect) << c.what;
   const ResizeEdit e = std::get<ResizeEdit>(drag.Finish({0, 0}, {}));
-  EXPECT_EQ(e.Index, 7);
+  EXPECT_EQ(e.Id, 7);
   EXPECT_EQ(e.Box, c.result) << c.what;
 }
 
@@ -411,7 +411,7 @@ TEST(LineEndDrag, RubberLineFromTheOtherEndThenRefit) {
   LineShape expected = line;
   expected.Tag = kTagPlain;
   FitLine(expected, {100, 50}, {150, 120}, 1.0f);
-  EXPECT_EQ(e.Index, 9);
+  EXPECT_EQ(e.Id, 9);
   EXPECT_EQ(e.Line, expected);
   EXPECT_EQ(e.Line.SlantType, slLeftToRight);
 }

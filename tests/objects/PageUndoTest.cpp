@@ -70,18 +70,23 @@ TEST_F(PageWindow, APictureInsertedBeforeASelectedLineLeavesItSelectedWithItsHan
   ASSERT_EQ(page->HandleOwner(), 2);
   const QPoint handle = HandlePos(hdLineA);
   model.InsertPicture(Picture(500, 500, 20, 20));
-  // The line is now the fourth object; it still carries the handles.
-  EXPECT_EQ(RefOf(Doc(), 3), (ObjectRef{ObjectKind::Line, 1}));
-  EXPECT_EQ(page->HandleOwner(), 3);
-  EXPECT_TRUE(page->Handles[hdLineA]->isVisible());
+  // The picture's record comes before the lines'; the second line still
+  // carries the handles, by the same id.
+  EXPECT_EQ(model.Find(page->HandleOwner()), (ObjectRef{ObjectKind::Line, 1}));
+  EXPECT_EQ(page->HandleOwner(), 2);
+  for (THandle h : {hdLineA, hdLineB}) {
+    EXPECT_TRUE(page->Handles[h]->isVisible());
+    EXPECT_EQ(page->Handles[h]->Tag, 2);
+  }
   EXPECT_EQ(HandlePos(hdLineA), handle);
 
   // And a line selected with others stays selected.
   DragOnPage({{290, 310}, {410, 370}});
-  ASSERT_EQ(page->SelectionList, (std::vector<int>{3}));
+  ASSERT_EQ(page->SelectionList, (std::vector<ObjectId>{2}));
   model.InsertPicture(Picture(600, 500, 20, 20));
-  EXPECT_EQ(page->SelectionList, (std::vector<int>{4}));
-  EXPECT_EQ(TagOf(Doc(), 4), kTagMultiSelected);
+  EXPECT_EQ(page->SelectionList, (std::vector<ObjectId>{2}));
+  EXPECT_EQ(model.Find(2), (ObjectRef{ObjectKind::Line, 1}));
+  EXPECT_EQ(TagOf(2), kTagMultiSelected);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/ui/TfrmMain.h"
 #include "editor/DocumentModel.h"
 #include "editor/EditorState.h"
+#include "objects/PageObjects.h"
 #include "objects/ui/PageLayers.h"
 #include "objects/ui/TfrmClock.h"
 
@@ -64,6 +65,15 @@ class PageWindow : public ::testing::Test {
 
   void Load(const Document& doc) { model.ReplaceDocument(doc); }
   const Document& Doc() const { return model.Doc(); }
+  // Tag and bounds of the object of this id.
+  std::optional<int> TagOf(ObjectId id) const {
+    const auto ref = model.Find(id);
+    return ref ? ::TagOf(Doc(), *ref) : std::nullopt;
+  }
+  std::optional<TBounds> BoundsOf(ObjectId id) const {
+    const auto ref = model.Find(id);
+    return ref ? ::BoundsOf(Doc(), *ref) : std::nullopt;
+  }
   QPoint Screen(QPoint windowPoint) const { return page->mapToGlobal(windowPoint); }
   QPoint HandlePos(THandle h) const { return page->Handles[h]->pos(); }
 

@@ -80,7 +80,7 @@ TEST_F(PageWindow, GrabHandlesResizeTheRecord) {
     Load(doc);
     page->ShowHandles(0);
     DragHandle(c.Handle, c.Drag);
-    const auto box = BoundsOf(Doc(), 0);
+    const auto box = BoundsOf(0);
     EXPECT_EQ(*box, c.Expected) << c.Name << ": " << box->Left << "," << box->Top << " " << box->Width << "x"
                                 << box->Height;
     EXPECT_EQ(page->HandleOwner(), 0) << c.Name;  // the handles come back
@@ -141,10 +141,10 @@ TEST_F(PageWindow, AnObjectBandedAloneAndMovedLosesItsMarksAndShowsHandles) {
   doc.Labels = {Label(100, 60, 200, 50)};
   Load(doc);
   DragOnPage({{80, 40}, {320, 130}});
-  ASSERT_EQ(TagOf(Doc(), 0), kTagMultiSelected);
+  ASSERT_EQ(TagOf(0), kTagMultiSelected);
   PressObject(0, {200, 85}, {240, 115});
-  EXPECT_EQ(BoundsOf(Doc(), 0), (TBounds{140, 90, 200, 50}));
-  EXPECT_EQ(TagOf(Doc(), 0), kTagPlain);
+  EXPECT_EQ(BoundsOf(0), (TBounds{140, 90, 200, 50}));
+  EXPECT_EQ(TagOf(0), kTagPlain);
   EXPECT_TRUE(page->SelectionList.empty());
   EXPECT_EQ(page->HandleOwner(), 0);
 }
@@ -186,7 +186,7 @@ TEST_F(PageWindow, ABandSelectsOnlyWhatItWhollyCovers) {
   DragOnPage({{40, 40}, {200, 300}, {350, 400}});
   EXPECT_EQ(page->SelectionList, (std::vector<int>{0, 2, 4}));
   const int tags[] = {kTagMultiSelected, kTagPlain, kTagMultiSelected, kTagDeleted, kTagMultiSelected};
-  for (int c = 0; c < 5; ++c) EXPECT_EQ(TagOf(Doc(), c), tags[c]) << c;
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(TagOf(c), tags[c]) << c;
   EXPECT_FALSE(model.Modified());
 
   // Pressing one member and dragging moves them all and keeps the marks.
@@ -201,7 +201,7 @@ TEST_F(PageWindow, ABandSelectsOnlyWhatItWhollyCovers) {
   // A click on the empty page drops the multi-selection.
   DragOnPage({{700, 700}});
   EXPECT_TRUE(page->SelectionList.empty());
-  for (int c : {0, 2, 4}) EXPECT_EQ(TagOf(Doc(), c), kTagPlain);
+  for (int c : {0, 2, 4}) EXPECT_EQ(TagOf(c), kTagPlain);
 }
 
 TEST_F(PageWindow, PressesOffALinesStrokeReachWhatLiesBeneath) {
@@ -332,7 +332,7 @@ TEST_F(PageWindow, DeleteTwiceThenUndeleteBringsBackOnlyTheSecond) {
   page->mniDeleteClick();
   EXPECT_TRUE(model.Modified());
   EXPECT_FALSE(page->Memo(0)->isVisible());
-  EXPECT_EQ(TagOf(Doc(), 0), kTagDeleted);
+  EXPECT_EQ(TagOf(0), kTagDeleted);
 
   DragOnPage({{40, 40}, {450, 400}});  // the second label and the line; the hidden one stays out
   EXPECT_EQ(page->SelectionList, (std::vector<int>{1, 2}));
@@ -346,8 +346,9 @@ TEST_F(PageWindow, DeleteTwiceThenUndeleteBringsBackOnlyTheSecond) {
   ASSERT_EQ(Doc().Labels.size(), 1u);
   EXPECT_TRUE(Doc().Labels[0].Visible);
   EXPECT_TRUE(Doc().Lines[0].Visible);
-  EXPECT_EQ(TagOf(Doc(), 0), kTagPlain);
-  EXPECT_EQ(TagOf(Doc(), 1), kTagPlain);
+  EXPECT_EQ(TagOf(0), std::nullopt);  // freed: its id names nothing
+  EXPECT_EQ(TagOf(1), kTagPlain);
+  EXPECT_EQ(TagOf(2), kTagPlain);
   EXPECT_TRUE(page->Memo(0)->isVisible());
 }
 
@@ -358,9 +359,9 @@ TEST_F(PageWindow, APopupDeleteRemovesItsTargetAndClearsTheMarks) {
   Load(doc);
   page->PopupTarget = 1;
   page->Delete1->trigger();
-  EXPECT_EQ(TagOf(Doc(), 1), kTagDeleted);
-  EXPECT_EQ(TagOf(Doc(), 0), kTagPlain);
-  EXPECT_EQ(TagOf(Doc(), 2), kTagPlain);
+  EXPECT_EQ(TagOf(1), kTagDeleted);
+  EXPECT_EQ(TagOf(0), kTagPlain);
+  EXPECT_EQ(TagOf(2), kTagPlain);
   EXPECT_TRUE(page->SelectionList.empty());
 }
 
@@ -421,7 +422,7 @@ TEST_F(PageWindow, SelectedAndDeletedObjectsComeBackAsSaved) {
   // The reserve can be undeleted.
   page->mniUndeleteClick();
   EXPECT_TRUE(Doc().Pictures[0].Visible);
-  EXPECT_EQ(TagOf(Doc(), 2), kTagPlain);
+  EXPECT_EQ(TagOf(2), kTagPlain);
 }
 
 TEST_F(PageWindow, ScrollingShiftsTheObjectsButNotTheirRecords) {
@@ -567,17 +568,18 @@ TEST_F(PageWindow, ALabelToolBandSelectsWhatItHoldsAndMakesTheLabel) {
   Load(doc);
   ws.frmMain->btnLabel->click();
   DragOnPage({{90, 90}, {200, 200}});
-  // The new label goes after the other labels, so the picture is now 2.
+  // The new label goes after the other labels with a new id; the picture
+  // keeps its id 1.
   ASSERT_EQ(Doc().Labels.size(), 2u);
-  EXPECT_EQ(page->SelectionList, (std::vector<int>{2}));
-  EXPECT_EQ(TagOf(Doc(), 2), kTagMultiSelected);
-  EXPECT_EQ(BoundsOf(Doc(), 1), (TBounds{90, 90, 110, 110}));
-  EXPECT_EQ(page->HandleOwner(), 1);
-  EXPECT_EQ(page->Handles[hdNW]->Tag, 1);
+  EXPECT_EQ(page->SelectionList, (std::vector<ObjectId>{1}));
+  EXPECT_EQ(TagOf(1), kTagMultiSelected);
+  const ObjectId label = model.IdOf({ObjectKind::Label, 1});
+  EXPECT_EQ(BoundsOf(label), (TBounds{90, 90, 110, 110}));
+  EXPECT_EQ(page->HandleOwner(), label);
+  EXPECT_EQ(page->Handles[hdNW]->Tag, label);
   // The picture added later lies at the top of the page's stack.
   PictureRecord added = Picture(120, 120, 20, 20);
-  const int index = model.InsertPicture(added);
-  EXPECT_EQ(page->ObjectAt({130, 130}), ComponentOf(Doc(), {ObjectKind::Picture, index}));
+  EXPECT_EQ(page->ObjectAt({130, 130}), model.InsertPicture(added));
 }
 
 }  // namespace

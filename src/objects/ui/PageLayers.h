@@ -63,7 +63,7 @@ class THandlePanel : public QWidget {
  public:
   THandlePanel(THandle handle, QWidget* parent);
   const THandle Handle;
-  int Tag = -1;  // the component index of the object it serves
+  ObjectId Tag = kNoObject;  // the object it serves
   // A vanished handle paints nothing and stays on, with the mouse grab of a
   // drag that began on it; showing or hiding it brings it back.
   void SetVanished(bool vanished);

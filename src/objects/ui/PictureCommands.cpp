@@ -39,7 +39,7 @@ std::optional<ChosenPicture> ChoosePicture(Dialogs& dialogs, QWidget* parent) {
   return chosen;
 }
 
-std::optional<int> InsertPictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent, QPoint scroll) {
+std::optional<ObjectId> InsertPictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent, QPoint scroll) {
   model.MarkChanged(DocumentModel::MarkingCommand::PictureCommand);
   std::optional<ChosenPicture> chosen = ChoosePicture(dialogs, parent);
   if (!chosen) return std::nullopt;
@@ -50,8 +50,9 @@ std::optional<int> InsertPictureFromFile(Dialogs& dialogs, DocumentModel& model,
   return model.InsertPicture(picture);
 }
 
-bool ReplacePictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= model.Doc().Pictures.size()) return false;
+bool ReplacePictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent, ObjectId picture) {
+  const std::optional<ObjectRef> ref = model.Find(picture);
+  if (!ref || ref->Kind != ObjectKind::Picture) return false;
   const std::optional<QString> path = dialogs.OpenPictureFileName(parent, PictureDialogOptions());
   if (!path) return false;
   model.MarkChanged(DocumentModel::MarkingCommand::PictureCommand);
@@ -61,5 +62,5 @@ bool ReplacePictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* par
     dialogs.ShowError(parent, error);
     return false;
   }
-  return model.ReplacePictureImage(index, chosen->Data, chosen->NaturalSize);
+  return model.ReplacePictureImage(picture, chosen->Data, chosen->NaturalSize);
 }

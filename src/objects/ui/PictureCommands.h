@@ -9,6 +9,7 @@
 
 #include "core/GdiTypes.h"
 #include "document/ObjectRecords.h"
+#include "objects/ObjectGeometry.h"
 
 class Dialogs;
 class DocumentModel;
@@ -30,13 +31,13 @@ std::optional<ChosenPicture> ChoosePicture(Dialogs& dialogs, QWidget* parent);
 
 // Insert Picture after the tool has gone back to Select: the document counts
 // as changed even when the user cancels; the new picture goes to (50, 50) of
-// the visible page at its natural size times the zoom. Its index in the
-// document's pictures, or nothing.
+// the visible page at its natural size times the zoom. Its id, or nothing.
 // `scroll` is the page view's scroll position: the picture comes 50 pixels
 // from the top left corner of the part of the page on view.
-std::optional<int> InsertPictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent, QPoint scroll = {});
+std::optional<ObjectId> InsertPictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent,
+                                              QPoint scroll = {});
 
-// Properties of picture `index`: its image replaced and its box back to the
-// new image's natural size at the zoom, its place kept. False when cancelled,
-// unreadable or the index is not a picture of the document.
-bool ReplacePictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent, int index);
+// Properties of a picture: its image replaced and its box back to the new
+// image's natural size at the zoom, its place kept. False when cancelled,
+// unreadable or the id names no picture of the document.
+bool ReplacePictureFromFile(Dialogs& dialogs, DocumentModel& model, QWidget* parent, ObjectId picture);

@@ -27,6 +27,8 @@
 
 const Document& TfrmClock::Doc() const { return ctx_.model.Doc(); }
 
+std::optional<ObjectRef> TfrmClock::Find(ObjectId id) const { return ctx_.model.Find(id); }
+
 TfrmClock::TfrmClock(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
   QFont font(QStringLiteral("Liberation Mono"));
   setFont(font);
@@ -58,9 +60,9 @@ TfrmClock::TfrmClock(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx
   surface_->Painter = [this](QPainter& p, const QRect& r) { PaintSurface(p, r); };
   surface_->OnMouseDown = [this](QMouseEvent* e) {
     const QPoint screen = e->globalPosition().toPoint();
-    const int hit = ObjectAt(surface_->mapTo(this, e->position().toPoint()));
+    const ObjectId hit = ObjectAt(surface_->mapTo(this, e->position().toPoint()));
     pressTarget_ = hit;
-    if (hit >= 0)
+    if (hit != kNoObject)
       ObjectMouseDown(hit, e->button(), e->buttons(), screen);
     else
       FormMouseDown(e->button(), screen);
@@ -68,22 +70,22 @@ TfrmClock::TfrmClock(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx
   surface_->OnMouseMove = [this](QMouseEvent* e) {
     const QPoint screen = e->globalPosition().toPoint();
     if (!(e->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) {
-      pressTarget_ = -2;
+      pressTarget_ = kNoPress;
       // Hovering: pictures and lines show their own cursor, the page the tool's.
-      const bool onObject = ObjectAt(surface_->mapTo(this, e->position().toPoint())) >= 0;
+      const bool onObject = ObjectAt(surface_->mapTo(this, e->position().toPoint())) != kNoObject;
       surface_->setCursor(onObject ? CursorOfId(crHandMove) : CursorOfId(toolCursor_));
       return;
     }
-    if (pressTarget_ >= 0)
+    if (pressTarget_ != kNoObject && pressTarget_ != kNoPress)
       ObjectMouseMove(pressTarget_, screen);
     else
       FormMouseMove(screen);
   };
   surface_->OnMouseUp = [this](QMouseEvent* e) {
     const QPoint screen = e->globalPosition().toPoint();
-    const int target = pressTarget_;
-    if (!(e->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) pressTarget_ = -2;
-    if (target >= 0)
+    const ObjectId target = pressTarget_;
+    if (!(e->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) pressTarget_ = kNoPress;
+    if (target != kNoObject && target != kNoPress)
       ObjectMouseUp(target, e->button(), screen);
     else
       FormMouseUp(e->button(), screen);
@@ -122,8 +124,8 @@ TfrmClock::TfrmClock(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx
   connect(&ctx_.model, &DocumentModel::objectsChanged, this, &TfrmClock::RebuildObjects);
   connect(&ctx_.model, &DocumentModel::objectEdited, this, &TfrmClock::ObjectEdited);
   connect(&ctx_.model, &DocumentModel::objectAdded, this, &TfrmClock::ObjectAdded);
-  connect(&ctx_.model, &DocumentModel::pictureReplaced, this, [this](int component) {
-    const auto ref = RefOf(Doc(), component);
+  connect(&ctx_.model, &DocumentModel::pictureReplaced, this, [this](ObjectId id) {
+    const auto ref = Find(id);
     if (ref && ref->Kind == ObjectKind::Picture)
       images_[static_cast<size_t>(ref->Index)] = std::make_unique<TClockImage>(picturePixels_);
   });
@@ -240,26 +242,27 @@ TClockMemo* TfrmClock::Memo(int labelIndex) const {
                                                                          : nullptr;
 }
 
-int TfrmClock::MemoComponent(const TClockMemo* memo) const {
+TClockMemo* TfrmClock::MemoOf(ObjectId label) const {
+  const auto ref = Find(label);
+  return ref && ref->Kind == ObjectKind::Label ? Memo(ref->Index) : nullptr;
+}
+
+ObjectId TfrmClock::MemoId(const TClockMemo* memo) const {
   for (size_t i = 0; i < memos_.size(); ++i)
-    if (memos_[i] == memo) return static_cast<int>(i);
-  return -1;
+    if (memos_[i] == memo) return ctx_.model.IdOf({ObjectKind::Label, static_cast<int>(i)});
+  return kNoObject;
 }
 
 void TfrmClock::BindMemo(TClockMemo* memo) {
   memo->OnMouseDown = [this, memo](QMouseEvent* e) {
-    ObjectMouseDown(MemoComponent(memo), e->button(), e->buttons(), e->globalPosition().toPoint());
+    ObjectMouseDown(MemoId(memo), e->button(), e->buttons(), e->globalPosition().toPoint());
   };
-  memo->OnMouseMove = [this, memo](QMouseEvent* e) {
-    ObjectMouseMove(MemoComponent(memo), e->globalPosition().toPoint());
-  };
+  memo->OnMouseMove = [this, memo](QMouseEvent* e) { ObjectMouseMove(MemoId(memo), e->globalPosition().toPoint()); };
   memo->OnMouseUp = [this, memo](QMouseEvent* e) {
-    ObjectMouseUp(MemoComponent(memo), e->button(), e->globalPosition().toPoint());
+    ObjectMouseUp(MemoId(memo), e->button(), e->globalPosition().toPoint());
   };
-  memo->OnTextEdited = [this, memo](std::vector<std::string> lines) {
-    ctx_.model.SetLabelText(MemoComponent(memo), lines);
-  };
-  memo->OnModeChanged = [this, memo](int cursor) { ctx_.model.SetLabelCursor(MemoComponent(memo), cursor); };
+  memo->OnTextEdited = [this, memo](std::vector<std::string> lines) { ctx_.model.SetLabelText(MemoId(memo), lines); };
+  memo->OnModeChanged = [this, memo](int cursor) { ctx_.model.SetLabelCursor(MemoId(memo), cursor); };
 }
 
 void TfrmClock::CreateMemo(int labelIndex) {
@@ -306,30 +309,23 @@ void TfrmClock::RebuildObjects() {
   stack_.clear();
   for (size_t i = memos_.size(); i < doc.Labels.size(); ++i) CreateMemo(static_cast<int>(i));
   RaiseMarks();
-  for (size_t i = 0; i < doc.Pictures.size(); ++i) {
-    images_.push_back(std::make_unique<TClockImage>(picturePixels_));
-    stack_.push_back({ObjectKind::Picture, static_cast<int>(i)});
-  }
-  for (size_t i = 0; i < doc.Lines.size(); ++i) stack_.push_back({ObjectKind::Line, static_cast<int>(i)});
+  images_.resize(doc.Pictures.size());
+  for (auto& image : images_) image = std::make_unique<TClockImage>(picturePixels_);
+  const ObjectEntries& ids = ctx_.model.Objects();
+  for (const ObjectEntry& e : ids.Pictures) stack_.push_back(e.Id);
+  for (const ObjectEntry& e : ids.Lines) stack_.push_back(e.Id);
   // The objects selected together when they were stored are selected again.
   SelectionList.clear();
-  const int n = ObjectCount(doc);
-  for (int c = 0; c < n; ++c)
-    if (TagOf(doc, c) == kTagMultiSelected) SelectionList.push_back(c);
+  for (const ObjectState& s : ctx_.model.ObjectStates())
+    if (s.Tag == kTagMultiSelected) SelectionList.push_back(s.Id);
   surface_->update();
 }
 
-void TfrmClock::ObjectAdded(int component) {
-  const Document& doc = Doc();
-  const auto ref = RefOf(doc, component);
+void TfrmClock::ObjectAdded(ObjectId id) {
+  // Objects are added after the others of their kind: every other object
+  // keeps its place, and its id names it as before.
+  const auto ref = Find(id);
   if (!ref) return;
-  for (int& c : SelectionList)
-    if (c >= component) ++c;
-  if (handleOwner_ >= component) ++handleOwner_;
-  for (THandlePanel* h : Handles)
-    if (h->Tag >= component) ++h->Tag;
-  for (ObjectRef& r : stack_)
-    if (r.Kind == ref->Kind && r.Index >= ref->Index) ++r.Index;
   switch (ref->Kind) {
     case ObjectKind::Label:
       CreateMemo(ref->Index);
@@ -338,16 +334,16 @@ void TfrmClock::ObjectAdded(int component) {
       break;
     case ObjectKind::Picture:
       images_.insert(images_.begin() + ref->Index, std::make_unique<TClockImage>(picturePixels_));
-      stack_.push_back(*ref);
+      stack_.push_back(id);
       break;
-    case ObjectKind::Line: stack_.push_back(*ref); break;
+    case ObjectKind::Line: stack_.push_back(id); break;
   }
   surface_->update();
 }
 
-void TfrmClock::ObjectEdited(int component) {
+void TfrmClock::ObjectEdited(ObjectId id) {
   const Document& doc = Doc();
-  const auto ref = RefOf(doc, component);
+  const auto ref = Find(id);
   if (!ref) return;
   if (ref->Kind == ObjectKind::Label) {
     if (TClockMemo* m = Memo(ref->Index)) m->ShowRecord(doc.Labels[static_cast<size_t>(ref->Index)], ScrollOffset());
@@ -379,15 +375,17 @@ void PaintMarks(Canvas& c, const LineRecord& r) {
 
 void TfrmClock::PaintSurface(QPainter& p, const QRect& rect) {
   const Document& doc = Doc();
-  const int hidden = drag_.Kind() == DragKind::LineEnd ? overlay_->Shown().HiddenLine : -1;
+  const ObjectId hidden = drag_.Kind() == DragKind::LineEnd ? overlay_->Shown().HiddenLine : kNoObject;
   // Pictures and lines as paper shows them, at the view offset.
   p.setClipRect(rect);
   QtCanvas screen(p);
   OffsetCanvas view(screen, {ScrollOffset().x(), ScrollOffset().y()});
   PagePictureImages pictures(images_, doc.Pictures, ScrollOffset(), rect);
-  for (const ObjectRef& r : stack_) {
-    const auto index = static_cast<size_t>(r.Index);
-    if (r.Kind == ObjectKind::Picture) {
+  for (const ObjectId id : stack_) {
+    const auto r = Find(id);
+    if (!r) continue;
+    const auto index = static_cast<size_t>(r->Index);
+    if (r->Kind == ObjectKind::Picture) {
       const PictureRecord& rec = doc.Pictures[index];
       if (!rec.Visible) continue;
       if (rec.Picture.Class == ImageClass::None) {
@@ -401,35 +399,35 @@ void TfrmClock::PaintSurface(QPainter& p, const QRect& rect) {
       if (rec.Tag == kTagMultiSelected) PaintMarks(view, rec);
     } else {
       const LineRecord& rec = doc.Lines[index];
-      if (!rec.Visible || ComponentOf(doc, r) == hidden) continue;
+      if (!rec.Visible || id == hidden) continue;
       RenderLine(rec, view, doc.ZoomFactor, LinePenStyle::Own);
       if (rec.Tag == kTagMultiSelected) PaintMarks(view, rec);
     }
   }
 }
 
-int TfrmClock::ObjectAt(QPoint pt) const {
+ObjectId TfrmClock::ObjectAt(QPoint pt) const {
   const Document& doc = Doc();
   // Top of the stack first; labels are widgets and take their own presses.
   for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
-    const int c = ComponentOf(doc, *it);
-    const auto box = BoundsOf(doc, c);
+    const auto ref = Find(*it);
+    const auto box = ref ? BoundsOf(doc, *ref) : std::nullopt;
+    if (!box) continue;
     const std::int64_t x = std::int64_t{pt.x()} + ScrollOffset().x() - box->Left;
     const std::int64_t y = std::int64_t{pt.y()} + ScrollOffset().y() - box->Top;
     if (x < 0 || y < 0 || x >= box->Width || y >= box->Height) continue;
-    if (it->Kind == ObjectKind::Picture) {
-      if (doc.Pictures[static_cast<size_t>(it->Index)].Visible) return c;
+    if (ref->Kind == ObjectKind::Picture) {
+      if (doc.Pictures[static_cast<size_t>(ref->Index)].Visible) return *it;
     } else {
-      const LineRecord& rec = doc.Lines[static_cast<size_t>(it->Index)];
-      if (rec.Visible && TLine::HitTest(rec, QPoint(static_cast<int>(x), static_cast<int>(y)))) return c;
+      const LineRecord& rec = doc.Lines[static_cast<size_t>(ref->Index)];
+      if (rec.Visible && TLine::HitTest(rec, QPoint(static_cast<int>(x), static_cast<int>(y)))) return *it;
     }
   }
-  return -1;
+  return kNoObject;
 }
 
-void TfrmClock::BringToFront(int component) {
-  const Document& doc = Doc();
-  const auto ref = RefOf(doc, component);
+void TfrmClock::BringToFront(ObjectId id) {
+  const auto ref = Find(id);
   if (!ref) return;
   if (ref->Kind == ObjectKind::Label) {
     if (TClockMemo* m = Memo(ref->Index)) {
@@ -438,31 +436,32 @@ void TfrmClock::BringToFront(int component) {
     }
     return;
   }
-  auto it = std::find(stack_.begin(), stack_.end(), *ref);
+  auto it = std::find(stack_.begin(), stack_.end(), id);
   if (it != stack_.end()) {
     stack_.erase(it);
-    stack_.push_back(*ref);
+    stack_.push_back(id);
   }
   surface_->update();
 }
 
 void TfrmClock::HideHandles() {
   for (THandlePanel* h : Handles) h->hide();
-  handleOwner_ = -1;
+  handleOwner_ = kNoObject;
 }
 
-void TfrmClock::ShowHandles(int component) {
+void TfrmClock::ShowHandles(ObjectId id) {
   HideHandles();
-  const std::vector<PageObject> objects = PageObjectsOf(Doc(), ScrollOffset().x(), ScrollOffset().y());
-  if (component < 0 || component >= static_cast<int>(objects.size())) return;
-  BringToFront(component);
-  for (const HandlePlacement& hp : ::ShowHandles(objects[static_cast<size_t>(component)])) {
+  const auto ref = Find(id);
+  const auto object = ref ? PageObjectOf(Doc(), *ref, id, ScrollOffset().x(), ScrollOffset().y()) : std::nullopt;
+  if (!object) return;
+  BringToFront(id);
+  for (const HandlePlacement& hp : ::ShowHandles(*object)) {
     THandlePanel* h = Handles[hp.Handle];
     h->move(hp.TopLeft.x, hp.TopLeft.y);
-    h->Tag = component;
+    h->Tag = id;
     h->show();
     h->raise();
   }
   overlay_->raise();
-  handleOwner_ = component;
+  handleOwner_ = id;
 }

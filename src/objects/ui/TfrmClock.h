@@ -51,10 +51,10 @@ class TfrmClock : public QWidget {
   QAction* Properties1 = nullptr;
   std::array<THandlePanel*, kHandleCount> Handles{};
 
-  // The objects selected together (component indexes).
-  std::vector<int> SelectionList;
+  // The objects selected together, by id.
+  std::vector<ObjectId> SelectionList;
   // The object the last popup menu was opened on.
-  int PopupTarget = -1;
+  ObjectId PopupTarget = kNoObject;
 
   // Paints the clock face from the document into a fresh picture for
   // shpClock and updates the table window's time labels.
@@ -68,10 +68,10 @@ class TfrmClock : public QWidget {
   void SetToolCursor(int cursorId);
 
   // --- handles ---
-  void ShowHandles(int component);
+  void ShowHandles(ObjectId id);
   void HideHandles();
-  // The object carrying the handles, or -1.
-  int HandleOwner() const { return handleOwner_; }
+  // The object carrying the handles, or kNoObject.
+  ObjectId HandleOwner() const { return handleOwner_; }
 
   // --- object commands ---
   // Delete: the objects selected together, or the one that shows handles.
@@ -90,11 +90,13 @@ class TfrmClock : public QWidget {
   // How many times the clock face has been painted anew.
   int ClockRenders() const { return clockRenders_; }
   TClockMemo* Memo(int labelIndex) const;
+  TClockMemo* MemoOf(ObjectId label) const;
   PageOverlay* Overlay() const { return overlay_; }
   PageSurface* Surface() const { return surface_; }
   const PageDrag& Drag() const { return drag_; }
-  // The object a press at this page-window point reaches (-1: the page).
-  int ObjectAt(QPoint windowPoint) const;
+  // The object a press at this page-window point reaches (kNoObject: the
+  // page).
+  ObjectId ObjectAt(QPoint windowPoint) const;
   // The view offset: the page point at the window's origin.
   QPoint ScrollOffset() const;
 
@@ -102,9 +104,9 @@ class TfrmClock : public QWidget {
   void FormMouseDown(Qt::MouseButton button, QPoint screen);
   void FormMouseMove(QPoint screen);
   void FormMouseUp(Qt::MouseButton button, QPoint screen);
-  void ObjectMouseDown(int component, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint screen);
-  void ObjectMouseMove(int component, QPoint screen);
-  void ObjectMouseUp(int component, Qt::MouseButton button, QPoint screen);
+  void ObjectMouseDown(ObjectId id, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint screen);
+  void ObjectMouseMove(ObjectId id, QPoint screen);
+  void ObjectMouseUp(ObjectId id, Qt::MouseButton button, QPoint screen);
   void HandleMouseDown(THandlePanel* handle, Qt::MouseButton button, QPoint screen, QPoint inHandle);
   void HandleMouseMove(QPoint screen);
   void HandleMouseUp(Qt::MouseButton button, QPoint screen);
@@ -126,15 +128,16 @@ class TfrmClock : public QWidget {
   void DocumentPageChanged();
   void DocumentZoomed(int newPercent, int oldPercent);
   void RebuildObjects();
-  void ObjectEdited(int component);
-  void ObjectAdded(int component);
+  void ObjectEdited(ObjectId id);
+  void ObjectAdded(ObjectId id);
   void CreateMemo(int labelIndex);
   void RaiseMarks();
   void BindMemo(TClockMemo* memo);
-  int MemoComponent(const TClockMemo* memo) const;
+  ObjectId MemoId(const TClockMemo* memo) const;
+  std::optional<ObjectRef> Find(ObjectId id) const;
   void PaintSurface(QPainter& p, const QRect& rect);
   void RefreshSurface();
-  void BringToFront(int component);
+  void BringToFront(ObjectId id);
   PageFrame Frame() const;
   QPoint CursorPosition(QPoint screen) const;
   void ApplyView(const DragView& view);
@@ -146,7 +149,7 @@ class TfrmClock : public QWidget {
   void MakeLine(const LineShape& viewLine);
   void EdgeScrollTick();
   void ReleaseCursor();
-  void OpenPopup(int component, QPoint screen);
+  void OpenPopup(ObjectId id, QPoint screen);
   void RunCommand(const CommandOutcome& outcome);
   int TextHeight(const FontRecord& font) const;
   const Document& Doc() const;
@@ -158,11 +161,13 @@ class TfrmClock : public QWidget {
   bool labelsRestacked_ = false;                      // the labels lie out of their order
   PicturePixels picturePixels_;                       // outlives the images, which give theirs back
   std::vector<std::unique_ptr<TClockImage>> images_;  // one per picture record
-  std::vector<ObjectRef> stack_;                      // pictures and lines, bottom to top
+  std::vector<ObjectId> stack_;                       // pictures and lines, bottom to top
   PageDrag drag_;
-  int handleOwner_ = -1;
+  ObjectId handleOwner_ = kNoObject;
   int clockRenders_ = 0;
-  int pressTarget_ = -2;  // the object a held press belongs to; -1 the page, -2 none
+  // The object a held press belongs to; kNoObject the page, kNoPress none.
+  static constexpr ObjectId kNoPress = -2;
+  ObjectId pressTarget_ = kNoPress;
   QPoint lastScreen_;
   int toolCursor_ = crDefault;
   QTimer* edgeTimer_ = nullptr;

@@ -14,38 +14,38 @@ void TfrmClock::RunCommand(const CommandOutcome& outcome) {
 }
 
 void TfrmClock::mniDeleteClick() {
-  const int owner = handleOwner_;
+  const ObjectId owner = handleOwner_;
   HideHandles();
-  RunCommand(DeleteSelection(ObjectStatesOf(Doc()), SelectionList, owner));
+  RunCommand(DeleteSelection(ctx_.model.ObjectStates(), SelectionList, owner));
 }
 
-bool TfrmClock::HasDeletableSelection() const { return !SelectionList.empty() || handleOwner_ >= 0; }
+bool TfrmClock::HasDeletableSelection() const { return !SelectionList.empty() || handleOwner_ != kNoObject; }
 
 void TfrmClock::DeletePopupTarget() {
-  RunCommand(DeleteTarget(ObjectStatesOf(Doc()), SelectionList, PopupTarget));
-  PopupTarget = -1;
+  RunCommand(DeleteTarget(ctx_.model.ObjectStates(), SelectionList, PopupTarget));
+  PopupTarget = kNoObject;
 }
 
 void TfrmClock::EditPopupTarget() {
-  const int target = PopupTarget;
-  PopupTarget = -1;
-  const std::optional<ObjectRef> ref = RefOf(Doc(), target);
+  const ObjectId target = PopupTarget;
+  PopupTarget = kNoObject;
+  const std::optional<ObjectRef> ref = Find(target);
   if (!ref) return;
   switch (ref->Kind) {
-    case ObjectKind::Label: ctx_.shell.EditLabelProperties(ref->Index); break;
-    case ObjectKind::Line: ctx_.shell.EditLineProperties(ref->Index); break;
+    case ObjectKind::Label: ctx_.shell.EditLabelProperties(target); break;
+    case ObjectKind::Line: ctx_.shell.EditLineProperties(target); break;
     case ObjectKind::Picture:
       // The box takes the new image's size; handles already on it follow.
-      ctx_.shell.ReplacePictureFromFile(ref->Index);
+      ctx_.shell.ReplacePictureFromFile(target);
       if (HandleOwner() == target) ShowHandles(target);
       break;
   }
 }
 
-void TfrmClock::mniUndeleteClick() { RunCommand(Undelete(ObjectStatesOf(Doc()), SelectionList)); }
+void TfrmClock::mniUndeleteClick() { RunCommand(Undelete(ctx_.model.ObjectStates(), SelectionList)); }
 
-void TfrmClock::mniSelectAllClick() { RunCommand(SelectAll(ObjectStatesOf(Doc()), SelectionList)); }
+void TfrmClock::mniSelectAllClick() { RunCommand(SelectAll(ctx_.model.ObjectStates(), SelectionList)); }
 
 EditMenuState TfrmClock::EditMenu() const {
-  return EditMenuEnabling(ObjectStatesOf(Doc()), SelectionList, handleOwner_);
+  return EditMenuEnabling(ctx_.model.ObjectStates(), SelectionList, handleOwner_);
 }

@@ -65,7 +65,8 @@ void TfrmClock::FormMouseDown(Qt::MouseButton button, QPoint screen) {
   // Every label leaves text-editing mode, and a label that has the keyboard
   // focus gives it up: keys such as Delete then act on the page's objects.
   for (size_t i = 0; i < memos_.size(); ++i)
-    if (memos_[i]->TextEditing()) ctx_.model.SetLabelCursor(static_cast<int>(i), crHandMove);
+    if (memos_[i]->TextEditing())
+      ctx_.model.SetLabelCursor(ctx_.model.IdOf({ObjectKind::Label, static_cast<int>(i)}), crHandMove);
   if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) ctx_.shell.FocusTopPanel();
   lastScreen_ = screen;
   const PageFrame frame = Frame();
@@ -121,19 +122,19 @@ void TfrmClock::EdgeScrollTick() {
 
 void TfrmClock::FormMouseUp(Qt::MouseButton button, QPoint screen) { DragMouseUp(button, screen); }
 
-void TfrmClock::OpenPopup(int component, QPoint screen) {
-  const auto ref = RefOf(Doc(), component);
+void TfrmClock::OpenPopup(ObjectId id, QPoint screen) {
+  const auto ref = Find(id);
   if (!ref) return;
-  PopupTarget = component;
+  PopupTarget = id;
   QMenu* menu = ref->Kind == ObjectKind::Label ? pumLabel : ref->Kind == ObjectKind::Picture ? pumBitmap : pumLine;
   menu->popup(screen);
 }
 
-void TfrmClock::ObjectMouseDown(int component, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint screen) {
-  const auto ref = RefOf(Doc(), component);
+void TfrmClock::ObjectMouseDown(ObjectId id, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint screen) {
+  const auto ref = Find(id);
   if (!ref) return;
   if (button == Qt::RightButton || (buttons & Qt::RightButton)) {
-    OpenPopup(component, screen);
+    OpenPopup(id, screen);
     return;
   }
   TClockMemo* memo = ref->Kind == ObjectKind::Label ? Memo(ref->Index) : nullptr;
@@ -143,13 +144,12 @@ void TfrmClock::ObjectMouseDown(int component, Qt::MouseButton button, Qt::Mouse
   // A label that had the focus leaves text-editing mode.
   ctx_.shell.FocusTopPanel();
   lastScreen_ = screen;
-  const std::vector<PageObject> objects = PageObjectsOf(Doc(), ScrollOffset().x(), ScrollOffset().y());
-  PageDrag::MoveStart start = drag_.StartMove(Frame(), {screen.x(), screen.y()}, component, objects, SelectionList);
+  const std::vector<PageObject> objects = ctx_.model.PageObjects(ScrollOffset().x(), ScrollOffset().y());
+  PageDrag::MoveStart start = drag_.StartMove(Frame(), {screen.x(), screen.y()}, id, objects, SelectionList);
   if (!start.Unmarked.empty()) {
     std::vector<ObjectState> marks;
-    for (int c : start.Unmarked)
-      if (c >= 0 && c < static_cast<int>(objects.size()))
-        marks.push_back({c, objects[static_cast<size_t>(c)].Kind, kTagPlain, objects[static_cast<size_t>(c)].Visible});
+    for (ObjectId c : start.Unmarked)
+      if (const auto r = Find(c)) marks.push_back({c, r->Kind, kTagPlain, PageObjectOf(Doc(), *r, c, 0, 0)->Visible});
     ctx_.model.MarkObjects(marks);
   }
   SelectionList = start.SelectionList;
@@ -162,20 +162,19 @@ void TfrmClock::ObjectMouseUp(int, Qt::MouseButton button, QPoint screen) { Drag
 
 void TfrmClock::HandleMouseDown(THandlePanel* handle, Qt::MouseButton button, QPoint screen, QPoint inHandle) {
   if (button != Qt::LeftButton) return;
-  const std::vector<PageObject> objects = PageObjectsOf(Doc(), ScrollOffset().x(), ScrollOffset().y());
-  const int c = handle->Tag;
-  if (c < 0 || c >= static_cast<int>(objects.size())) return;
+  const ObjectId c = handle->Tag;
+  const auto ref = Find(c);
+  const auto object = ref ? PageObjectOf(Doc(), *ref, c, ScrollOffset().x(), ScrollOffset().y()) : std::nullopt;
+  if (!object) return;
   lastScreen_ = screen;
   const TPoint press{inHandle.x(), inHandle.y()};
   if (handle->Handle <= hdW) {
-    ApplyView(
-        drag_.StartResize(Frame(), handle->Handle, objects[static_cast<size_t>(c)], {screen.x(), screen.y()}, press));
+    ApplyView(drag_.StartResize(Frame(), handle->Handle, *object, {screen.x(), screen.y()}, press));
     return;
   }
-  const auto ref = RefOf(Doc(), c);
-  if (!ref || ref->Kind != ObjectKind::Line) return;
+  if (ref->Kind != ObjectKind::Line) return;
   LineShape line = LineShapeOf(Doc().Lines[static_cast<size_t>(ref->Index)]);
-  line.Box = objects[static_cast<size_t>(c)].Box;
+  line.Box = object->Box;
   ApplyView(drag_.StartLineEnd(Frame(), handle->Handle, c, line, {screen.x(), screen.y()}, press));
   surface_->update();  // the line is hidden while its end is dragged
 }
@@ -186,7 +185,7 @@ void TfrmClock::HandleMouseUp(Qt::MouseButton button, QPoint screen) { DragMouse
 
 void TfrmClock::FinishDrag(QPoint screen) {
   edgeTimer_->stop();
-  const std::vector<PageObject> objects = PageObjectsOf(Doc(), ScrollOffset().x(), ScrollOffset().y());
+  const std::vector<PageObject> objects = ctx_.model.PageObjects(ScrollOffset().x(), ScrollOffset().y());
   const DragEdit edit = drag_.Finish({screen.x(), screen.y()}, objects);
   overlay_->Show({});
   overlay_->ClearStill();
@@ -204,18 +203,17 @@ TBounds ToPage(TBounds b, QPoint scroll) {
 
 void TfrmClock::ApplyEdit(const DragEdit& edit) {
   DocumentModel& model = ctx_.model;
-  const Document& doc = Doc();
   if (const auto* band = std::get_if<BandEdit>(&edit)) {
     // The old multi-selection loses its marks; the objects inside the band
     // become the new one.
     std::vector<ObjectState> marks;
-    const std::vector<ObjectState> states = ObjectStatesOf(doc);
+    const std::vector<ObjectState> states = model.ObjectStates();
     for (const ObjectState& s : states) {
-      const bool inside = std::find(band->Selected.begin(), band->Selected.end(), s.Index) != band->Selected.end();
+      const bool inside = std::find(band->Selected.begin(), band->Selected.end(), s.Id) != band->Selected.end();
       if (inside)
-        marks.push_back({s.Index, s.Kind, kTagMultiSelected, s.Visible});
+        marks.push_back({s.Id, s.Kind, kTagMultiSelected, s.Visible});
       else if (s.Tag == kTagMultiSelected)
-        marks.push_back({s.Index, s.Kind, kTagPlain, s.Visible});
+        marks.push_back({s.Id, s.Kind, kTagPlain, s.Visible});
     }
     model.MarkObjects(marks);
     SelectionList = band->Selected;
@@ -224,20 +222,17 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
   } else if (const auto* move = std::get_if<MoveEdit>(&edit)) {
     std::vector<DocumentModel::ObjectMove> moves;
     for (const MoveEdit::Moved& m : move->Moves)
-      moves.push_back({m.Index, Saturate32(std::int64_t{m.Left} + ScrollOffset().x()),
+      moves.push_back({m.Id, Saturate32(std::int64_t{m.Left} + ScrollOffset().x()),
                        Saturate32(std::int64_t{m.Top} + ScrollOffset().y())});
     model.MoveObjects(moves);
     if (move->SingleObject) {
       // The one object listed, banded alone before, loses its marks.
-      const int listed = move->Moves.empty() ? move->Pressed : move->Moves.front().Index;
-      if (TagOf(Doc(), listed) == kTagMultiSelected)
-        if (const auto ref = RefOf(Doc(), listed))
-          model.MarkObjects(std::vector<ObjectState>{{listed, ref->Kind, kTagPlain, true}});
+      const ObjectId listed = move->Moves.empty() ? move->Pressed : move->Moves.front().Id;
+      if (const auto ref = Find(listed); ref && TagOf(Doc(), *ref) == kTagMultiSelected)
+        model.MarkObjects(std::vector<ObjectState>{{listed, ref->Kind, kTagPlain, true}});
       SelectionList.clear();
       ShowHandles(move->Pressed);
-      const auto ref = RefOf(Doc(), move->Pressed);
-      if (ref && ref->Kind == ObjectKind::Label) {
-        TClockMemo* memo = Memo(ref->Index);
+      if (TClockMemo* memo = MemoOf(move->Pressed)) {
         memo->RestoreSelection(savedSelection_);
         memo->setFocus(Qt::MouseFocusReason);
       }
@@ -245,13 +240,13 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
   } else if (const auto* resize = std::get_if<ResizeEdit>(&edit)) {
     HideHandles();
     const TBounds b = ToPage(resize->Box, ScrollOffset());
-    model.ResizeObject(resize->Index, b.Left, b.Top, b.Width, b.Height);
-    ShowHandles(resize->Index);
+    model.ResizeObject(resize->Id, b.Left, b.Top, b.Width, b.Height);
+    ShowHandles(resize->Id);
   } else if (const auto* end = std::get_if<LineEndEdit>(&edit)) {
     LineShape line = end->Line;
     line.Box = ToPage(line.Box, ScrollOffset());
-    model.SetLineShape(end->Index, line);
-    ShowHandles(end->Index);
+    model.SetLineShape(end->Id, line);
+    ShowHandles(end->Id);
   }
 }
 
@@ -259,9 +254,9 @@ void TfrmClock::MakeLabel(const TBounds& viewBox) {
   ctx_.state.SetTool(TToolMode::Normal);
   const LabelRecord r = NewLabelRecord(ToPage(viewBox, ScrollOffset()), ctx_.state.LabelDefaults(), Doc().ZoomFactor,
                                        ctx_.state.PixelsPerInch());
-  const int c = ctx_.model.AddLabel(r);
+  const ObjectId c = ctx_.model.AddLabel(r);
   ShowHandles(c);
-  if (TClockMemo* memo = Memo(c)) memo->setFocus(Qt::OtherFocusReason);
+  if (TClockMemo* memo = MemoOf(c)) memo->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmClock::MakeLine(const LineShape& viewLine) {
@@ -285,6 +280,5 @@ void TfrmClock::FormDragDrop(const QString& text, QPoint at) {
   r.Height = margin + fm.height();
   // A dropped label is a change of the document like any other: unmarked,
   // closing would drop it without asking.
-  const int c = ctx_.model.DropLabel(r);
-  ShowHandles(c);
+  ShowHandles(ctx_.model.DropLabel(r));
 }

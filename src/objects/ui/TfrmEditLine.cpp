@@ -126,7 +126,7 @@ std::optional<LineStyle> TfrmEditLine::Execute(const LineStyle& current) {
 
 void TfrmEditLine::btnOkClick() {
   ctx_.model.MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
-  const std::vector<int> selected = ctx_.shell.SelectedLines();
+  const std::vector<ObjectId> selected = ctx_.shell.SelectedLines();
   if (!selected.empty()) ctx_.model.SetLineStyle(selected, Sample());
   accept();
 }
