@@ -45,6 +45,14 @@ void DrawTicks(Canvas& canvas, const std::vector<CircleDirection>& directions, i
   }
 }
 
+ClockFaceInputs ScaledClockFaceInputs(const ClockFaceInputs& in, double scale) {
+  ClockFaceInputs out = in;
+  out.W = Zoomed(in.W, static_cast<float>(scale));
+  out.H = Zoomed(in.H, static_cast<float>(scale));
+  out.ZoomFactor = static_cast<float>(static_cast<double>(in.ZoomFactor) * scale);
+  return out;
+}
+
 ClockFaceGeometry ClockGeometry(const ClockFaceInputs& in) {
   ClockFaceGeometry g{};
   g.PWz = Zoomed(in.PenWidth, in.ZoomFactor);

@@ -21,6 +21,12 @@ struct ClockFaceInputs {
   TColor DividerColor = clNone;  // clNone: each wedge's own colour, 1 pixel
 };
 
+// The same face for a canvas with `scale` device pixels to each pixel of the
+// control (a screen's device pixel ratio): the control's size and the zoom
+// both grow, so lengths from the settings, pens and hatch cells come out as
+// the renderer draws them at that zoom, with every edge on device pixels.
+ClockFaceInputs ScaledClockFaceInputs(const ClockFaceInputs& in, double scale);
+
 struct ClockFaceGeometry {
   int PWz;  // zoomed outline width
   int p;    // the tick length that decides the margin

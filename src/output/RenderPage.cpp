@@ -197,14 +197,15 @@ TColor ResolveColor(TColor c) {
   return index < std::size(kSystem) ? kSystem[index] : clBlack;
 }
 
-void RenderPicture(const PictureRecord& picture, std::size_t index, Canvas& canvas, PagePictures* pictures) {
+void RenderPicture(const PictureRecord& picture, std::size_t index, Canvas& canvas, PagePictures* pictures,
+                   float scale) {
   ResetState(canvas);
-  DrawPicture(picture, index, canvas, PageMap(1.0f, 1.0f, 0, 0, 1.0f), pictures);
+  DrawPicture(picture, index, canvas, PageMap(scale, scale, 0, 0, 1.0f), pictures);
 }
 
-void RenderLine(const LineRecord& line, Canvas& canvas, float zoomFactor, LinePenStyle style) {
+void RenderLine(const LineRecord& line, Canvas& canvas, float zoomFactor, LinePenStyle style, float scale) {
   ResetState(canvas);
-  DrawLine(line, canvas, PageMap(1.0f, 1.0f, 0, 0, zoomFactor), zoomFactor, style);
+  DrawLine(line, canvas, PageMap(scale, scale, 0, 0, zoomFactor), zoomFactor, style);
 }
 
 void RenderPage(const Document& doc, Canvas& canvas, float ScaleX, float ScaleY, int OriginX, int OriginY,

@@ -29,14 +29,15 @@ struct PageRenderSources {
 void RenderPage(const Document& doc, Canvas& canvas, float ScaleX, float ScaleY, int OriginX, int OriginY,
                 const PageRenderSources& sources = {});
 
-// One picture and one line drawn as RenderPage draws them at scale 1, a page
-// point (x, y) landing on the canvas at (x, y): the screen paints its
-// pictures and lines this way, through an OffsetCanvas for the scroll.
-// Paper draws every line with a solid pen; the screen shows the line's own
-// pen style.
+// One picture and one line drawn as RenderPage draws them at `scale`, a page
+// point (x, y) landing on the canvas at (round(x scale), round(y scale)): the
+// screen paints its pictures and lines this way, at its device pixel ratio,
+// through an OffsetCanvas for the scroll. Paper draws every line with a solid
+// pen; the screen shows the line's own pen style.
 enum class LinePenStyle { Solid, Own };
-void RenderPicture(const PictureRecord& picture, std::size_t index, Canvas& canvas, PagePictures* pictures);
-void RenderLine(const LineRecord& line, Canvas& canvas, float zoomFactor, LinePenStyle style);
+void RenderPicture(const PictureRecord& picture, std::size_t index, Canvas& canvas, PagePictures* pictures,
+                   float scale = 1.0f);
+void RenderLine(const LineRecord& line, Canvas& canvas, float zoomFactor, LinePenStyle style, float scale = 1.0f);
 
 // A stored colour as drawn: the system colours the records name (clWindow,
 // clWindowText, ...) become the standard scheme's colours.

@@ -1,12 +1,18 @@
 #include "app/ui/RulerImage.h"
 
+#include <cmath>
+
 #include "platform/QtCanvas.h"
 
-QImage RulerImage(const Ruler& ruler, const RulerStyle& style) {
+QImage RulerImage(const Ruler& ruler, const RulerStyle& style, qreal ratio) {
   const bool horizontal = ruler.Orientation == RulerOrientation::Horizontal;
   const int w = horizontal ? ruler.Length : ruler.Thickness;
   const int h = horizontal ? ruler.Thickness : ruler.Length;
-  QImage image(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
+  if (!(ratio > 0)) ratio = 1;
+  QImage image(std::max(1, static_cast<int>(std::ceil(w * ratio))), std::max(1, static_cast<int>(std::ceil(h * ratio))),
+               QImage::Format_RGB32);
+  // Drawn in the ruler's own pixels; the painter takes them to the device's.
+  image.setDevicePixelRatio(ratio);
   {
     QtCanvas canvas(image);
     DrawRuler(canvas, ruler, style);

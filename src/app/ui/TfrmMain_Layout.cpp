@@ -98,8 +98,8 @@ void TfrmMain::RedrawRulers() {
   const QColor face = palette().color(QPalette::Button);
   style.Face = RGBColor(face.red(), face.green(), face.blue());
   style.VerticalFontName = font().family().toStdString();
-  imgHorizRuler->setPixmap(QPixmap::fromImage(RulerImage(rlrHoriz, style)));
-  imgVertRuler->setPixmap(QPixmap::fromImage(RulerImage(rlrVert, style)));
+  imgHorizRuler->setPixmap(QPixmap::fromImage(RulerImage(rlrHoriz, style, devicePixelRatioF())));
+  imgVertRuler->setPixmap(QPixmap::fromImage(RulerImage(rlrVert, style, devicePixelRatioF())));
 }
 
 void TfrmMain::ResetPageScroll() {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/DeviceImage.h"
 #include "platform/QtCanvas.h"
 
 Tsekshape::Tsekshape(QWidget* parent) : QWidget(parent) {
@@ -25,7 +26,8 @@ TimeTotals Tsekshape::DrawFace(const ClockFaceInputs& in, const EventTable& tabl
 
 void Tsekshape::FollowView() {
   const QRect visible = VisiblePart();
-  if (!face_ || visible.isEmpty() || PictureRect().contains(visible)) return;
+  const bool sameRatio = picture_.isNull() || picture_.devicePixelRatio() == devicePixelRatioF();
+  if (!face_ || visible.isEmpty() || (sameRatio && pictureRect_.contains(visible))) return;
   DrawPart(visible);
   update();
 }
@@ -41,12 +43,18 @@ QRect Tsekshape::VisiblePart() const {
 
 void Tsekshape::DrawPart(const QRect& part) {
   picture_ = QImage();
+  pictureRect_ = part;
   pictureAt_ = part.topLeft();
   if (part.isEmpty()) return;
-  picture_ = QImage(part.size(), QImage::Format_RGB32);
-  picture_.fill(Qt::white);
-  QtCanvas canvas(picture_);
-  DrawClockPart(canvas, face_->In, face_->Table, {part.left(), part.top(), part.right() + 1, part.bottom() + 1});
+  DeviceImage image(part, devicePixelRatioF(), QImage::Format_RGB32, Qt::white);
+  const QRect d = image.Device();
+  {
+    QtCanvas canvas(image.Image());
+    DrawClockPart(canvas, ScaledClockFaceInputs(face_->In, image.Ratio()), face_->Table,
+                  {d.left(), d.top(), d.right() + 1, d.bottom() + 1});
+  }
+  pictureAt_ = image.LogicalTopLeft();
+  picture_ = image.Take();
 }
 
 void Tsekshape::paintEvent(QPaintEvent*) {

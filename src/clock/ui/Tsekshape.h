@@ -5,7 +5,9 @@
 // The picture covers only the part of the control that its window shows: a
 // dial of any size then costs no more memory than the window. The control
 // keeps what it was last drawn from and draws the part on view again when
-// scrolling or a larger window brings more of it into view.
+// scrolling or a larger window brings more of it into view, or the control
+// comes to a screen of another device pixel ratio: the picture has the
+// screen's device pixels, drawn at the zoom times the ratio.
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
@@ -43,9 +45,10 @@ class Tsekshape : public QWidget {
   // The part of the control its window shows, in control coordinates;
   // empty when none.
   QRect VisiblePart() const;
-  // The picture and the part of the control it covers.
+  // The picture (in device pixels, with its device pixel ratio) and the part
+  // of the control it covers (in the control's coordinates).
   const QImage& Picture() const { return picture_; }
-  QRect PictureRect() const { return QRect(pictureAt_, picture_.size()); }
+  QRect PictureRect() const { return pictureRect_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -59,5 +62,6 @@ class Tsekshape : public QWidget {
   };
   std::optional<Face> face_;
   QImage picture_;
-  QPoint pictureAt_;
+  QPointF pictureAt_;
+  QRect pictureRect_;
 };

@@ -12,6 +12,7 @@
 #include "clock/ClockPlacement.h"
 #include "clock/ClockRenderer.h"
 #include "clock/ui/Tsekshape.h"
+#include "core/DeviceScale.h"
 #include "core/OffsetCanvas.h"
 #include "core/Rounding.h"
 #include "document/DocumentClock.h"
@@ -23,6 +24,7 @@
 #include "objects/ui/TClockImage.h"
 #include "objects/ui/TLine.h"
 #include "output/RenderPage.h"
+#include "platform/DeviceImage.h"
 #include "platform/QtCanvas.h"
 
 const Document& TfrmClock::Doc() const { return ctx_.model.Doc(); }
@@ -357,18 +359,19 @@ TRect At(std::int64_t left, std::int64_t top, const TRect& r) {
   return {Saturate32(left + r.left), Saturate32(top + r.top), Saturate32(left + r.right), Saturate32(top + r.bottom)};
 }
 
-// The gray marks of a picture or line with Tag 1, over its drawing.
-void PaintMarks(Canvas& c, const PictureRecord& r) {
+// The gray marks of a picture or line with Tag 1, over its drawing, at the
+// same size in window pixels whatever the device pixel ratio.
+void PaintMarks(Canvas& c, const PictureRecord& r, const DeviceScale& d) {
   c.Brush = {RGBColor(128, 128, 128), bsSolid};
-  for (const TRect& sq : CornerMarks(r.Width, r.Height).Squares) c.FillRect(At(r.Left, r.Top, sq));
+  for (const TRect& sq : CornerMarks(r.Width, r.Height).Squares) c.FillRect(d.Rect(At(r.Left, r.Top, sq)));
 }
-void PaintMarks(Canvas& c, const LineRecord& r) {
+void PaintMarks(Canvas& c, const LineRecord& r, const DeviceScale& d) {
   for (const TRect& sq : LineEndMarks(LineShapeOf(r))) {
-    const TRect s = At(r.Left, r.Top, sq);
+    const TRect s = d.Rect(At(r.Left, r.Top, sq));
     c.Brush = {RGBColor(128, 128, 128), bsSolid};
     c.FillRect(s);
     c.Brush = {clWhite, bsSolid};
-    c.FrameRect(s);
+    d.Frame(c, s);
   }
 }
 }  // namespace
@@ -376,34 +379,41 @@ void PaintMarks(Canvas& c, const LineRecord& r) {
 void TfrmClock::PaintSurface(QPainter& p, const QRect& rect) {
   const Document& doc = Doc();
   const ObjectId hidden = drag_.Kind() == DragKind::LineEnd ? overlay_->Shown().HiddenLine : kNoObject;
-  // Pictures and lines as paper shows them, at the view offset.
+  // Pictures and lines as paper shows them, at the view offset, drawn at
+  // the screen's device pixels.
   p.setClipRect(rect);
-  QtCanvas screen(p);
-  OffsetCanvas view(screen, {ScrollOffset().x(), ScrollOffset().y()});
-  PagePictureImages pictures(images_, doc.Pictures, ScrollOffset(), rect);
-  for (const ObjectId id : stack_) {
-    const auto r = Find(id);
-    if (!r) continue;
-    const auto index = static_cast<size_t>(r->Index);
-    if (r->Kind == ObjectKind::Picture) {
-      const PictureRecord& rec = doc.Pictures[index];
-      if (!rec.Visible) continue;
-      if (rec.Picture.Class == ImageClass::None) {
-        // Paper leaves out a picture of a class the program does not know;
-        // the screen shows where it lies, so that it can be found and moved.
-        view.Brush = {clBlack, bsSolid};
-        view.FrameRect(At(rec.Left, rec.Top, {0, 0, rec.Width, rec.Height}));
+  DeviceImage image(rect, p.device()->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied, Qt::transparent);
+  const DeviceScale d(image.Ratio());
+  {
+    QtCanvas screen(image.Image());
+    OffsetCanvas view(
+        screen, {d.X(ScrollOffset().x()) + image.Device().left(), d.X(ScrollOffset().y()) + image.Device().top()});
+    PagePictureImages pictures(images_, doc.Pictures, ScrollOffset(), rect);
+    for (const ObjectId id : stack_) {
+      const auto r = Find(id);
+      if (!r) continue;
+      const auto index = static_cast<size_t>(r->Index);
+      if (r->Kind == ObjectKind::Picture) {
+        const PictureRecord& rec = doc.Pictures[index];
+        if (!rec.Visible) continue;
+        if (rec.Picture.Class == ImageClass::None) {
+          // Paper leaves out a picture of a class the program does not know;
+          // the screen shows where it lies, so that it can be found and moved.
+          view.Brush = {clBlack, bsSolid};
+          d.Frame(view, d.Rect(At(rec.Left, rec.Top, {0, 0, rec.Width, rec.Height})));
+        } else {
+          RenderPicture(rec, index, view, &pictures, d.Scale());
+        }
+        if (rec.Tag == kTagMultiSelected) PaintMarks(view, rec, d);
       } else {
-        RenderPicture(rec, index, view, &pictures);
+        const LineRecord& rec = doc.Lines[index];
+        if (!rec.Visible || id == hidden) continue;
+        RenderLine(rec, view, doc.ZoomFactor, LinePenStyle::Own, d.Scale());
+        if (rec.Tag == kTagMultiSelected) PaintMarks(view, rec, d);
       }
-      if (rec.Tag == kTagMultiSelected) PaintMarks(view, rec);
-    } else {
-      const LineRecord& rec = doc.Lines[index];
-      if (!rec.Visible || id == hidden) continue;
-      RenderLine(rec, view, doc.ZoomFactor, LinePenStyle::Own);
-      if (rec.Tag == kTagMultiSelected) PaintMarks(view, rec);
     }
   }
+  image.DrawOn(p);
 }
 
 ObjectId TfrmClock::ObjectAt(QPoint pt) const {
