@@ -57,14 +57,6 @@ std::optional<PageSettings> Shell::PageDialogFields() const {
   return frmSetPage->Fields();
 }
 
-void Shell::DrawClock() {
-  if (frmClock) frmClock->DrawClock();
-}
-
-void Shell::ShowTimeTotals(const TimeTotals& totals) {
-  if (frmGrid) frmGrid->SetTimeLabels(totals);
-}
-
 namespace {
 // The records of one kind among the page's selection list, in list order.
 std::vector<ObjectId> SelectedOfKind(const Shell& shell, ObjectKind kind) {

@@ -60,9 +60,6 @@ class Shell final : public ShellRequests {
   void ActivateMainWindow() override;
   void FocusTopPanel() override;
 
-  void DrawClock() override;
-  void ShowTimeTotals(const TimeTotals& totals) override;
-
   std::vector<ObjectId> SelectedLabels() const override;
   std::vector<ObjectId> SelectedLines() const override;
   bool PageHasSelection() const override;

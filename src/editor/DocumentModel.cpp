@@ -168,6 +168,11 @@ void DocumentModel::SetZoomFactor(float zoom) {
   emit zoomChanged();
 }
 
+void DocumentModel::EndTyping() {
+  history_.Seal();
+  emit typingEnded();
+}
+
 void DocumentModel::StoreCell(int row, EventField field, std::string_view text) {
   if (!EventTable::IsRowNumber(row)) return;
   // The keystrokes into one cell are one step, until the cell cursor moves.

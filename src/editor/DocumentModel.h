@@ -170,8 +170,9 @@ class DocumentModel : public QObject {
   void Undo();
   void Redo();
   // The end of typing into one cell or label: the next keystroke there
-  // starts a step of its own.
-  void EndTyping() { history_.Seal(); }
+  // starts a step of its own. typingEnded: the views that wait for it (the
+  // clock, the table's totals) show the rows as typed.
+  void EndTyping();
   const UndoHistory& History() const { return history_; }
 
   // --- the document's state ---
@@ -200,8 +201,9 @@ class DocumentModel : public QObject {
   void zoomChanged();
   // Rows first to last (1 to 180) hold new content: the clock shows them anew.
   void rowsChanged(int first, int last);
-  // One typed cell; the clock follows when the cell cursor moves on.
+  // One typed cell; the clock follows when typing ends.
   void cellChanged(int row, EventField field);
+  void typingEnded();
   // The labels, pictures or lines were replaced as a whole.
   void objectsChanged();
   // One object's values changed (position, size, marks, text, mode).

@@ -11,7 +11,6 @@
 class QAction;
 struct EventRow;
 struct PageSettings;
-struct TimeTotals;
 
 class ShellRequests {
  public:
@@ -53,12 +52,6 @@ class ShellRequests {
   virtual void ActivateMainWindow() = 0;
   // Moves the keyboard focus to the main window's top panel.
   virtual void FocusTopPanel() = 0;
-
-  // --- the page view ---
-  // The table asks for the clock to be drawn anew when its cell cursor moves.
-  virtual void DrawClock() = 0;
-  // The totals a clock redraw computed, shown under the table.
-  virtual void ShowTimeTotals(const TimeTotals& totals) = 0;
 
   // --- the page's objects ---
   // The labels and lines of the page's selection list, by id, in list

@@ -1,6 +1,4 @@
-#include "app/Shell.h"
 #include "app/ui/TfrmMain.h"
-#include "editor/EditorState.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +14,11 @@
 
 #include "ScriptedDialogs.h"
 #include "WindowCaption.h"
+#include "app/Shell.h"
 #include "app/ui/TAboutBox.h"
 #include "clock/ui/TfrmSetPage.h"
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "objects/ui/TfrmClock.h"
 #include "page/PageLayout.h"
 #include "platform/ContextHelp.h"

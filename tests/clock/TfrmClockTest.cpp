@@ -92,6 +92,7 @@ TEST(TfrmClockFace, DrawClockPaintsTheWedgesIntoAFreshPicture) {
   row.Start = " 0:00";
   row.Stop = "15:00";
   row.Foreground = {RGBColor(255, 0, 0), bsSolid};
+  w.model.SetRowColors(1, row.Foreground, row.Background.Color);  // announces the row
   w.page->DrawClock();
   EXPECT_EQ(w.grid->lblTimeUsed->text(), "15:00");
   EXPECT_EQ(w.grid->lblTimeRemaining->text(), "45:00");
@@ -141,6 +142,7 @@ TEST(TfrmClockFace, AHugeDialShowsThePartOnViewAsTheViewScrolls) {
   EventRow& row = w.Rows().Row(1);
   row.Start = row.Stop = " 0:00";  // the whole disc
   row.Foreground = {RGBColor(255, 0, 0), bsSolid};
+  w.model.SetRowColors(1, row.Foreground, row.Background.Color);  // announces the row
   w.page->DrawClock();
   EXPECT_EQ(w.grid->lblTimeUsed->text(), "60:00");
   EXPECT_EQ(shp->PictureRect(), QRect(QPoint(8774, 8534), window));

@@ -1,5 +1,3 @@
-#include "app/Shell.h"
-#include "editor/EditorState.h"
 #include "table/ui/TfrmGrid.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +21,9 @@
 #include <memory>
 
 #include "TestWindows.h"
+#include "app/Shell.h"
 #include "core/WindowPlace.h"
+#include "editor/EditorState.h"
 #include "platform/ContextHelp.h"
 #include "platform/CursorClip.h"
 #include "platform/HelpViewer.h"
@@ -310,6 +310,30 @@ TEST_F(GridWindow, TheClockIsRedrawnWhenTheCellMovesOnNotWhileTyping) {
   Key(Qt::Key_Tab);
   EXPECT_EQ(grid->lblTimeUsed->text(), "20:00");
   EXPECT_EQ(grid->lblTimeRemaining->text(), "40:00");
+}
+
+// The table window keeps its totals from the document by itself, with no
+// page window drawing a clock: a changed row, a new scale, a new document.
+TEST(GridTotals, FollowTheDocumentWithoutThePageWindow) {
+  TestWindows w;
+  TfrmGrid grid(w.ws.ctx);
+  EXPECT_EQ(grid.lblTimeUsed->text(), "00:00");
+  EventRow& row = w.Rows().Row(1);
+  row.Start = " 0:00";
+  row.Stop = " 3:00";
+  w.model.SetRowColors(1, row.Foreground, row.Background.Color);
+  EXPECT_EQ(grid.lblTimeUsed->text(), "03:00");
+  EXPECT_EQ(grid.lblTimeRemaining->text(), "57:00");
+  ClockSettings clock = w.model.Doc().Clock;
+  clock.Scale = tsHourMin;
+  w.model.ApplyClockSettings(clock);
+  EXPECT_EQ(grid.lblTimeRemaining->text(), "09:00");  // three hours of twelve
+  Document next;
+  next.Table.Row(2).Start = " 1:00";
+  next.Table.Row(2).Stop = " 1:30";
+  w.model.ReplaceDocument(next);
+  EXPECT_EQ(grid.lblTimeUsed->text(), "00:30");
+  EXPECT_EQ(grid.lblTimeRemaining->text(), "59:30");
 }
 
 TEST_F(GridWindow, DraggingOverRowNumbersSelectsABlock) {

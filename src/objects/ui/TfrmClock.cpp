@@ -122,6 +122,7 @@ TfrmClock::TfrmClock(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx
   connect(&ctx_.model, &DocumentModel::pageZoomed, this, &TfrmClock::DocumentZoomed);
   connect(&ctx_.model, &DocumentModel::zoomChanged, this, &TfrmClock::RedrawClock);
   connect(&ctx_.model, &DocumentModel::rowsChanged, this, &TfrmClock::RedrawClock);
+  connect(&ctx_.model, &DocumentModel::typingEnded, this, &TfrmClock::RedrawClock);
   connect(&ctx_.model, &DocumentModel::documentReplaced, this, &TfrmClock::DrawClock);
   connect(&ctx_.model, &DocumentModel::objectsChanged, this, &TfrmClock::RebuildObjects);
   connect(&ctx_.model, &DocumentModel::objectEdited, this, &TfrmClock::ObjectEdited);
@@ -180,12 +181,10 @@ void TfrmClock::DrawClock() {
   const int ppi = ctx_.state.PixelsPerInch();
   const ClockFaceInputs in = ClockFaceInputsOf(doc, ppi);
   const bool placeable = ClockFaceOf(doc, ppi).Ok;
-  const EventTable& table = doc.Table;
-
-  // Settings that cannot be placed keep the picture the clock has; the
-  // totals still follow the rows.
-  if (placeable) ++clockRenders_;
-  ctx_.shell.ShowTimeTotals(placeable ? shpClock->DrawFace(in, table) : ComputeTimeTotals(table, in.ScaleMultiplier));
+  // Settings that cannot be placed keep the picture the clock has.
+  if (!placeable) return;
+  ++clockRenders_;
+  shpClock->DrawFace(in, doc.Table);
 }
 
 bool TfrmClock::PlaceClockFace(int sx, int sy) {

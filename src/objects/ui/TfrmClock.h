@@ -57,7 +57,7 @@ class TfrmClock : public QWidget {
   ObjectId PopupTarget = kNoObject;
 
   // Paints the clock face from the document into a fresh picture for
-  // shpClock and updates the table window's time labels.
+  // shpClock.
   void DrawClock();
   // Applies the document's clock settings to shpClock: pen, ticks, size and
   // position (sx, sy: the scroll positions to allow for). False when a tick

@@ -111,6 +111,11 @@ TfrmGrid::TfrmGrid(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
   connect(&ctx_.model, &DocumentModel::rowsChanged, this, &TfrmGrid::DocumentRowsChanged);
   connect(&ctx_.model, &DocumentModel::cellChanged, this,
           [this](int row, EventField field) { DrawGrid1->InvalidateCell(static_cast<int>(field), row); });
+  // The totals follow the rows as the clock does: not while a cell is being
+  // typed into, once for a whole new document.
+  connect(&ctx_.model, &DocumentModel::typingEnded, this, &TfrmGrid::ShowTimeTotals);
+  connect(&ctx_.model, &DocumentModel::documentReplaced, this, &TfrmGrid::ShowTimeTotals);
+  ShowTimeTotals();
 
   // The window sees every key of its controls before they do.
   qApp->installEventFilter(this);
@@ -130,12 +135,19 @@ const EventTable& TfrmGrid::Table() const { return ctx_.model.Doc().Table; }
 
 void TfrmGrid::DocumentClockChanged() {
   SetScaleCaption(ctx_.model.Doc().Clock.Scale);
+  if (!ctx_.model.Replacing()) ShowTimeTotals();
   RepaintGrid();
 }
 
 void TfrmGrid::DocumentRowsChanged(int first, int last) {
   ReloadStaleEditor();
   DrawGrid1->InvalidateRows(first, last);
+  if (!ctx_.model.Replacing()) ShowTimeTotals();
+}
+
+void TfrmGrid::ShowTimeTotals() {
+  const Document& doc = ctx_.model.Doc();
+  SetTimeLabels(ComputeTimeTotals(doc.Table, ScaleMultiplierOf(doc.Clock.Scale)));
 }
 
 void TfrmGrid::CreateMenus() {
@@ -269,7 +281,6 @@ bool TfrmGrid::DrawGrid1SelectCell(int col, int row) {
   const bool allowed = col >= 1 && col <= 3;
   // The cell left behind is committed: typing anywhere now is a new step.
   ctx_.model.EndTyping();
-  ctx_.shell.DrawClock();
   if (!DrawGrid1->EditorMode()) DrawGrid1->ShowEditor();
   return allowed;
 }

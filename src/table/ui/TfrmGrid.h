@@ -40,6 +40,8 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   bool EdgeScrolling() const { return blockDrag_.EdgeScrolling(); }
 
   void SetTimeLabels(const TimeTotals& totals);
+  // The time used and remaining on the dial, from the document's rows.
+  void ShowTimeTotals();
   void SetScaleCaption(TimeScale scale);
   // Repaints every cell (after the table changed from outside).
   void RepaintGrid();
