@@ -140,11 +140,19 @@ TEST_F(HiDpiPage, LinesAndPicturesShowTheirOwnDetailAndKeepWindowPixelsForTheMou
   EXPECT_EQ(HandlePos(hdN), QPoint(314, 38));
 }
 
-TEST_F(HiDpiPage, TheRulersAreDrawnAtPhysicalPixels) {
+TEST_F(HiDpiPage, TheRulersAreDrawnAtPhysicalPixelsOfTheirScreen) {
   for (QLabel* ruler : {ws.frmMain->imgHorizRuler, ws.frmMain->imgVertRuler}) {
     const QPixmap picture = ruler->pixmap();
     EXPECT_EQ(picture.devicePixelRatio(), 2);
     EXPECT_EQ(picture.size(), ruler->size() * 2);
+    // A picture made for another screen (the window came from one of ratio
+    // 1) is made again before it is shown.
+    QPixmap old(ruler->size());
+    old.fill(Qt::gray);
+    ruler->setPixmap(old);
+    (void)ruler->grab();
+    EXPECT_EQ(ruler->pixmap().devicePixelRatio(), 2);
+    EXPECT_EQ(ruler->pixmap().size(), ruler->size() * 2);
   }
 }
 

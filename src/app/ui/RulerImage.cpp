@@ -19,3 +19,9 @@ QImage RulerImage(const Ruler& ruler, const RulerStyle& style, qreal ratio) {
   }
   return image;
 }
+
+void RulerLabel::paintEvent(QPaintEvent* event) {
+  const QPixmap shown = pixmap();
+  if (redraw_ && !shown.isNull() && shown.devicePixelRatio() != devicePixelRatioF()) redraw_();
+  QLabel::paintEvent(event);
+}

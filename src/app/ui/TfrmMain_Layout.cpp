@@ -20,7 +20,7 @@ void TfrmMain::CreateRulersAndScrollBars() {
   rlrHoriz.Orientation = RulerOrientation::Horizontal;
   rlrVert.Orientation = RulerOrientation::Vertical;
 
-  imgHorizRuler = new QLabel(pnlTop);
+  imgHorizRuler = new RulerLabel(pnlTop, [this] { RedrawRulers(); });
   imgHorizRuler->setObjectName(QStringLiteral("imgHorizRuler"));
   imgHorizRuler->move(kRulerThickness, kTopPanelHeight - kRulerThickness);
   pnlFill->raise();  // the ruler slides under the corner when scrolled
@@ -28,7 +28,7 @@ void TfrmMain::CreateRulersAndScrollBars() {
   pnlVertRuler = new QWidget(client_);
   pnlVertRuler->setObjectName(QStringLiteral("pnlVertRuler"));
   pnlVertRuler->setAutoFillBackground(true);
-  imgVertRuler = new QLabel(pnlVertRuler);
+  imgVertRuler = new RulerLabel(pnlVertRuler, [this] { RedrawRulers(); });
   imgVertRuler->setObjectName(QStringLiteral("imgVertRuler"));
 
   sbrHoriz = new QScrollBar(Qt::Horizontal, client_);
