@@ -51,7 +51,7 @@ void BM_DragFiveThousand(benchmark::State& state) {
   p.model.ReplaceDocument(Labels(5000, kTagMultiSelected));
   QApplication::processEvents();
   TfrmClock* page = p.ws.frmClock;
-  const QPoint start = page->mapToGlobal(QPoint(page->Memo(0)->x() + 5, page->Memo(0)->y() + 5));
+  const QPoint start = page->mapToGlobal(QPoint(page->LabelRect(0).x() + 5, page->LabelRect(0).y() + 5));
   page->ObjectMouseDown(0, Qt::LeftButton, Qt::LeftButton, start);
   int step = 0;
   for (auto _ : state) {
@@ -64,5 +64,5 @@ void BM_DragFiveThousand(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OpenLabels)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenLabels)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DragFiveThousand)->Unit(benchmark::kMillisecond);

@@ -66,7 +66,7 @@ struct Page : BenchPageWindow {
 void MoveDrag(benchmark::State& state, bool wholePage) {
   Page p;
   TfrmClock* page = p.page();
-  const QPoint start = page->mapToGlobal(QPoint(page->Memo(0)->x() + 5, page->Memo(0)->y() + 5));
+  const QPoint start = page->mapToGlobal(QPoint(page->LabelRect(0).x() + 5, page->LabelRect(0).y() + 5));
   page->ObjectMouseDown(0, Qt::LeftButton, Qt::LeftButton, start);
   int step = 0;
   for (auto _ : state) {
@@ -86,7 +86,7 @@ void MoveDrag(benchmark::State& state, bool wholePage) {
 void BM_PressAndRelease(benchmark::State& state) {
   Page p;
   TfrmClock* page = p.page();
-  const QPoint at = page->mapToGlobal(QPoint(page->Memo(0)->x() + 5, page->Memo(0)->y() + 5));
+  const QPoint at = page->mapToGlobal(QPoint(page->LabelRect(0).x() + 5, page->LabelRect(0).y() + 5));
   for (auto _ : state) {
     page->ObjectMouseDown(0, Qt::LeftButton, Qt::LeftButton, at);
     page->ObjectMouseUp(0, Qt::LeftButton, at);

@@ -17,6 +17,7 @@
 #include "core/PreferenceStore.h"
 #include "editor/DocumentModel.h"
 #include "editor/EditorState.h"
+#include "objects/ui/PageLayers.h"
 #include "objects/ui/TClockMemo.h"
 #include "objects/ui/TfrmClock.h"
 #include "objects/ui/TfrmEditLine.h"
@@ -106,13 +107,25 @@ TEST(Accessibility, PageLabelsReadTheirTextWithoutAnEditor) {
   label.Lines = {"Lunch", "at noon"};
   doc.Labels.push_back(label);
   w.model.ReplaceDocument(doc);
-  const auto memos = w.ws.frmClock->findChildren<TClockMemo*>();
-  ASSERT_EQ(memos.size(), 1);
-  EXPECT_FALSE(memos[0]->HasEditor());
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(memos[0]);
+  EXPECT_EQ(w.ws.frmClock->WorkedLabel(), -1);
+  // The page paints its labels; a screen reader finds them as the page's items.
+  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(w.ws.frmClock->Surface());
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->childCount(), 1);
+  QAccessibleInterface* iface = page->child(0);
   ASSERT_TRUE(iface);
   EXPECT_EQ(iface->role(), QAccessible::StaticText);
   EXPECT_EQ(iface->text(QAccessible::Name), "Lunch\nat noon");
+  EXPECT_EQ(iface->parent(), page);
+  EXPECT_EQ(page->indexOfChild(iface), 0);
+  const QRect box = iface->rect();
+  EXPECT_EQ(box.size(), QSize(120, 40));
+  EXPECT_EQ(page->childAt(box.center().x(), box.center().y()), iface);
+  // The label the user works with is its editor, read the same way.
+  QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(w.ws.frmClock->WorkOnLabel(0));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->role(), QAccessible::StaticText);
+  EXPECT_EQ(editor->text(QAccessible::Name), "Lunch\nat noon");
 }
 
 }  // namespace

@@ -17,8 +17,13 @@ namespace {
 
 class LabelEditing : public PageWindow {
  protected:
-  // The widget the keys go to, when it lies in this label.
-  static bool KeysGoTo(TClockMemo* memo) { return memo->isAncestorOf(QApplication::focusWidget()); }
+  // Whether the keys go to this label: the label editor serves it and has
+  // the focus.
+  bool KeysGoTo(int label) const {
+    return page->WorkedLabel() == label && page->LabelEditorWidget()->isAncestorOf(QApplication::focusWidget());
+  }
+  TClockMemo* Editor() const { return page->LabelEditorWidget(); }
+  QPoint In(int label) const { return page->LabelRect(label).topLeft() + QPoint(10, 10); }
   void Click(int label, QPoint at) {
     page->ObjectMouseDown(label, Qt::LeftButton, Qt::LeftButton, Screen(at));
     page->ObjectMouseUp(label, Qt::LeftButton, Screen(at));
@@ -37,21 +42,19 @@ TEST_F(LabelEditing, OnlyTheLabelTheUserWorksWithHasAnEditor) {
   doc.Labels = {Label(50, 50, 100, 40), Label(50, 150, 100, 40), Label(50, 250, 100, 40)};
   doc.Labels[2].Cursor = crIBeam;  // saved in text-editing mode
   Load(doc);
-  EXPECT_FALSE(page->Memo(0)->HasEditor());
-  EXPECT_FALSE(page->Memo(1)->HasEditor());
-  EXPECT_TRUE(page->Memo(2)->HasEditor());
-  EXPECT_TRUE(page->Memo(2)->TextEditing());
+  EXPECT_EQ(page->WorkedLabel(), 2);
+  EXPECT_TRUE(Editor()->HasEditor());
+  EXPECT_TRUE(Editor()->TextEditing());
 
   // A click in move mode: the keys go to the label's text.
   Click(1, {60, 160});
-  EXPECT_TRUE(page->Memo(1)->HasEditor());
-  EXPECT_TRUE(KeysGoTo(page->Memo(1)));
-  EXPECT_FALSE(page->Memo(0)->HasEditor());
-  EXPECT_EQ(page->Memo(1)->SavedSelection().Start, 0);
+  EXPECT_TRUE(Editor()->HasEditor());
+  EXPECT_TRUE(KeysGoTo(1));
+  EXPECT_EQ(Editor()->SavedSelection().Start, 0);
 
   // The focus reaching a label by other ways.
-  page->Memo(0)->setFocus(Qt::TabFocusReason);
-  EXPECT_TRUE(KeysGoTo(page->Memo(0)));
+  page->WorkOnLabel(0)->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(KeysGoTo(0));
   QTest::keyClicks(QApplication::focusWidget(), "A");
   EXPECT_EQ(Doc().Labels[0].Lines, (std::vector<std::string>{"Alabel"}));
   EXPECT_EQ(Doc().Labels[1].Lines, (std::vector<std::string>{"label"}));
@@ -62,12 +65,12 @@ TEST_F(LabelEditing, TabMovesOnToTheNextLabelUnlessTheLabelWantsTabs) {
   doc.Labels = {Label(50, 50, 100, 40), Label(50, 150, 100, 40)};
   doc.Labels[1].WantTabs = true;
   Load(doc);
-  page->Memo(0)->setFocus();
+  page->WorkOnLabel(0)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_TRUE(KeysGoTo(page->Memo(1)));
+  EXPECT_TRUE(KeysGoTo(1));
   EXPECT_EQ(Doc().Labels[0].Lines, (std::vector<std::string>{"label"}));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_TRUE(KeysGoTo(page->Memo(1)));
+  EXPECT_TRUE(KeysGoTo(1));
   EXPECT_EQ(Doc().Labels[1].Lines, (std::vector<std::string>{"\tlabel"}));
 }
 
@@ -80,23 +83,23 @@ TEST_F(LabelEditing, APageShownAnewStartsEveryLabelAfresh) {
   QWidget* keys = QApplication::focusWidget();
   QTest::keyClicks(keys, "typed ");
   QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
-  ASSERT_TRUE(page->Memo(0)->Editor()->document()->isUndoAvailable());
+  ASSERT_TRUE(KeysGoTo(0));
+  ASSERT_TRUE(Editor()->Editor()->document()->isUndoAvailable());
 
   doc.Labels.pop_back();
   doc.Labels[0].Lines = {"new text"};
   Load(doc);
-  ASSERT_EQ(page->Memo(2), nullptr);
-  TClockMemo* memo = page->Memo(0);
-  EXPECT_FALSE(memo->HasEditor());
-  EXPECT_FALSE(KeysGoTo(memo));
-  EXPECT_FALSE(memo->TextEditing());
-  EXPECT_EQ(memo->SavedSelection().Length, 0);
-  QPlainTextEdit* editor = memo->Editor();
+  ASSERT_EQ(page->WorkOnLabel(2), nullptr);
+  EXPECT_EQ(page->WorkedLabel(), -1);
+  EXPECT_FALSE(Editor()->HasEditor());
+  EXPECT_FALSE(KeysGoTo(0));
+  EXPECT_FALSE(Editor()->TextEditing());
+  EXPECT_EQ(Editor()->SavedSelection().Length, 0);
+  QPlainTextEdit* editor = page->WorkOnLabel(0)->Editor();
   EXPECT_EQ(editor->toPlainText(), QStringLiteral("new text"));
   EXPECT_FALSE(editor->document()->isUndoAvailable());
   // Label 1 lies above label 0 again, as the later one.
-  const QPoint overlap(90, 70);
-  EXPECT_TRUE(page->childAt(overlap) == page->Memo(1) || page->Memo(1)->isAncestorOf(page->childAt(overlap)));
+  EXPECT_EQ(page->ObjectAt(QPoint(90, 70)), 1);
 }
 
 TEST_F(LabelEditing, KeysInALabelAreItsTextEvenWithObjectsSelected) {
@@ -105,7 +108,7 @@ TEST_F(LabelEditing, KeysInALabelAreItsTextEvenWithObjectsSelected) {
   doc.Pictures = {Picture(300, 300, 50, 50, kTagMultiSelected)};
   Load(doc);
   ASSERT_FALSE(page->SelectionList.empty());
-  page->Memo(0)->setFocus();
+  page->WorkOnLabel(0)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
   EXPECT_EQ(Doc().Labels[0].Lines, (std::vector<std::string>{"abel"}));
   EXPECT_TRUE(Doc().Pictures[0].Visible);
@@ -120,17 +123,17 @@ TEST_F(LabelEditing, ALabelJustUnderTwoLinesHighKeepsShowingItsFirstLine) {
   doc.Labels = {Label(50, 50, 150, 38)};
   doc.Labels[0].Lines = {};
   Load(doc);
-  page->Memo(0)->setFocus();
+  page->WorkOnLabel(0)->setFocus();
   QTest::keyClicks(QApplication::focusWidget(), "one");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QTest::keyClicks(QApplication::focusWidget(), "two");
-  EXPECT_EQ(page->Memo(0)->Editor()->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(Editor()->Editor()->verticalScrollBar()->value(), 0);
   // A third line lies below the box: the text scrolls to the caret.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QTest::keyClicks(QApplication::focusWidget(), "three");
-  EXPECT_GT(page->Memo(0)->Editor()->verticalScrollBar()->value(), 0);
+  EXPECT_GT(Editor()->Editor()->verticalScrollBar()->value(), 0);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-  EXPECT_EQ(page->Memo(0)->Editor()->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(Editor()->Editor()->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(LabelEditing, TheWheelScrollsTextThatOverflowsItsLabelAndElseThePage) {
@@ -138,9 +141,10 @@ TEST_F(LabelEditing, TheWheelScrollsTextThatOverflowsItsLabelAndElseThePage) {
   doc.Labels = {Label(50, 50, 100, 40), Label(50, 150, 100, 40)};
   doc.Labels[1].Lines = {"1", "2", "3", "4", "5", "6"};
   Load(doc);
-  EXPECT_TRUE(Wheel(page->Memo(1), {10, 10}, -120));
-  EXPECT_GT(page->Memo(1)->Editor()->verticalScrollBar()->value(), 0);
-  EXPECT_FALSE(Wheel(page->Memo(0), {10, 10}, -120));
+  EXPECT_TRUE(Wheel(page->Surface(), In(1), -120));
+  ASSERT_EQ(page->WorkedLabel(), 1);
+  EXPECT_GT(Editor()->Editor()->verticalScrollBar()->value(), 0);
+  EXPECT_FALSE(Wheel(page->Surface(), In(0), -120));
 }
 
 }  // namespace

@@ -61,11 +61,12 @@ TEST_F(PageKeys, ABandTakesTheFocusFromALabelSoThatDeleteDeletes) {
   ws.frmMain->btnLabel->click();
   DragOnPage({{100, 60}, {300, 110}});
   ASSERT_EQ(Doc().Labels.size(), 1u);
-  ASSERT_TRUE(page->Memo(0)->isAncestorOf(QApplication::focusWidget()));
+  ASSERT_EQ(page->WorkedLabel(), 0);
+  ASSERT_TRUE(page->LabelEditorWidget()->isAncestorOf(QApplication::focusWidget()));
   QTest::keyClicks(QApplication::focusWidget(), "Hello");
   DragOnPage({{80, 40}, {320, 130}});
   ASSERT_EQ(page->SelectionList, (std::vector<int>{0}));
-  EXPECT_FALSE(page->Memo(0)->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_FALSE(page->LabelEditorWidget()->isAncestorOf(QApplication::focusWidget()));
   Key(Qt::Key_Delete);
   EXPECT_FALSE(Doc().Labels[0].Visible);
   EXPECT_EQ(Doc().Labels[0].Lines, (std::vector<std::string>{"Hello"}));
@@ -76,7 +77,7 @@ TEST_F(PageKeys, ALabelKeepsTextEditingWhileTheFocusIsInAMenuOrAnotherWindow) {
   doc.Labels = {Label(50, 50, 200, 40), Label(50, 150, 200, 40)};
   Load(doc);
   ws.frmMain->activateWindow();
-  TClockMemo* memo = page->Memo(0);
+  TClockMemo* memo = page->WorkOnLabel(0);
   QTest::mouseDClick(memo, Qt::LeftButton, {}, QPoint(10, 10));
   ASSERT_TRUE(memo->TextEditing());
 
@@ -95,7 +96,7 @@ TEST_F(PageKeys, ALabelKeepsTextEditingWhileTheFocusIsInAMenuOrAnotherWindow) {
   EXPECT_EQ(Doc().Labels[0].Cursor, crIBeam);
 
   // The focus going to another label of the page ends it.
-  page->Memo(1)->setFocus(Qt::TabFocusReason);
+  page->WorkOnLabel(1)->setFocus(Qt::TabFocusReason);
   EXPECT_FALSE(memo->TextEditing());
   EXPECT_EQ(Doc().Labels[0].Cursor, crHandMove);
 }

@@ -32,11 +32,11 @@ TEST_F(PageWindow, ADragOfFiveObjectsIsOneStep) {
 
   ws.frmMain->mniUndo->trigger();
   EXPECT_TRUE(Doc() == selected);
-  EXPECT_EQ(page->Memo(1)->pos(), QPoint(200, 50));
+  EXPECT_EQ(page->LabelRect(1).topLeft(), QPoint(200, 50));
   EXPECT_FALSE(model.Modified());
   EXPECT_EQ(ws.frmMain->mniRedo->text(), "&Redo Move");
   ws.frmMain->mniRedo->trigger();
-  EXPECT_EQ(page->Memo(1)->pos(), QPoint(230, 80));
+  EXPECT_EQ(page->LabelRect(1).topLeft(), QPoint(230, 80));
   EXPECT_TRUE(model.Modified());
 }
 

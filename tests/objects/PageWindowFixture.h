@@ -75,6 +75,16 @@ class PageWindow : public ::testing::Test {
     return ref ? ::BoundsOf(Doc(), *ref) : std::nullopt;
   }
   QPoint Screen(QPoint windowPoint) const { return page->mapToGlobal(windowPoint); }
+  // Whether the page shows a label: dark pixels of its frame or text inside
+  // its box, as the page window draws them.
+  bool ShowsLabel(int label) const {
+    const QRect box = page->LabelRect(label);
+    const QImage image = page->grab(box).toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 96;
+    return dark > 10;
+  }
   QPoint HandlePos(THandle h) const { return page->Handles[h]->pos(); }
 
   // A press at a page-window point, moves through the others, the release

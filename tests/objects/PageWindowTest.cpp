@@ -230,11 +230,10 @@ TEST_F(PageWindow, TheToolsMakeALabelAndALine) {
   EXPECT_FALSE(model.Modified());
 
   // Typing goes into the label with the focus and into its record.
-  TClockMemo* memo = page->Memo(0);
   page->ObjectMouseDown(0, Qt::LeftButton, Qt::LeftButton, Screen({110, 125}));
   page->ObjectMouseUp(0, Qt::LeftButton, Screen({110, 125}));
   QWidget* keys = QApplication::focusWidget();
-  ASSERT_TRUE(keys && memo->isAncestorOf(keys));
+  ASSERT_TRUE(keys && page->WorkedLabel() == 0 && page->LabelEditorWidget()->isAncestorOf(keys));
   QTest::keyClicks(keys, "Hi");
   QTest::keyClick(keys, Qt::Key_Return);
   QTest::keyClicks(keys, "there");
@@ -293,7 +292,7 @@ TEST_F(PageWindow, ZoomRescalesEveryRecordAndRoundsAnew) {
     EXPECT_EQ(Doc().Labels[0].Font.Height, s.FontHeight) << s.Percent;
     EXPECT_EQ(Doc().Lines[0].FromX, s.FromX) << s.Percent;
     EXPECT_EQ(Doc().Lines[0].ToX, s.ToX) << s.Percent;
-    EXPECT_EQ(page->Memo(0)->x(), s.LabelLeft) << s.Percent;
+    EXPECT_EQ(page->LabelRect(0).x(), s.LabelLeft) << s.Percent;
     EXPECT_TRUE(ws.frmMain->cbxZoom->currentText() == QString::number(s.Percent) + "%");
   }
   EXPECT_FALSE(model.Modified());
@@ -331,7 +330,7 @@ TEST_F(PageWindow, DeleteTwiceThenUndeleteBringsBackOnlyTheSecond) {
   Load(doc);
   page->mniDeleteClick();
   EXPECT_TRUE(model.Modified());
-  EXPECT_FALSE(page->Memo(0)->isVisible());
+  EXPECT_FALSE(ShowsLabel(0));
   EXPECT_EQ(TagOf(0), kTagDeleted);
 
   DragOnPage({{40, 40}, {450, 400}});  // the second label and the line; the hidden one stays out
@@ -349,7 +348,7 @@ TEST_F(PageWindow, DeleteTwiceThenUndeleteBringsBackOnlyTheSecond) {
   EXPECT_EQ(TagOf(0), std::nullopt);  // freed: its id names nothing
   EXPECT_EQ(TagOf(1), kTagPlain);
   EXPECT_EQ(TagOf(2), kTagPlain);
-  EXPECT_TRUE(page->Memo(0)->isVisible());
+  EXPECT_TRUE(ShowsLabel(0));
 }
 
 TEST_F(PageWindow, APopupDeleteRemovesItsTargetAndClearsTheMarks) {
@@ -417,7 +416,7 @@ TEST_F(PageWindow, SelectedAndDeletedObjectsComeBackAsSaved) {
   EXPECT_EQ(page->SelectionList, (std::vector<int>{0, 3}));
   EXPECT_FALSE(Doc().Pictures[0].Visible);
   EXPECT_EQ(EncodeDocument(Doc()), saved);
-  EXPECT_TRUE(page->Memo(0)->isVisible());
+  EXPECT_TRUE(ShowsLabel(0));
 
   // The reserve can be undeleted.
   page->mniUndeleteClick();
@@ -430,10 +429,10 @@ TEST_F(PageWindow, ScrollingShiftsTheObjectsButNotTheirRecords) {
   doc.Labels = {Label(50, 500, 100, 40)};
   Load(doc);
   ws.frmMain->sbrVert->setValue(100);
-  EXPECT_EQ(page->Memo(0)->y(), 400);
+  EXPECT_EQ(page->LabelRect(0).y(), 400);
   PressObject(0, {60, 410}, {70, 420});
   EXPECT_EQ(Doc().Labels[0].Top, 510);
-  EXPECT_EQ(page->Memo(0)->y(), 410);
+  EXPECT_EQ(page->LabelRect(0).y(), 410);
   EXPECT_EQ(HandlePos(hdNW), QPoint(58, 408));
 }
 
@@ -488,7 +487,7 @@ TEST_F(PageWindow, ABandAtTheEdgeScrollsThePageOnePixelAMove) {
   page->FormMouseDown(Qt::LeftButton, Screen({40, 290}));
   for (int i = 0; i < 3; ++i) page->FormMouseMove(Screen({200 + i, h + 10}));
   EXPECT_EQ(ws.frmMain->sbrVert->value(), 3);
-  EXPECT_EQ(page->Memo(0)->y(), 297);
+  EXPECT_EQ(page->LabelRect(0).y(), 297);
   page->FormMouseUp(Qt::LeftButton, Screen({202, h + 10}));
   // The band kept its page point: the label inside it is selected.
   EXPECT_EQ(page->SelectionList, (std::vector<int>{0}));
@@ -538,7 +537,7 @@ TEST_F(PageWindow, ADoubleClickedLabelTakesTheMouseForItsText) {
   doc.Labels = {Label(50, 50, 200, 40)};
   doc.Labels[0].Lines = {"some words"};
   Load(doc);
-  TClockMemo* memo = page->Memo(0);
+  TClockMemo* memo = page->WorkOnLabel(0);
   QTest::mouseDClick(memo, Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_TRUE(memo->TextEditing());
   EXPECT_EQ(Doc().Labels[0].Cursor, crIBeam);  // kept with the label
@@ -577,9 +576,13 @@ TEST_F(PageWindow, ALabelToolBandSelectsWhatItHoldsAndMakesTheLabel) {
   EXPECT_EQ(BoundsOf(label), (TBounds{90, 90, 110, 110}));
   EXPECT_EQ(page->HandleOwner(), label);
   EXPECT_EQ(page->Handles[hdNW]->Tag, label);
-  // The picture added later lies at the top of the page's stack.
+  // The picture added later lies at the top of the pictures and lines, the
+  // labels above them all.
   PictureRecord added = Picture(120, 120, 20, 20);
-  EXPECT_EQ(page->ObjectAt({130, 130}), model.InsertPicture(added));
+  const ObjectId picture = model.InsertPicture(added);
+  EXPECT_EQ(page->ObjectAt({130, 130}), label);
+  model.MoveObjects(std::vector<DocumentModel::ObjectMove>{{label, 300, 300}});
+  EXPECT_EQ(page->ObjectAt({130, 130}), picture);
 }
 
 }  // namespace

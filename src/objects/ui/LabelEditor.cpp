@@ -53,6 +53,11 @@ void LabelEditor::wheelEvent(QWheelEvent* event) {
   pinning_ = false;
 }
 
+bool LabelEditor::focusNextPrevChild(bool next) {
+  if (tabChangesFocus() && OnFocusNext && OnFocusNext(next)) return true;
+  return QPlainTextEdit::focusNextPrevChild(next);
+}
+
 void LabelEditor::focusOutEvent(QFocusEvent* event) {
   QPlainTextEdit::focusOutEvent(event);
   if (OnFocusOut) OnFocusOut(event);

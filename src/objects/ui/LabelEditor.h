@@ -20,11 +20,14 @@ class LabelEditor : public QPlainTextEdit {
   void SetMarked(bool marked);
   // After the editor's own handling of the focus loss.
   std::function<void(QFocusEvent*)> OnFocusOut;
+  // Tab and Shift+Tab when they move the focus: true when it was moved.
+  std::function<bool(bool next)> OnFocusNext;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void KeepTextAtTop();

@@ -92,6 +92,13 @@ void LabelText::Paint(QPainter& p, const QRect& area, const QRect& exposed, QPai
   p.restore();
 }
 
+qreal LabelText::Height(int width, QPaintDevice* device) {
+  if (laidOutWidth_ != width) Layout(width, device);
+  qreal height = 0;
+  for (const qreal h : heights_) height += h;
+  return height;
+}
+
 void PaintSelectionMarks(QPainter& p, QSize label, QPoint origin) {
   for (const TRect& sq : CornerMarks(label.width(), label.height()).Squares)
     p.fillRect(QRect(sq.left - origin.x(), sq.top - origin.y(), sq.Width(), sq.Height()), QColor(128, 128, 128));

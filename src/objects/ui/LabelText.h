@@ -28,6 +28,8 @@ class LabelText {
   // Paints the text into `area` (the editor's viewport) in the painter's pen,
   // only where `exposed` needs it. `device` gives the fonts' resolution.
   void Paint(QPainter& p, const QRect& area, const QRect& exposed, QPaintDevice* device);
+  // The height of the laid-out text in an area this wide, margins left out.
+  qreal Height(int width, QPaintDevice* device);
 
  private:
   void Layout(int width, QPaintDevice* device);

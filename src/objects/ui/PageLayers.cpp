@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "objects/ui/PageAccessible.h"
 #include "platform/Resources.h"
 
 QCursor CursorOfId(int id) {
@@ -23,6 +24,7 @@ QCursor CursorOfId(int id) {
 }
 
 PageSurface::PageSurface(QWidget* parent) : QWidget(parent) {
+  InstallPageAccessible();
   setAcceptDrops(true);
   setMouseTracking(false);
 }
@@ -49,9 +51,23 @@ void PageSurface::dragEnterEvent(QDragEnterEvent* e) {
   if (e->mimeData()->hasText()) e->acceptProposedAction();
 }
 void PageSurface::dragMoveEvent(QDragMoveEvent* e) {
-  if (e->mimeData()->hasText()) e->acceptProposedAction();
+  if (!e->mimeData()->hasText()) return;
+  if (!AcceptsDropAt || AcceptsDropAt(e->position().toPoint()))
+    e->acceptProposedAction();
+  else
+    e->ignore();
+}
+void PageSurface::wheelEvent(QWheelEvent* e) {
+  if (OnWheel)
+    OnWheel(e);
+  else
+    e->ignore();
 }
 void PageSurface::dropEvent(QDropEvent* e) {
+  if (AcceptsDropAt && !AcceptsDropAt(e->position().toPoint())) {
+    e->ignore();
+    return;
+  }
   if (OnDrop) OnDrop(e);
 }
 

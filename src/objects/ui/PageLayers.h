@@ -1,7 +1,7 @@
 #pragma once
 // The page window's layers above the clock face, bottom to top: the surface
-// on which pictures and lines are painted (below the labels, which are child
-// text boxes), the ten handles, and the transparent overlay that shows the
+// on which pictures, lines and labels are painted (below the one label
+// editor), the ten handles, and the transparent overlay that shows the
 // rubber shapes of a drag (band, move outlines, rubber line, resize
 // rectangle) above everything. Removing a shape is repainting without it.
 #include <QImage>
@@ -23,6 +23,17 @@ class PageSurface : public QWidget {
   std::function<void(QPainter&, const QRect&)> Painter;
   std::function<void(QMouseEvent*)> OnMouseDown, OnMouseMove, OnMouseUp;
   std::function<void(QDropEvent*)> OnDrop;
+  // Whether table text may be dropped at a surface point.
+  std::function<bool(QPoint)> AcceptsDropAt;
+  std::function<void(QWheelEvent*)> OnWheel;
+  // The items painted on the surface, as screen readers see them.
+  struct Item {
+    QString Text;
+    QRect Rect;  // surface coordinates
+    bool Visible = false;
+  };
+  std::function<int()> AccessibleItems;
+  std::function<Item(int)> AccessibleItem;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -33,6 +44,7 @@ class PageSurface : public QWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 class PageOverlay : public QWidget {

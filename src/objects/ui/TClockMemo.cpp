@@ -110,7 +110,7 @@ void TClockMemo::ShowRecord(const LabelRecord& r, QPoint offset) {
     shownText_ = TextOfLines(lines_);
     setAccessibleName(shownText_);  // read out before any editor exists
   }
-  text_.Set(shownText_, font, alignment_, wordWrap_);
+  look_.Show(r);
   // Text-editing mode is the editor's.
   if (r.Cursor == crIBeam) Editor();
   if (editor_) ShowInEditor();
@@ -149,6 +149,7 @@ void TClockMemo::MakeEditor(Qt::FocusReason reason) {
   editor_->setGeometry(rect());
   editor_->viewport()->installEventFilter(this);
   editor_->OnFocusOut = [this](QFocusEvent* e) { EditorLostFocus(e); };
+  editor_->OnFocusNext = [this](bool next) { return OnFocusNext && OnFocusNext(next); };
   connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
     if (!showing_ && OnTextEdited) OnTextEdited(LinesOfText(editor_->toPlainText()));
   });
@@ -169,6 +170,10 @@ void TClockMemo::Reset() {
   setFocusProxy(nullptr);
   editor_->disconnect(this);
   editor_->OnFocusOut = nullptr;
+  editor_->OnFocusNext = nullptr;
+  // The focus it has goes nowhere else on the way out: the label it now
+  // serves takes the focus when the page gives it.
+  if (editor_->hasFocus()) editor_->clearFocus();
   // The editor may be in the middle of its own event (a key that opened a
   // document): it goes once that is over.
   editor_->hide();
@@ -308,15 +313,5 @@ void TClockMemo::paintEvent(QPaintEvent* event) {
   // The editor, once made, covers the label.
   if (editor_) return;
   QPainter p(this);
-  const QRect area = contentsRect();
-  p.fillRect(area & event->rect(), palette().color(QPalette::Base));
-  p.setPen(palette().color(QPalette::Text));
-  text_.Paint(p, area, event->rect(), this);
-  if (tag_ == kTagMultiSelected) {
-    p.save();
-    p.setClipRect(area, Qt::IntersectClip);
-    PaintSelectionMarks(p, size(), QPoint(0, 0));
-    p.restore();
-  }
-  drawFrame(&p);
+  look_.Paint(p, rect(), event->rect(), this);
 }

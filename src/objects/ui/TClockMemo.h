@@ -1,14 +1,14 @@
 #pragma once
-// A label on the page: a multi-line text box showing one label record (text,
-// font, background, frame, mode) and writing what the user types back
-// through the page window. In move mode (cursor "HandMove") its mouse presses
+// The label editor of the page: a multi-line text box over the label the user
+// works with, showing its record (text, font, background, frame, mode) and
+// writing what the user types back through the page window; the page paints
+// every other label. In move mode (cursor "HandMove") its mouse presses
 // go to the page window, which selects and moves it; in text-editing mode
 // (I-beam) they place the caret and select text. Keys always go to the text.
 // With Tag 1 it draws four gray corner squares over its text.
 //
-// A page holds hundreds of labels and most are only looked at, so a label
-// paints its record itself and makes its real text editor only when the
-// user starts working with it.
+// It paints its label itself and makes its real text editor only when the
+// user starts typing, selecting or scrolling there.
 #include <QFrame>
 #include <functional>
 #include <optional>
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "document/ObjectRecords.h"
-#include "objects/ui/LabelText.h"
+#include "objects/ui/PageLabels.h"
 
 class LabelEditor;
 class QMouseEvent;
@@ -65,6 +65,8 @@ class TClockMemo : public QFrame {
   std::function<void(std::vector<std::string>)> OnTextEdited;
   // The mode flag changes: double click (I-beam), losing the focus (HandMove).
   std::function<void(int cursor)> OnModeChanged;
+  // Tab or Shift+Tab leaving the text: true when the page moved the focus on.
+  std::function<bool(bool next)> OnFocusNext;
 
   // The text selection kept across a press in move mode.
   struct TextSelection {
@@ -94,7 +96,7 @@ class TClockMemo : public QFrame {
   void SetMode(int cursor);
 
   LabelEditor* editor_ = nullptr;
-  LabelText text_;
+  LabelLook look_;  // painted until the editor is made
   std::vector<std::string> lines_;
   QString shownText_;  // the lines as one text
   bool hasText_ = false;

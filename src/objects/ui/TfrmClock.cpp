@@ -1,13 +1,17 @@
 #include "objects/ui/TfrmClock.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "clock/ClockPlacement.h"
 #include "clock/ClockRenderer.h"
@@ -74,8 +78,10 @@ TfrmClock::TfrmClock(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx
     if (!(e->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) {
       pressTarget_ = kNoPress;
       // Hovering: pictures and lines show their own cursor, the page the tool's.
-      const bool onObject = ObjectAt(surface_->mapTo(this, e->position().toPoint())) != kNoObject;
-      surface_->setCursor(onObject ? CursorOfId(crHandMove) : CursorOfId(toolCursor_));
+      const auto ref = Find(ObjectAt(surface_->mapTo(this, e->position().toPoint())));
+      const bool editing =
+          ref && ref->Kind == ObjectKind::Label && Doc().Labels[static_cast<size_t>(ref->Index)].Cursor == crIBeam;
+      surface_->setCursor(CursorOfId(!ref ? toolCursor_ : editing ? crIBeam : crHandMove));
       return;
     }
     if (pressTarget_ != kNoObject && pressTarget_ != kNoPress)
@@ -96,8 +102,21 @@ TfrmClock::TfrmClock(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx
     e->acceptProposedAction();
     FormDragDrop(e->mimeData()->text(), surface_->mapTo(this, e->position().toPoint()));
   };
+  surface_->OnWheel = [this](QWheelEvent* e) { LabelWheel(e); };
+  surface_->AcceptsDropAt = [this](QPoint at) { return AcceptsDropAt(surface_->mapTo(this, at)); };
+  surface_->AccessibleItems = [this] { return static_cast<int>(Doc().Labels.size()); };
+  surface_->AccessibleItem = [this](int i) {
+    const std::vector<LabelRecord>& labels = Doc().Labels;
+    if (i < 0 || static_cast<size_t>(i) >= labels.size()) return PageSurface::Item{};
+    return PageSurface::Item{labels_.Look(labels, i).Text(), LabelBox(labels[static_cast<size_t>(i)], ScrollOffset()),
+                             labels[static_cast<size_t>(i)].Visible};
+  };
   surface_->setMouseTracking(true);
   surface_->show();
+
+  memo_ = new TClockMemo(this);
+  memo_->hide();
+  BindMemo();
 
   for (int h = 0; h < kHandleCount; ++h) {
     auto* panel = new THandlePanel(static_cast<THandle>(h), this);
@@ -238,43 +257,91 @@ void TfrmClock::SetToolCursor(int cursorId) {
 
 // --- the objects from the document ---
 
-TClockMemo* TfrmClock::Memo(int labelIndex) const {
-  return labelIndex >= 0 && labelIndex < static_cast<int>(memos_.size()) ? memos_[static_cast<size_t>(labelIndex)]
-                                                                         : nullptr;
+TClockMemo* TfrmClock::WorkOnLabel(int labelIndex) {
+  const std::vector<LabelRecord>& labels = Doc().Labels;
+  if (labelIndex < 0 || static_cast<size_t>(labelIndex) >= labels.size()) return nullptr;
+  if (labelIndex == memoLabel_) return memo_;
+  // The label served so far leaves text-editing mode when it had the focus,
+  // as it does when the focus goes to another label; the page paints it.
+  if (memoLabel_ >= 0) {
+    if (memo_->TextEditing() && memo_->isAncestorOf(QApplication::focusWidget()))
+      ctx_.model.SetLabelCursor(MemoId(), crHandMove);
+    surface_->update(LabelRect(memoLabel_));
+  }
+  memoLabel_ = -1;
+  memo_->Reset();
+  memoLabel_ = labelIndex;
+  memo_->ShowRecord(labels[static_cast<size_t>(labelIndex)], ScrollOffset());
+  RaiseMarks();
+  return memo_;
 }
 
-TClockMemo* TfrmClock::MemoOf(ObjectId label) const {
+TClockMemo* TfrmClock::MemoOf(ObjectId label) {
   const auto ref = Find(label);
-  return ref && ref->Kind == ObjectKind::Label ? Memo(ref->Index) : nullptr;
+  return ref && ref->Kind == ObjectKind::Label ? WorkOnLabel(ref->Index) : nullptr;
 }
 
-ObjectId TfrmClock::MemoId(const TClockMemo* memo) const {
-  for (size_t i = 0; i < memos_.size(); ++i)
-    if (memos_[i] == memo) return ctx_.model.IdOf({ObjectKind::Label, static_cast<int>(i)});
-  return kNoObject;
+ObjectId TfrmClock::MemoId() const {
+  return memoLabel_ < 0 ? kNoObject : ctx_.model.IdOf({ObjectKind::Label, memoLabel_});
 }
 
-void TfrmClock::BindMemo(TClockMemo* memo) {
-  memo->OnMouseDown = [this, memo](QMouseEvent* e) {
-    ObjectMouseDown(MemoId(memo), e->button(), e->buttons(), e->globalPosition().toPoint());
+QRect TfrmClock::LabelRect(int labelIndex) const {
+  const std::vector<LabelRecord>& labels = Doc().Labels;
+  if (labelIndex < 0 || static_cast<size_t>(labelIndex) >= labels.size()) return {};
+  return LabelBox(labels[static_cast<size_t>(labelIndex)], ScrollOffset());
+}
+
+void TfrmClock::BindMemo() {
+  memo_->OnMouseDown = [this](QMouseEvent* e) {
+    ObjectMouseDown(MemoId(), e->button(), e->buttons(), e->globalPosition().toPoint());
   };
-  memo->OnMouseMove = [this, memo](QMouseEvent* e) { ObjectMouseMove(MemoId(memo), e->globalPosition().toPoint()); };
-  memo->OnMouseUp = [this, memo](QMouseEvent* e) {
-    ObjectMouseUp(MemoId(memo), e->button(), e->globalPosition().toPoint());
+  memo_->OnMouseMove = [this](QMouseEvent* e) { ObjectMouseMove(MemoId(), e->globalPosition().toPoint()); };
+  memo_->OnMouseUp = [this](QMouseEvent* e) { ObjectMouseUp(MemoId(), e->button(), e->globalPosition().toPoint()); };
+  memo_->OnTextEdited = [this](std::vector<std::string> lines) {
+    if (memoLabel_ >= 0) ctx_.model.SetLabelText(MemoId(), lines);
   };
-  memo->OnTextEdited = [this, memo](std::vector<std::string> lines) { ctx_.model.SetLabelText(MemoId(memo), lines); };
-  memo->OnModeChanged = [this, memo](int cursor) { ctx_.model.SetLabelCursor(MemoId(memo), cursor); };
+  memo_->OnModeChanged = [this](int cursor) {
+    if (memoLabel_ >= 0) ctx_.model.SetLabelCursor(MemoId(), cursor);
+  };
+  // Tab goes on to the next label, Shift+Tab back to the one before; from
+  // the last and the first it leaves the page's labels.
+  memo_->OnFocusNext = [this](bool next) {
+    const int to = memoLabel_ + (next ? 1 : -1);
+    if (memoLabel_ < 0 || to < 0 || static_cast<size_t>(to) >= Doc().Labels.size()) return false;
+    WorkOnLabel(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  };
 }
 
-void TfrmClock::CreateMemo(int labelIndex) {
-  auto* memo = new TClockMemo(this);
-  BindMemo(memo);
-  memos_.insert(memos_.begin() + labelIndex, memo);
-  memo->ShowRecord(Doc().Labels[static_cast<size_t>(labelIndex)], ScrollOffset());
+void TfrmClock::LabelWheel(QWheelEvent* event) {
+  // The wheel scrolls a label's text that runs below its box; elsewhere it
+  // goes on to the page.
+  event->ignore();
+  const QPoint at = surface_->mapTo(this, event->position().toPoint());
+  const auto ref = Find(ObjectAt(at));
+  if (!ref || ref->Kind != ObjectKind::Label) return;
+  const std::vector<LabelRecord>& labels = Doc().Labels;
+  const QRect box = LabelRect(ref->Index);
+  if (ref->Index != memoLabel_ && !labels_.Look(labels, ref->Index).Overflows(box.size(), surface_)) return;
+  // Keys being typed into another label keep their place.
+  if (ref->Index != memoLabel_ && memo_->isAncestorOf(QApplication::focusWidget())) return;
+  QWidget* viewport = WorkOnLabel(ref->Index)->Editor()->viewport();
+  QWheelEvent copy(viewport->mapFromGlobal(event->globalPosition()), event->globalPosition(), event->pixelDelta(),
+                   event->angleDelta(), event->buttons(), event->modifiers(), event->phase(), event->inverted(),
+                   event->source(), event->pointingDevice());
+  QCoreApplication::sendEvent(viewport, &copy);
+  event->setAccepted(copy.isAccepted());
+}
+
+bool TfrmClock::AcceptsDropAt(QPoint at) const {
+  // Text dropped on a label makes no new label.
+  const auto ref = Find(ObjectAt(at));
+  return !ref || ref->Kind != ObjectKind::Label;
 }
 
 void TfrmClock::RaiseMarks() {
-  // Labels lie below the handles and the overlay.
+  // The label editor lies below the handles and the overlay.
+  memo_->raise();
   for (THandlePanel* h : Handles) h->raise();
   overlay_->raise();
 }
@@ -288,28 +355,19 @@ void TfrmClock::RebuildObjects() {
   // would hand it on to each other.
   if (isAncestorOf(window()->focusWidget())) ctx_.shell.FocusTopPanel();
   const Document& doc = Doc();
-  // The labels there are show the new records, as new, in their order; the
-  // rest go once their own events are over (a key in one may have opened a
-  // document).
-  while (memos_.size() > doc.Labels.size()) {
-    TClockMemo* m = memos_.back();
-    memos_.pop_back();
-    m->OnMouseDown = m->OnMouseMove = m->OnMouseUp = nullptr;
-    m->OnTextEdited = nullptr;
-    m->OnModeChanged = nullptr;
-    m->hide();
-    m->deleteLater();
-  }
-  for (size_t i = 0; i < memos_.size(); ++i) {
-    memos_[i]->Reset();
-    if (labelsRestacked_) memos_[i]->raise();
-    memos_[i]->ShowRecord(doc.Labels[i], ScrollOffset());
-  }
-  labelsRestacked_ = false;
+  // Every label starts afresh, as new, in the order of the records; the
+  // editor serves the first label kept in text-editing mode.
+  memoLabel_ = -1;
+  memo_->Reset();
+  memo_->hide();
+  labels_.Reset(doc.Labels.size());
   images_.clear();
   stack_.clear();
-  for (size_t i = memos_.size(); i < doc.Labels.size(); ++i) CreateMemo(static_cast<int>(i));
-  RaiseMarks();
+  for (size_t i = 0; i < doc.Labels.size(); ++i)
+    if (doc.Labels[i].Cursor == crIBeam) {
+      WorkOnLabel(static_cast<int>(i));
+      break;
+    }
   images_.resize(doc.Pictures.size());
   for (auto& image : images_) image = std::make_unique<TClockImage>(picturePixels_);
   const ObjectEntries& ids = ctx_.model.Objects();
@@ -329,9 +387,8 @@ void TfrmClock::ObjectAdded(ObjectId id) {
   if (!ref) return;
   switch (ref->Kind) {
     case ObjectKind::Label:
-      CreateMemo(ref->Index);
-      if (ref->Index + 1 < static_cast<int>(memos_.size())) labelsRestacked_ = true;
-      RaiseMarks();
+      labels_.Inserted(ref->Index);
+      if (memoLabel_ >= ref->Index) ++memoLabel_;
       break;
     case ObjectKind::Picture:
       images_.insert(images_.begin() + ref->Index, std::make_unique<TClockImage>(picturePixels_));
@@ -347,7 +404,12 @@ void TfrmClock::ObjectEdited(ObjectId id) {
   const auto ref = Find(id);
   if (!ref) return;
   if (ref->Kind == ObjectKind::Label) {
-    if (TClockMemo* m = Memo(ref->Index)) m->ShowRecord(doc.Labels[static_cast<size_t>(ref->Index)], ScrollOffset());
+    labels_.Edited(ref->Index);
+    // The editor covers its label; the page repaints the others.
+    if (ref->Index == memoLabel_)
+      memo_->ShowRecord(doc.Labels[static_cast<size_t>(ref->Index)], ScrollOffset());
+    else
+      surface_->update();
   } else {
     surface_->update();
   }
@@ -413,11 +475,18 @@ void TfrmClock::PaintSurface(QPainter& p, const QRect& rect) {
     }
   }
   image.DrawOn(p);
+  // The labels lie above the pictures and lines; the one the editor serves
+  // is the editor's.
+  labels_.Paint(p, doc.Labels, rect, ScrollOffset(), memo_->isVisible() ? memoLabel_ : -1, surface_);
 }
 
 ObjectId TfrmClock::ObjectAt(QPoint pt) const {
   const Document& doc = Doc();
-  // Top of the stack first; labels are widgets and take their own presses.
+  const QPoint scroll = ScrollOffset();
+  // Labels lie above the pictures and lines.
+  if (const int label = labels_.At(doc.Labels, std::int64_t{pt.x()} + scroll.x(), std::int64_t{pt.y()} + scroll.y());
+      label >= 0)
+    return ctx_.model.IdOf({ObjectKind::Label, label});
   for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
     const auto ref = Find(*it);
     const auto box = ref ? BoundsOf(doc, *ref) : std::nullopt;
@@ -439,10 +508,8 @@ void TfrmClock::BringToFront(ObjectId id) {
   const auto ref = Find(id);
   if (!ref) return;
   if (ref->Kind == ObjectKind::Label) {
-    if (TClockMemo* m = Memo(ref->Index)) {
-      m->raise();
-      labelsRestacked_ = true;
-    }
+    labels_.Raise(ref->Index);
+    surface_->update(LabelRect(ref->Index));
     return;
   }
   auto it = std::find(stack_.begin(), stack_.end(), id);

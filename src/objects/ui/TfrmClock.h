@@ -7,8 +7,9 @@
 // through DocumentModel at once.
 //
 // Layers, bottom to top: the page's white, the clock face, the surface with
-// the pictures and lines (in stacking order), the labels, the handles, and
-// the overlay with the rubber shapes of a drag.
+// the pictures and lines (in stacking order) and the labels over them, the
+// one label editor on the label the user works with, the handles, and the
+// overlay with the rubber shapes of a drag.
 #include <QImage>
 #include <QWidget>
 #include <array>
@@ -19,6 +20,7 @@
 #include "objects/ObjectCommands.h"
 #include "objects/PageDrag.h"
 #include "objects/PageObjects.h"
+#include "objects/ui/PageLabels.h"
 #include "objects/ui/TClockImage.h"
 #include "objects/ui/TClockMemo.h"
 #include "ui/WindowContext.h"
@@ -26,6 +28,7 @@
 class Tsekshape;
 class QLabel;
 class QMenu;
+class QWheelEvent;
 class QAction;
 class QTimer;
 class PageSurface;
@@ -89,8 +92,16 @@ class TfrmClock : public QWidget {
   // --- what the tests and the benchmark look at ---
   // How many times the clock face has been painted anew.
   int ClockRenders() const { return clockRenders_; }
-  TClockMemo* Memo(int labelIndex) const;
-  TClockMemo* MemoOf(ObjectId label) const;
+  // The one label editor, moved to this label (its place, look, text and
+  // mode, as new) unless it serves it already; null for no such label.
+  TClockMemo* WorkOnLabel(int labelIndex);
+  // The same for a label named by its id.
+  TClockMemo* MemoOf(ObjectId label);
+  // The label the editor serves, or -1; the page paints every other label.
+  int WorkedLabel() const { return memoLabel_; }
+  TClockMemo* LabelEditorWidget() const { return memo_; }
+  // A label's box in page-window coordinates.
+  QRect LabelRect(int labelIndex) const;
   PageOverlay* Overlay() const { return overlay_; }
   PageSurface* Surface() const { return surface_; }
   const PageDrag& Drag() const { return drag_; }
@@ -130,11 +141,13 @@ class TfrmClock : public QWidget {
   void RebuildObjects();
   void ObjectEdited(ObjectId id);
   void ObjectAdded(ObjectId id);
-  void CreateMemo(int labelIndex);
   void RaiseMarks();
-  void BindMemo(TClockMemo* memo);
-  ObjectId MemoId(const TClockMemo* memo) const;
+  void BindMemo();
+  // The id of the label the editor serves, or kNoObject.
+  ObjectId MemoId() const;
   std::optional<ObjectRef> Find(ObjectId id) const;
+  void LabelWheel(QWheelEvent* event);
+  bool AcceptsDropAt(QPoint windowPoint) const;
   void PaintSurface(QPainter& p, const QRect& rect);
   void RefreshSurface();
   void BringToFront(ObjectId id);
@@ -157,8 +170,9 @@ class TfrmClock : public QWidget {
   WindowContext& ctx_;
   PageSurface* surface_ = nullptr;
   PageOverlay* overlay_ = nullptr;
-  std::vector<TClockMemo*> memos_;                    // one per label record
-  bool labelsRestacked_ = false;                      // the labels lie out of their order
+  PageLabels labels_;                                 // one item per label record
+  TClockMemo* memo_ = nullptr;                        // the one label editor
+  int memoLabel_ = -1;                                // the label it serves
   PicturePixels picturePixels_;                       // outlives the images, which give theirs back
   std::vector<std::unique_ptr<TClockImage>> images_;  // one per picture record
   std::vector<ObjectId> stack_;                       // pictures and lines, bottom to top

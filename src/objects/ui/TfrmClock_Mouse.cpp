@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <algorithm>
 
@@ -64,8 +65,8 @@ void TfrmClock::FormMouseDown(Qt::MouseButton button, QPoint screen) {
   if (button == Qt::RightButton) return;
   // Every label leaves text-editing mode, and a label that has the keyboard
   // focus gives it up: keys such as Delete then act on the page's objects.
-  for (size_t i = 0; i < memos_.size(); ++i)
-    if (memos_[i]->TextEditing())
+  for (size_t i = 0; i < Doc().Labels.size(); ++i)
+    if (Doc().Labels[i].Cursor == crIBeam)
       ctx_.model.SetLabelCursor(ctx_.model.IdOf({ObjectKind::Label, static_cast<int>(i)}), crHandMove);
   if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) ctx_.shell.FocusTopPanel();
   lastScreen_ = screen;
@@ -137,10 +138,20 @@ void TfrmClock::ObjectMouseDown(ObjectId id, Qt::MouseButton button, Qt::MouseBu
     OpenPopup(id, screen);
     return;
   }
-  TClockMemo* memo = ref->Kind == ObjectKind::Label ? Memo(ref->Index) : nullptr;
-  if ((memo && memo->TextEditing()) || !(buttons & Qt::LeftButton)) return;
+  const bool label = ref->Kind == ObjectKind::Label;
+  if (!(buttons & Qt::LeftButton)) return;
+  if (label && Doc().Labels[static_cast<size_t>(ref->Index)].Cursor == crIBeam) {
+    // A label in text-editing mode takes the press in its text: the caret
+    // goes where it was pressed.
+    if (ref->Index != memoLabel_) {
+      QPlainTextEdit* editor = WorkOnLabel(ref->Index)->Editor();
+      editor->setTextCursor(editor->cursorForPosition(editor->viewport()->mapFromGlobal(screen)));
+      editor->setFocus(Qt::MouseFocusReason);
+    }
+    return;
+  }
   HideHandles();
-  if (memo) savedSelection_ = memo->SavedSelection();
+  if (label) savedSelection_ = ref->Index == memoLabel_ ? memo_->SavedSelection() : TClockMemo::TextSelection{};
   // A label that had the focus leaves text-editing mode.
   ctx_.shell.FocusTopPanel();
   lastScreen_ = screen;
