@@ -83,9 +83,8 @@ bool SameObjects(const Document& a, const Document& b) {
 
 void DocumentModel::Restore(HistoryState state) {
   const Document old = std::move(doc_);
-  const ObjectEntries oldObjects = objects_.Entries();
   doc_ = std::move(state.Doc);
-  objects_.Restore(std::move(state.Objects));
+  const bool newIds = objects_.Restore(std::move(state.Objects));
   UpdateModified();
   emit historyChanged();
   if (old.Page != doc_.Page) emit pageChanged();
@@ -97,7 +96,7 @@ void DocumentModel::Restore(HistoryState state) {
       last = row;
     }
   if (first) emit rowsChanged(first, last);
-  if (!SameObjects(old, doc_) || !(oldObjects == objects_.Entries())) {
+  if (newIds || !SameObjects(old, doc_)) {
     emit objectsChanged();
     return;
   }

@@ -53,7 +53,8 @@ void ObjectTable::Keep(ObjectKind kind, const std::vector<bool>& keep) {
   Index(kind, first < kept ? first : kept);
 }
 
-void ObjectTable::Restore(ObjectEntries entries) {
+bool ObjectTable::Restore(ObjectEntries entries) {
+  if (entries == entries_) return false;
   for (ObjectRef& p : places_) p.Index = -1;
   entries_ = std::move(entries);
   for (ObjectKind kind : kKinds)
@@ -61,6 +62,7 @@ void ObjectTable::Restore(ObjectEntries entries) {
       if (e.Id >= next_) next_ = e.Id + 1;
   places_.resize(static_cast<std::size_t>(next_), {ObjectKind::Label, -1});
   for (ObjectKind kind : kKinds) Index(kind, 0);
+  return true;
 }
 
 std::optional<ObjectRef> ObjectTable::Find(ObjectId id) const {

@@ -49,8 +49,10 @@ class ObjectTable {
   // compacts the document's records), in one pass.
   void Keep(ObjectKind kind, const std::vector<bool>& keep);
   // The entries of a state of the undo history in place. Ids given out stay
-  // given out: an object made after that state gets a new one.
-  void Restore(ObjectEntries entries);
+  // given out: an object made after that state gets a new one. False when
+  // they are the entries in place already (most steps change no object's
+  // id).
+  bool Restore(ObjectEntries entries);
 
   const ObjectEntries& Entries() const { return entries_; }
   std::optional<ObjectRef> Find(ObjectId id) const;

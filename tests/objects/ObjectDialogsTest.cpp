@@ -189,9 +189,9 @@ TEST(LabelDialogs, PropertiesShowsTheSizeAtHundredPercentAndHoldsItAtTheZoom) {
   EXPECT_EQ(w.model.Doc().Labels[1], label);  // Cancel changes nothing
   EXPECT_FALSE(w.model.Modified());
 
-  std::vector<int> announced;
+  std::vector<ObjectId> announced;
   // As a document opens, its labels' ids are their indexes.
-  QObject::connect(&w.model, &DocumentModel::objectEdited, [&](int component) { announced.push_back(component); });
+  QObject::connect(&w.model, &DocumentModel::objectEdited, [&](ObjectId id) { announced.push_back(id); });
   w.dialogs.FontAnswers = {Font("Arial", 14, clBlack)};
   w.WhenShown([d](QDialog*) {
     Click(d->btnFont);
@@ -201,7 +201,7 @@ TEST(LabelDialogs, PropertiesShowsTheSizeAtHundredPercentAndHoldsItAtTheZoom) {
   EXPECT_EQ(LabelFontSize(w.model.Doc().Labels[1].Font.Height, 96), 28);
   EXPECT_EQ(w.model.Doc().Labels[1].Color, clYellow);
   EXPECT_EQ(w.model.Doc().Labels[0], label);
-  EXPECT_EQ(announced, std::vector<int>{1});
+  EXPECT_EQ(announced, std::vector<ObjectId>{1});
   EXPECT_TRUE(w.model.Modified());
 }
 
@@ -384,17 +384,17 @@ TEST(PopupProperties, OpensTheDialogOfTheObjectUnderThePopup) {
   TfrmClock* page = w.ws.frmClock;
 
   struct Step {
-    int Component;
+    ObjectId Id;
     QAction* Item;
     QDialog* Expected;  // nullptr: the picture-open dialog
   };
   for (const Step& step : {Step{0, page->Edit1, w.ws.frmEditThisMemo}, Step{3, page->Properties1, w.ws.frmEditThisLine},
                            Step{1, page->File1, nullptr}}) {
-    SCOPED_TRACE(step.Component);
+    SCOPED_TRACE(step.Id);
     w.dialogs.ModalsRun.clear();
     w.dialogs.PictureDialogsShown.clear();
     w.dialogs.PictureNames = {std::nullopt};
-    page->PopupTarget = step.Component;
+    page->PopupTarget = step.Id;
     step.Item->trigger();
     if (step.Expected) {
       EXPECT_EQ(w.dialogs.ModalsRun, std::vector<QDialog*>{step.Expected});

@@ -91,18 +91,19 @@ class PageWindow : public ::testing::Test {
   // at the last: on whatever lies there, as the mouse would.
   void DragOnPage(std::initializer_list<QPoint> points) {
     const QPoint first = *points.begin(), last = *(points.end() - 1);
-    const int hit = page->ObjectAt(first);
-    if (hit >= 0)
+    const ObjectId hit = page->ObjectAt(first);
+    if (hit != kNoObject)
       page->ObjectMouseDown(hit, Qt::LeftButton, Qt::LeftButton, Screen(first));
     else
       page->FormMouseDown(Qt::LeftButton, Screen(first));
-    for (QPoint p : points) hit >= 0 ? page->ObjectMouseMove(hit, Screen(p)) : page->FormMouseMove(Screen(p));
-    hit >= 0 ? page->ObjectMouseUp(hit, Qt::LeftButton, Screen(last)) : page->FormMouseUp(Qt::LeftButton, Screen(last));
+    for (QPoint p : points) hit != kNoObject ? page->ObjectMouseMove(hit, Screen(p)) : page->FormMouseMove(Screen(p));
+    hit != kNoObject ? page->ObjectMouseUp(hit, Qt::LeftButton, Screen(last))
+                     : page->FormMouseUp(Qt::LeftButton, Screen(last));
   }
-  void PressObject(int component, QPoint from, QPoint to) {
-    page->ObjectMouseDown(component, Qt::LeftButton, Qt::LeftButton, Screen(from));
-    page->ObjectMouseMove(component, Screen(to));
-    page->ObjectMouseUp(component, Qt::LeftButton, Screen(to));
+  void PressObject(ObjectId id, QPoint from, QPoint to) {
+    page->ObjectMouseDown(id, Qt::LeftButton, Qt::LeftButton, Screen(from));
+    page->ObjectMouseMove(id, Screen(to));
+    page->ObjectMouseUp(id, Qt::LeftButton, Screen(to));
   }
   // A grab or line-end handle pressed inside it and dragged by d.
   void DragHandle(THandle h, QPoint d, QPoint press = {2, 2}) {

@@ -27,7 +27,7 @@ TEST_F(PageWindow, HandlesSitAroundTheObjectTheyServe) {
   doc.Pictures = {Picture(0, 0, 50, 30)};
   Load(doc);
   struct Case {
-    int Component;
+    ObjectId Id;
     std::vector<std::pair<THandle, QPoint>> Shown;
   };
   const Case cases[] = {
@@ -43,14 +43,14 @@ TEST_F(PageWindow, HandlesSitAroundTheObjectTheyServe) {
       {1, {{hdN, {23, -2}}, {hdE, {47, 13}}, {hdS, {23, 27}}, {hdW, {-2, 13}}}},
   };
   for (const Case& c : cases) {
-    page->ShowHandles(c.Component);
+    page->ShowHandles(c.Id);
     int shown = 0;
     for (THandlePanel* h : page->Handles) shown += h->isVisible();
-    EXPECT_EQ(shown, static_cast<int>(c.Shown.size())) << c.Component;
+    EXPECT_EQ(shown, static_cast<int>(c.Shown.size())) << c.Id;
     for (const auto& [h, pos] : c.Shown) {
-      EXPECT_TRUE(page->Handles[h]->isVisible()) << c.Component << " " << int(h);
-      EXPECT_EQ(HandlePos(h), pos) << c.Component << " " << int(h);
-      EXPECT_EQ(page->Handles[h]->Tag, c.Component);
+      EXPECT_TRUE(page->Handles[h]->isVisible()) << c.Id << " " << int(h);
+      EXPECT_EQ(HandlePos(h), pos) << c.Id << " " << int(h);
+      EXPECT_EQ(page->Handles[h]->Tag, c.Id);
     }
   }
 }
