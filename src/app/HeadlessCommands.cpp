@@ -14,6 +14,7 @@
 #include "editor/DocumentFile.h"
 #include "editor/DocumentModel.h"
 #include "editor/FileName.h"
+#include "editor/StorableText.h"
 #include "editor/TableFile.h"
 #include "output/RenderPage.h"
 #include "platform/ChartCommands.h"
@@ -41,6 +42,11 @@ std::optional<Document> StartingDocument(const CommandLine& cl, QString& failure
   }
   return std::move(load.Doc);
 }
+// Characters an import could not keep are told on stderr; the command goes on.
+void WarnReplaced(const QString& path, std::size_t replaced) {
+  if (replaced > 0) WarnCommand(path + QStringLiteral(": ") + ReplacedCharactersText(replaced));
+}
+
 // --import-table CALENDAR.ics [--day] [--from]: the day's events, and a line
 // on stdout of what was read and skipped.
 int ImportCalendar(DocumentModel& model, const QString& path, const CommandLine& cl, bool distinct) {
@@ -54,6 +60,7 @@ int ImportCalendar(DocumentModel& model, const QString& path, const CommandLine&
   CalendarDay read;
   if (const auto f = ImportCalendarDay(model, *file, path, day, from, distinct, local, read))
     return FailCommand(f->Text());
+  WarnReplaced(path, read.Replaced);
   const QString skipped = CalendarSkippedText(read);
   std::printf("%s, %s: %d event%s%s\n", path.toLocal8Bit().constData(),
               day.toString(Qt::ISODate).toLatin1().constData(), static_cast<int>(read.Events.size()),
@@ -108,8 +115,11 @@ int RunExport(const CommandLine& cl, char* programName) {
     const bool distinct = ReadDistinctRowColors(settings);
     if (table.endsWith(QStringLiteral(".ics"), Qt::CaseInsensitive)) {
       if (const int status = ImportCalendar(model, table, cl, distinct)) return status;
-    } else if (const std::optional<TableFileFailure> f = ImportTableFile(model, table, distinct)) {
-      return FailCommand(f->Text());
+    } else {
+      std::size_t replaced = 0;
+      if (const std::optional<TableFileFailure> f = ImportTableFile(model, table, distinct, &replaced))
+        return FailCommand(f->Text());
+      WarnReplaced(table, replaced);
     }
   }
   std::unique_ptr<QCoreApplication> app;

@@ -46,9 +46,42 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string Utf8ToCp1252(std::string_view s) {
-  std::string out;
+namespace {
+// The letters 1252 holds precomposed, by the combining accent that makes
+// them from an ASCII letter: grave, acute, circumflex, tilde, diaeresis,
+// ring, cedilla, caron.
+struct Composition {
+  char Base;
+  char16_t Mark;
+  unsigned char Byte;
+};
+constexpr Composition kCompositions[] = {
+    {'A', 0x300, 0xC0}, {'A', 0x301, 0xC1}, {'A', 0x302, 0xC2}, {'A', 0x303, 0xC3}, {'A', 0x308, 0xC4},
+    {'A', 0x30A, 0xC5}, {'C', 0x327, 0xC7}, {'E', 0x300, 0xC8}, {'E', 0x301, 0xC9}, {'E', 0x302, 0xCA},
+    {'E', 0x308, 0xCB}, {'I', 0x300, 0xCC}, {'I', 0x301, 0xCD}, {'I', 0x302, 0xCE}, {'I', 0x308, 0xCF},
+    {'N', 0x303, 0xD1}, {'O', 0x300, 0xD2}, {'O', 0x301, 0xD3}, {'O', 0x302, 0xD4}, {'O', 0x303, 0xD5},
+    {'O', 0x308, 0xD6}, {'U', 0x300, 0xD9}, {'U', 0x301, 0xDA}, {'U', 0x302, 0xDB}, {'U', 0x308, 0xDC},
+    {'Y', 0x301, 0xDD}, {'a', 0x300, 0xE0}, {'a', 0x301, 0xE1}, {'a', 0x302, 0xE2}, {'a', 0x303, 0xE3},
+    {'a', 0x308, 0xE4}, {'a', 0x30A, 0xE5}, {'c', 0x327, 0xE7}, {'e', 0x300, 0xE8}, {'e', 0x301, 0xE9},
+    {'e', 0x302, 0xEA}, {'e', 0x308, 0xEB}, {'i', 0x300, 0xEC}, {'i', 0x301, 0xED}, {'i', 0x302, 0xEE},
+    {'i', 0x308, 0xEF}, {'n', 0x303, 0xF1}, {'o', 0x300, 0xF2}, {'o', 0x301, 0xF3}, {'o', 0x302, 0xF4},
+    {'o', 0x303, 0xF5}, {'o', 0x308, 0xF6}, {'u', 0x300, 0xF9}, {'u', 0x301, 0xFA}, {'u', 0x302, 0xFB},
+    {'u', 0x308, 0xFC}, {'y', 0x301, 0xFD}, {'y', 0x308, 0xFF}, {'S', 0x30C, 0x8A}, {'Z', 0x30C, 0x8E},
+    {'s', 0x30C, 0x9A}, {'z', 0x30C, 0x9E}, {'Y', 0x308, 0x9F}};
+
+int Composed(char base, char32_t mark) {
+  for (const Composition& c : kCompositions)
+    if (c.Base == base && c.Mark == mark) return c.Byte;
+  return -1;
+}
+
+// The one walk over UTF-8 text: every character 1252 holds goes into out,
+// and each one it cannot hold becomes '?' after unstorable(at, length) has
+// seen its bytes; unstorable returns false to stop the walk there.
+template <typename Unstorable>
+void WalkUtf8(std::string_view s, std::string& out, Unstorable&& unstorable) {
   out.reserve(s.size());
+  bool composable = false;  // out's last byte is an ASCII letter read as such
   size_t i = 0;
   while (i < s.size()) {
     unsigned char b = static_cast<unsigned char>(s[i]);
@@ -67,11 +100,10 @@ std::string Utf8ToCp1252(std::string_view s) {
       cp = b & 0x07;
       len = 4;
     } else {
-      out += '?';
-      ++i;
-      continue;
+      cp = 0;
+      len = 0;
     }
-    bool ok = i + len <= s.size();
+    bool ok = len > 0 && i + len <= s.size();
     for (size_t k = 1; ok && k < len; ++k) {
       unsigned char c = static_cast<unsigned char>(s[i + k]);
       if ((c & 0xC0) != 0x80)
@@ -79,16 +111,45 @@ std::string Utf8ToCp1252(std::string_view s) {
       else
         cp = (cp << 6) | (c & 0x3F);
     }
-    if (!ok) {
-      out += '?';
-      ++i;
-      continue;
+    if (!ok) len = 1;  // a bad byte stands for itself
+    int mapped = ok ? CodePointToCp1252(cp) : -1;
+    if (mapped < 0 && composable) {
+      const int letter = Composed(out.back(), cp);
+      if (letter >= 0) {
+        out.back() = static_cast<char>(letter);
+        composable = false;
+        i += len;
+        continue;
+      }
     }
-    int mapped = CodePointToCp1252(cp);
-    out += mapped < 0 ? '?' : static_cast<char>(mapped);
+    if (mapped < 0) {
+      if (!unstorable(i, len)) return;
+      out += '?';
+      composable = false;
+    } else {
+      out += static_cast<char>(mapped);
+      composable = (mapped >= 'A' && mapped <= 'Z') || (mapped >= 'a' && mapped <= 'z');
+    }
     i += len;
   }
+}
+}  // namespace
+
+std::string Utf8ToCp1252(std::string_view s, std::size_t* replaced) {
+  std::string out;
+  std::size_t n = 0;
+  WalkUtf8(s, out, [&n](size_t, size_t) { return ++n, true; });
+  if (replaced) *replaced += n;
   return out;
+}
+
+std::string FirstUnstorableCharacter(std::string_view s) {
+  std::string out, first;
+  WalkUtf8(s, out, [&](size_t at, size_t len) {
+    first = s.substr(at, len);
+    return false;
+  });
+  return first;
 }
 
 bool IsWellFormedUtf8(std::string_view s) {

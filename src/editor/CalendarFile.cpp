@@ -276,7 +276,7 @@ CalendarDay CalendarFile::Day(QDate day, TimeScale scale, QTime from, const QTim
       }
       if (t <= w0 || s >= w1) continue;
       out.Events.push_back({WallSeconds(std::max(s, w0), day, local), WallSeconds(std::min(t, w1), day, local),
-                            Utf8ToCp1252(e.Summary)});
+                            Utf8ToCp1252(e.Summary, &out.Replaced)});
       if (out.Events.size() > static_cast<std::size_t>(kEventRowCount)) {
         out.Error = QStringLiteral("the day has more events than the table's 180 rows");
         return out;

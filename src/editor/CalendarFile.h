@@ -26,6 +26,7 @@ struct CalendarDay {
   std::vector<DayEvent> Events;  // those with a part in the dial's span
   int AllDay = 0;                // all-day events of the day: skipped, counted
   int NoDuration = 0;            // events that end where they begin: skipped, counted
+  std::size_t Replaced = 0;      // characters of the summaries that became "?"
   QString Error;                 // why the day cannot be read, else empty
 };
 

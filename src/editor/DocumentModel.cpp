@@ -218,9 +218,9 @@ PasteOutcome DocumentModel::PasteRows(int at, std::string_view text, bool distin
   return out;
 }
 
-std::optional<TableTextError> DocumentModel::ImportRows(std::string_view text) {
+std::optional<TableTextError> DocumentModel::ImportRows(std::string_view text, std::size_t* replaced) {
   std::optional<HistoryState> before = Before();
-  const std::optional<TableTextError> err = ::ImportRows(doc_.Table, text);
+  const std::optional<TableTextError> err = ::ImportRows(doc_.Table, text, replaced);
   // A refused import has left the rows as they were.
   if (err) return err;
   Record("Import", std::move(before));

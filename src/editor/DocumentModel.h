@@ -86,8 +86,9 @@ class DocumentModel : public QObject {
   PasteOutcome PasteRows(int at, std::string_view text, bool distinctColors = false);
   // Import Table: the table replaced from a table file's bytes;
   // rowsChanged(1, 180), Modified. A bad line refuses the whole file: nothing
-  // changes and nothing is announced.
-  std::optional<TableTextError> ImportRows(std::string_view text);
+  // changes and nothing is announced. replaced, when given, grows by the
+  // characters that became "?".
+  std::optional<TableTextError> ImportRows(std::string_view text, std::size_t* replaced = nullptr);
   // An import from another format (spreadsheets, calendars): every row
   // becomes table's; rowsChanged(1, 180), Modified.
   void ImportTable(EventTable table);

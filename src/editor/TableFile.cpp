@@ -18,7 +18,8 @@ QString LineFailureText(const TableTextError& error) {
 
 QString TableFileFailure::Text() const { return Detail.isEmpty() ? Message : Message + QLatin1Char('\n') + Detail; }
 
-std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QString& chosen, bool distinctColors) {
+std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QString& chosen, bool distinctColors,
+                                                std::size_t* replaced) {
   const QString path = AbsoluteFileName(chosen);
   const QString failure = QStringLiteral("Cannot open file ") + QDir::toNativeSeparators(path);
   // The file is read and checked whole before the table is touched.
@@ -27,17 +28,20 @@ std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QStr
   const QByteArray& data = *read.Bytes;
   const std::string_view bytes(data.constData(), static_cast<size_t>(data.size()));
   std::optional<TableTextError> err;
+  // Counted apart: a refused file replaces nothing.
+  std::size_t lost = 0;
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix == QStringLiteral("csv") || suffix == QStringLiteral("tsv")) {
     EventTable rows;
-    err = ImportSpreadsheetRows(rows, TableFileToCp1252(bytes), model.Doc().Clock.Scale,
+    err = ImportSpreadsheetRows(rows, TableFileToCp1252(bytes, &lost), model.Doc().Clock.Scale,
                                 suffix == QStringLiteral("tsv") ? std::optional<char>('\t') : std::nullopt,
                                 distinctColors);
     if (!err) model.ImportTable(std::move(rows));
   } else {
-    err = model.ImportRows(bytes);
+    err = model.ImportRows(bytes, &lost);
   }
   if (err) return TableFileFailure{failure, LineFailureText(*err)};
+  if (replaced) *replaced += lost;
   return std::nullopt;
 }
 

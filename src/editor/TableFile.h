@@ -10,6 +10,7 @@
 // table text; rows without colours get distinct ones when distinctColors
 // holds.
 #include <QString>
+#include <cstddef>
 #include <optional>
 
 class DocumentModel;
@@ -22,7 +23,10 @@ struct TableFileFailure {
   // The message with the detail on a second line.
   QString Text() const;
 };
-std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QString& path, bool distinctColors = false);
+// replaced, when given, grows by the characters of the file that the
+// document cannot hold and that became "?".
+std::optional<TableFileFailure> ImportTableFile(DocumentModel& model, const QString& path, bool distinctColors = false,
+                                                std::size_t* replaced = nullptr);
 // "Line 3: '25:00' is not a time".
 QString LineFailureText(const TableTextError& error);
 // A file ending in .csv is written as spreadsheet text (SpreadsheetFileText).

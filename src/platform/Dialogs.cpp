@@ -32,6 +32,18 @@ void SetFileDialogFilters(QFileDialog& dialog, const QString& filter) {
     for (int i = 0; i < types->count() && i < shown.size(); ++i) types->setItemText(i, shown[i]);
 }
 
+QString FilterEnding(const QString& entry) {
+  const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
+  const qsizetype close = entry.lastIndexOf(QLatin1Char(')'));
+  if (open < 0 || close < open) return {};
+  for (const QString& pattern : entry.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (!pattern.startsWith(QStringLiteral("*."))) continue;
+    const QString ending = pattern.mid(2);
+    if (!ending.isEmpty() && !ending.contains(QLatin1Char('*')) && !ending.contains(QLatin1Char('?'))) return ending;
+  }
+  return {};
+}
+
 MsgResult QtDialogs::MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
                                 MsgButtons buttons, MsgResult defaultButton) {
   QMessageBox box(parent);
@@ -81,7 +93,15 @@ std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const FileDialog
   KeepAboveFloatingWindows(&dlg);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setOption(QFileDialog::DontConfirmOverwrite, !o.ConfirmOverwrite);
-  if (!o.DefaultSuffix.isEmpty()) dlg.setDefaultSuffix(o.DefaultSuffix);
+  if (!o.DefaultSuffix.isEmpty()) {
+    dlg.setDefaultSuffix(o.DefaultSuffix);
+    // A name typed without an ending gets the chosen kind's, so that the
+    // overwrite question asks about the file that will be written.
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg, fallback = o.DefaultSuffix](const QString& f) {
+      const QString ending = FilterEnding(f);
+      dlg.setDefaultSuffix(ending.isEmpty() ? fallback : ending);
+    });
+  }
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
   return ResolveDecodedFileName(dlg.selectedFiles().first());
 }

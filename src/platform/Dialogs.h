@@ -19,7 +19,7 @@ enum class MsgResult { Ok, Yes, No, Cancel };
 struct FileDialogOptions {
   QString Title;
   QString Filter;         // Qt filter text, "Text Files (*.txt);;All Files (*.*)"
-  QString DefaultSuffix;  // without the dot
+  QString DefaultSuffix;  // without the dot; a save dialog's follows the chosen filter
   QString InitialPath;
   // A save dialog asks itself before a chosen file is replaced; the document
   // commands ask their own question instead.
@@ -81,3 +81,6 @@ class QtDialogs : public Dialogs {
 // file, also one whose name has no dot (which "*.*" alone would leave out):
 // Qt's own dialog is used then, matching "*" under the entry's caption.
 void SetFileDialogFilters(QFileDialog& dialog, const QString& filter);
+// The ending a filter entry names first ("Spreadsheet Files (*.csv)" gives
+// "csv"), or an empty string for one that names none ("All Files (*.*)").
+QString FilterEnding(const QString& entry);

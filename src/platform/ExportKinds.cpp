@@ -94,8 +94,12 @@ QString WriteExport(const ExportKind& kind, const Document& doc, const QString& 
   return {};
 }
 
-int FailCommand(const QString& message) {
+void WarnCommand(const QString& message) {
   // File names in the message keep their bytes.
   std::fprintf(stderr, "sektorix: %s\n", EncodeFileName(message).constData());
+}
+
+int FailCommand(const QString& message) {
+  WarnCommand(message);
   return 1;
 }

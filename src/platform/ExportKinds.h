@@ -47,3 +47,5 @@ QString WriteExport(const ExportKind& kind, const Document& doc, const QString& 
 // The command line's one way of failing: "sektorix: message" on stderr, and
 // the exit status 1.
 int FailCommand(const QString& message);
+// A warning of a command that goes on: "sektorix: message" on stderr.
+void WarnCommand(const QString& message);

@@ -189,12 +189,12 @@ std::size_t CountLines(std::string_view text, LineEnds ends) {
   return n;
 }
 
-std::string TableFileToCp1252(std::string_view bytes) {
+std::string TableFileToCp1252(std::string_view bytes, std::size_t* replaced) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kByteOrderMark)) return Utf8ToCp1252(bytes.substr(kByteOrderMark.size()));
+  if (bytes.starts_with(kByteOrderMark)) return Utf8ToCp1252(bytes.substr(kByteOrderMark.size()), replaced);
   const bool multiByte =
       std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  if (multiByte && IsWellFormedUtf8(bytes)) return Utf8ToCp1252(bytes);
+  if (multiByte && IsWellFormedUtf8(bytes)) return Utf8ToCp1252(bytes, replaced);
   return std::string(bytes);
 }
 
@@ -255,8 +255,8 @@ std::size_t RowsLostByPaste(const EventTable& table, int at, std::size_t pastedR
   return lost + (pastedRows > room ? pastedRows - room : 0);
 }
 
-std::optional<TableTextError> ImportRows(EventTable& table, std::string_view fileBytes) {
-  const std::string text = TableFileToCp1252(fileBytes);
+std::optional<TableTextError> ImportRows(EventTable& table, std::string_view fileBytes, std::size_t* replaced) {
+  const std::string text = TableFileToCp1252(fileBytes, replaced);
   // Built apart, and put in the table's place only when every line was good.
   EventTable imported;
   LineCursor lines(text, LineEnds::CrLfLfOrCr);

@@ -66,8 +66,9 @@ std::size_t CountLines(std::string_view text, LineEnds ends = LineEnds::CrLfOrLf
 // starts with a byte-order mark, or is well-formed UTF-8 holding multi-byte
 // sequences) is turned back into one 1252 character per code point, so that
 // its fixed columns count characters. Characters 1252 cannot hold become
-// "?". Any other file is taken byte for byte.
-std::string TableFileToCp1252(std::string_view bytes);
+// "?", and replaced (when given) grows by their number. Any other file is
+// taken byte for byte.
+std::string TableFileToCp1252(std::string_view bytes, std::size_t* replaced = nullptr);
 
 struct TableTextError {
   std::size_t Line = 0;  // 1-based line of the text
@@ -102,4 +103,6 @@ std::size_t RowsLostByPaste(const EventTable& table, int at, std::size_t pastedR
 // has a bad Start fails the import and leaves the table exactly as it was;
 // the error names the first such line. An empty file is one empty line, so
 // it fails too. The current row and the selection are never touched.
-std::optional<TableTextError> ImportRows(EventTable& table, std::string_view fileBytes);
+// replaced, when given, grows by the characters that became "?".
+std::optional<TableTextError> ImportRows(EventTable& table, std::string_view fileBytes,
+                                         std::size_t* replaced = nullptr);

@@ -40,6 +40,14 @@ printf '5:00\t10:00\tok\n75:00\t80:00\tlate\n' >"$work/bad.tsv"
 run 1 --import-table "$work/bad.tsv" --export "$work/target.txt"
 grep -qxF "Line 2: '75:00' is not a time" "$work/err" || fail "bad tsv said: $(cat "$work/err")"
 
+# What the document cannot hold becomes "?", and stderr says how many; the
+# command still succeeds.
+printf '5:00,10:00,Tea \xF0\x9F\x98\x80 \xE4\xB8\xAD\n' >"$work/wide.csv"
+run 0 --import-table "$work/wide.csv" --export "$work/wide.txt"
+grep -qxF "sektorix: $work/wide.csv: 2 characters became “?”: the document keeps Windows-1252 text" "$work/err" ||
+  fail "the import of characters 1252 cannot hold said: $(cat "$work/err")"
+grep -qF "Tea ? ?" "$work/wide.txt" || fail "the replaced characters came out as: $(cat -A "$work/wide.txt")"
+
 # A calendar day on the 24-hour dial: a weekly event, one that crosses
 # midnight and an all-day one; the zone is fixed so that the times are too.
 mkdir -p "$XDG_CONFIG_HOME/Sektorix"

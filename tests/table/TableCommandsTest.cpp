@@ -10,8 +10,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeEdit>
+#include <functional>
 #include <memory>
 
+#include "core/Cp1252.h"
 #include "support/ChildProcess.h"
 #include "support/TestWindows.h"
 #include "table/RowPalette.h"
@@ -476,4 +478,75 @@ TEST_F(TableCommands, ImportCalendarAsksForTheDayAndCountsWhatItSkips) {
   TableImportCalendar(*ws.frmGrid);
   ExpectOneError("Cannot open file " + QDir::toNativeSeparators(Path("not.ics")) + "\nnot an iCalendar file");
   for (int r = 1; r <= kEventRowCount; ++r) EXPECT_EQ(Table().Row(r), before.Row(r)) << r;
+}
+
+// Every import keeps what the document cannot hold as "?" and says in the
+// table window's status line how many characters that was.
+TEST_F(TableCommands, EachImportSaysHowManyCharactersBecameQuestionMarks) {
+  const QByteArray emoji = "\xF0\x9F\x98\x80", han = "\xE4\xB8\xAD";
+  EventTable fixed;
+  fixed.Row(1).Start = "05:00";
+  fixed.Row(1).Event = "Tea @ caf\xE9";
+  const QByteArray fixedText = QByteArray::fromStdString(Cp1252ToUtf8(TableFileText(fixed))).replace("@", emoji);
+  WriteFile(Path("week.txt"), fixedText);
+  WriteFile(Path("week.csv"), "Start,Stop,Event\n05:00,06:00,Tea " + emoji + han + "\n06:00,07:00," + han + "\n");
+  WriteFile(Path("week.ics"),
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+            "BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:Tea " +
+                emoji + "\r\nDTSTART:20270104T090000\r\nDTEND:20270104T093000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  dialogs.OnModal = [](QDialog*) { return int(QDialog::Accepted); };
+  const std::string why = "\xE2\x80\x9C?\xE2\x80\x9D: the document keeps Windows-1252 text";
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    std::string status;
+    std::string event;  // row 1 afterwards
+  } cases[] = {
+      {"fixed-column file",
+       [&] {
+         dialogs.OpenNames.push_back(Path("week.txt"));
+         TableImport(*ws.frmGrid);
+       },
+       "1 character became " + why, "Tea ? caf\xE9"},
+      {"spreadsheet file",
+       [&] {
+         dialogs.OpenNames.push_back(Path("week.csv"));
+         TableImport(*ws.frmGrid);
+       },
+       "3 characters became " + why, "Tea ??"},
+      {"calendar",
+       [&] {
+         dialogs.OpenNames.push_back(Path("week.ics"));
+         TableImportCalendar(*ws.frmGrid);
+       },
+       "1 character became " + why, "Tea ?"},
+      {"rows pasted",
+       [&] {
+         clipboard.SetText(QString::fromUtf8("07:30\t08:00\t" + han + "Tea\n"));
+         TablePaste(*ws.frmGrid);
+       },
+       "1 character became " + why, "?Tea"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid->ShowStatus("an older message");
+    Table().ClearTable();
+    c.run();
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(Table().Row(1).Event.str(), c.event);
+    EXPECT_EQ(grid->lblStatus->text().toStdString(), c.status);
+  }
+
+  // An import that keeps every character says nothing; one that fails
+  // says only why.
+  WriteFile(Path("plain.csv"), "05:00,06:00,caf\xC3\xA9\n");
+  dialogs.OpenNames.push_back(Path("plain.csv"));
+  TableImport(*ws.frmGrid);
+  EXPECT_TRUE(grid->lblStatus->text().isEmpty());
+  WriteFile(Path("bad.csv"), "05:00,06:00," + emoji + "\n75:00,76:00,x\n");
+  dialogs.OpenNames.push_back(Path("bad.csv"));
+  TableImport(*ws.frmGrid);
+  ASSERT_EQ(dialogs.Messages.size(), 1u);
+  EXPECT_TRUE(grid->lblStatus->text().isEmpty());
+  EXPECT_EQ(Table().Row(1).Event.str(), "caf\xE9");
 }

@@ -78,6 +78,17 @@ class GridWindow : public ::testing::Test, protected TestWindows {
     QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
   }
   GridCellRef Current() const { return {Grid()->Col(), Grid()->Row()}; }
+  // Text as one key's text, or as an input method's commit.
+  void TypeIntoEditor(const QString& text, bool inputMethod) {
+    if (inputMethod) {
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QApplication::sendEvent(Editor(), &commit);
+    } else {
+      QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+      QApplication::sendEvent(Editor(), &typed);
+    }
+  }
 
   FakeCursorClip cursor;
   std::vector<QString> drags;
@@ -238,15 +249,7 @@ TEST_F(GridWindow, TheTimeMaskTakesOnlyTheDigitsZeroToNine) {
         QTest::keyClick(Editor(), Qt::Key_Delete);
         QTest::keyClicks(Editor(), pos.before);
         ASSERT_EQ(Editor()->displayText().toStdString(), pos.shown);
-        const QString character = QString::fromUtf8(number);
-        if (inputMethod) {
-          QInputMethodEvent commit;
-          commit.setCommitString(character);
-          QApplication::sendEvent(Editor(), &commit);
-        } else {
-          QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-          QApplication::sendEvent(Editor(), &typed);
-        }
+        TypeIntoEditor(QString::fromUtf8(number), inputMethod);
         EXPECT_EQ(Editor()->displayText().toStdString(), pos.shown);
         EXPECT_EQ(Table().Row(5).Start.str(), pos.stored);
         QTest::keyClicks(Editor(), "5");
@@ -259,6 +262,58 @@ TEST_F(GridWindow, TheTimeMaskTakesOnlyTheDigitsZeroToNine) {
   QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xC2\xB2"));
   QApplication::sendEvent(Editor(), &typed);
   EXPECT_EQ(Editor()->displayText(), QString::fromUtf8("\xC2\xB2_:__"));
+}
+
+// The document keeps Windows-1252 text: a character it cannot hold is
+// refused as it comes into a cell, from a key, an input method or a paste,
+// and the status line names it; the next accepted change clears it.
+TEST_F(GridWindow, TheCellEditorRefusesCharactersTheDocumentCannotHold) {
+  Click(3, 2);
+  QTest::keyClicks(Editor(), "Tea ");
+  const auto type = [this](const char* utf8, bool inputMethod) {
+    TypeIntoEditor(QString::fromUtf8(utf8), inputMethod);
+  };
+  type("\xE2\x82\xAC", false);  // the euro sign is in 1252
+  EXPECT_EQ(Table().Row(2).Event.str(), "Tea \x80");
+  EXPECT_TRUE(grid->lblStatus->text().isEmpty());
+
+  struct Case {
+    const char* typed;
+    bool inputMethod;
+    const char* named;
+  } cases[] = {
+      {"\xF0\x9F\x98\x80", false, "\xE2\x80\x9C\xF0\x9F\x98\x80\xE2\x80\x9D cannot be stored"},
+      {"\xE4\xB8\xAD", true, "\xE2\x80\x9C\xE4\xB8\xAD\xE2\x80\x9D cannot be stored"},
+      {"x\xE2\x80\x8D", true, "U+200D cannot be stored"},  // a joiner shows nothing of itself
+      {"q\xCC\x81", true, "\xE2\x80\x9C\xE2\x97\x8C\xCC\x81\xE2\x80\x9D cannot be stored"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    grid->ShowStatus(QString());
+    type(c.typed, c.inputMethod);
+    EXPECT_EQ(Editor()->text(), QString::fromUtf8("Tea \xE2\x82\xAC"));
+    EXPECT_EQ(Table().Row(2).Event.str(), "Tea \x80");
+    EXPECT_EQ(grid->lblStatus->text().toStdString(), std::string(c.named) + ": the document keeps Windows-1252 text");
+  }
+  EXPECT_TRUE(grid->lblStatus->isVisible());
+
+  // A paste into the cell is refused whole; a letter with a combining accent
+  // that 1252 holds whole is taken, and the message goes.
+  clipboard.SetText(QString::fromUtf8(" caf\xC3\xA9 \xCE\xB1"));
+  QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Table().Row(2).Event.str(), "Tea \x80");
+  EXPECT_EQ(grid->lblStatus->text().toStdString(),
+            "\xE2\x80\x9C\xCE\xB1\xE2\x80\x9D cannot be stored: the document keeps Windows-1252 text");
+  clipboard.SetText(QString::fromUtf8(" cafe\xCC\x81"));
+  QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Table().Row(2).Event.str(), "Tea \x80 caf\xE9");
+  EXPECT_TRUE(grid->lblStatus->text().isEmpty());
+
+  // The time cells refuse them as well, also in their free first place.
+  Click(1, 2);
+  type("\xE4\xB8\xAD", false);
+  EXPECT_EQ(Editor()->displayText(), "__:__");
+  EXPECT_FALSE(grid->lblStatus->text().isEmpty());
 }
 
 TEST_F(GridWindow, TheEditorFollowsRowsMovedUnderIt) {

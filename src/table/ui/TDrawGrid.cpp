@@ -9,8 +9,10 @@
 #include <QStyle>
 #include <QValidator>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "editor/StorableText.h"
 #include "platform/QtCanvas.h"
 
 namespace {
@@ -19,13 +21,17 @@ constexpr int kMinColWidth = 1;
 TRect ToTRect(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
 QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
+// Every change of a cell's text, from keys, input methods or paste alike,
+// passes here. The document keeps Windows-1252 text: a change that brings a
+// character it cannot hold is refused, and the grid's owner is told which.
 // The mask language's digit places take any character Unicode counts as a
 // number ("\u00B2", full-width and Arabic-Indic digits, fractions, Roman
-// numerals); a time takes 0-9 alone. The validator refuses every change that
-// puts anything else there, from keys, input methods or paste alike.
-class AsciiDigitValidator : public QValidator {
+// numerals); a time takes 0-9 alone, and a change that puts anything else
+// there is refused too.
+class CellValidator : public QValidator {
  public:
-  AsciiDigitValidator(const QString& mask, QObject* parent) : QValidator(parent) {
+  CellValidator(const QString& mask, std::function<void(const QString&)> refused, QObject* parent)
+      : QValidator(parent), refused_(std::move(refused)) {
     const QString places = mask.section(QLatin1Char(';'), 0, 0);
     for (qsizetype i = 0; i < places.size(); ++i) {
       const QChar c = places[i];
@@ -44,11 +50,18 @@ class AsciiDigitValidator : public QValidator {
       if (digitPlaces_[static_cast<size_t>(i)] && c.isNumber() && (c < QLatin1Char('0') || c > QLatin1Char('9')))
         return Invalid;
     }
+    // Only a change is ever refused: what the editor was loaded with came
+    // from the document.
+    if (const QString refused = FirstUnstorableCharacter(text); !refused.isEmpty()) {
+      if (refused_) refused_(refused);
+      return Invalid;
+    }
     return Acceptable;
   }
 
  private:
   std::vector<bool> digitPlaces_;
+  std::function<void(const QString&)> refused_;
 };
 
 // The grid reads as a table to assistive technology.
@@ -245,7 +258,8 @@ void TDrawGrid::LoadEditor() {
   // A mask fixes the length itself; only the plain editor gets a limit.
   editor_->setInputMask(mask);
   const QValidator* previous = editor_->validator();
-  editor_->setValidator(mask.isEmpty() ? nullptr : new AsciiDigitValidator(mask, editor_));
+  editor_->setValidator(new CellValidator(
+      mask, [this](const QString& character) { events_.DrawGrid1RefusedCharacter(character); }, editor_));
   delete previous;
   if (mask.isEmpty()) editor_->setMaxLength(PlainEditorMaxLength);
   editor_->setText(text);

@@ -34,6 +34,9 @@ class TDrawGridEvents {
   virtual void DrawGrid1MouseMove(Qt::MouseButtons buttons, QPoint pos) = 0;
   virtual void DrawGrid1MouseUp(Qt::MouseButton button, QPoint pos) = 0;
   virtual void DrawGrid1TopLeftChanged() = 0;
+  // The editor refused a change that brought a character the document
+  // cannot hold (the first such character).
+  virtual void DrawGrid1RefusedCharacter(const QString& character) { (void)character; }
 };
 
 // The in-place editor: hands Tab, Enter and the row keys to the grid.

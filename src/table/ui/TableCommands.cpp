@@ -9,6 +9,7 @@
 #include "editor/CalendarImport.h"
 #include "editor/DocumentModel.h"
 #include "editor/FileName.h"
+#include "editor/StorableText.h"
 #include "editor/TableFile.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
@@ -93,7 +94,8 @@ void TablePaste(TfrmGrid& grid) {
   WindowContext& ctx = grid.Context();
   if (!TablePasteAvailable(grid)) return;
   const QString clip = ctx.services.clipboard->Text();
-  const std::string text = Utf8ToCp1252(clip.toStdString());
+  std::size_t replaced = 0;
+  const std::string text = Utf8ToCp1252(clip.toStdString(), &replaced);
   const int at = grid.View().CurrentRow;
   TDrawGrid& cells = *grid.DrawGrid1;
   // Into a cell being edited goes any text that is not rows.
@@ -116,6 +118,7 @@ void TablePaste(TfrmGrid& grid) {
   const PasteOutcome out = ctx.model.PasteRows(at, text, DistinctColorsOn(grid));
   ShowEditorKeepingRows(grid);
   grid.RepaintGrid();
+  grid.ShowStatus(out.Error ? QString() : ReplacedCharactersText(replaced));
   if (out.Error) ShowError(grid, kWrongFormat + QLatin1Char('\n') + LineFailureText(*out.Error));
 }
 
@@ -130,10 +133,13 @@ void TableImport(TfrmGrid& grid) {
   if (!chosen) return;
   grid.HideEditor();
   // The page window draws the clock anew from the imported rows.
-  if (const std::optional<TableFileFailure> failure = ImportTableFile(ctx.model, *chosen, DistinctColorsOn(grid)))
-    ShowError(grid, failure->Text());
+  std::size_t replaced = 0;
+  const std::optional<TableFileFailure> failure =
+      ImportTableFile(ctx.model, *chosen, DistinctColorsOn(grid), &replaced);
   ShowEditorKeepingRows(grid);
   grid.RepaintGrid();
+  grid.ShowStatus(ReplacedCharactersText(replaced));
+  if (failure) ShowError(grid, failure->Text());
 }
 
 void TableExport(TfrmGrid& grid) {
@@ -184,6 +190,7 @@ void TableImportCalendar(TfrmGrid& grid) {
       ImportCalendarDay(ctx.model, *file, *chosen, dialog.Day(), dialog.From(), DistinctColorsOn(grid), local, read);
   ShowEditorKeepingRows(grid);
   grid.RepaintGrid();
+  grid.ShowStatus(failed ? QString() : ReplacedCharactersText(read.Replaced));
   if (failed) {
     ShowError(grid, failed->Text());
     return;

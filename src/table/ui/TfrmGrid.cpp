@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +14,7 @@
 
 #include "core/Cp1252.h"
 #include "core/WindowPlace.h"
+#include "editor/StorableText.h"
 #include "output/ui/PrintCommands.h"
 #include "platform/ContextHelp.h"
 #include "platform/QtCanvas.h"
@@ -29,8 +31,10 @@ namespace {
 constexpr int kClientHeight = 278;
 constexpr int kClientWidth = 420;  // plus a vertical scroll bar
 constexpr int kPanelHeight = 65;
-constexpr int kValueLeft = 120;  // the time values' left edge
-constexpr int kCaptionGap = 6;   // at least this between a caption and its value
+constexpr int kValueLeft = 120;    // the time values' left edge
+constexpr int kCaptionGap = 6;     // at least this between a caption and its value
+constexpr int kStatusIndent = 64;  // the status line's left edge, past the time values
+constexpr int kStatusHeight = 32;  // two lines, clear of the scale caption
 // "c9:99": a free first position, digits, the fixed separator; '_' unfilled.
 const QString kTimeMask = QStringLiteral("x0:00;_");
 
@@ -219,7 +223,25 @@ void TfrmGrid::CreateLabels(QWidget* panel) {
   lblTimeUsed->setObjectName(QStringLiteral("lblTimeUsed"));
   lblTimeRemaining->setObjectName(QStringLiteral("lblTimeRemaining"));
   lblScale->setObjectName(QStringLiteral("lblScale"));
+
+  // Right of the totals, two lines at most; it grows with the window.
+  lblStatus = new QLabel(panel);
+  lblStatus->setObjectName(QStringLiteral("lblStatus"));
+  lblStatus->setAccessibleName(QStringLiteral("Status"));
+  lblStatus->setFont(PixelFont(QStringLiteral("Arial"), 12, false));
+  lblStatus->setWordWrap(true);
+  lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* place = new QHBoxLayout(panel);
+  place->setContentsMargins(valueX + kStatusIndent, 7, 8, kPanelHeight - 7 - kStatusHeight);
+  place->addWidget(lblStatus);
 }
+
+void TfrmGrid::ShowStatus(const QString& text) {
+  lblStatus->setText(text);
+  lblStatus->setToolTip(text);
+}
+
+void TfrmGrid::DrawGrid1RefusedCharacter(const QString& character) { ShowStatus(UnstorableCharacterText(character)); }
 
 void TfrmGrid::SetTimeLabels(const TimeTotals& totals) {
   lblTimeUsed->setText(QString::fromStdString(totals.Used));
@@ -308,6 +330,8 @@ QString TfrmGrid::DrawGrid1GetEditText(int col, int row) {
 void TfrmGrid::DrawGrid1SetEditText(int col, int row, const QString& text) {
   if (col < 1 || col > 3) return;
   // Stored and marked at once; the clock follows when the cell cursor moves.
+  // A message about an earlier change is done with.
+  ShowStatus(QString());
   ctx_.model.StoreCell(row, static_cast<EventField>(col), Utf8ToCp1252(text.toStdString()));
 }
 

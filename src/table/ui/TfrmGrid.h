@@ -42,6 +42,10 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   void SetTimeLabels(const TimeTotals& totals);
   // The time used and remaining on the dial, from the document's rows.
   void ShowTimeTotals();
+  // A short message beside the totals (a refused character, what an import
+  // could not keep); it stays until the next message or the next change
+  // typed into a cell. An empty text clears it.
+  void ShowStatus(const QString& text);
   void SetScaleCaption(TimeScale scale);
   // Repaints every cell (after the table changed from outside).
   void RepaintGrid();
@@ -60,6 +64,7 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   QLabel* lblTimeUsed = nullptr;
   QLabel* lblTimeRemaining = nullptr;
   QLabel* lblScale = nullptr;
+  QLabel* lblStatus = nullptr;
   QMenuBar* mnuMain = nullptr;
   QMenu* mnuFile = nullptr;
   QMenu* mnuEdit = nullptr;
@@ -112,6 +117,7 @@ class TfrmGrid : public QWidget, private TDrawGridEvents {
   void DrawGrid1MouseMove(Qt::MouseButtons buttons, QPoint pos) override;
   void DrawGrid1MouseUp(Qt::MouseButton button, QPoint pos) override;
   void DrawGrid1TopLeftChanged() override;
+  void DrawGrid1RefusedCharacter(const QString& character) override;
 
   // The document's signals.
   void DocumentClockChanged();
