@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/DocumentPictures.h"
 #include "platform/PictureCodec.h"
 
 const QtPicture& TClockImage::Picture(const PictureRecord& record) {
   if (decoded_) return picture_;
   decoded_ = true;
   const std::int64_t left = std::max<std::int64_t>(0, kMaxDocumentPicturePixels - budget_.Held);
-  picture_ = QtPicture(PictureCodec::DecodeForDrawing(record.Picture, std::min(kMaxPicturePixels, left)).Image);
+  const PictureCodec::DrawablePicture d =
+      PictureCodec::DecodeForDrawing(record.Picture, std::min(kMaxPicturePixels, left));
+  picture_ = QtPicture(d.Image);
+  if (!d.Reason.isEmpty() && budget_.Refused) budget_.Refused(record.Picture, BudgetReason(d.Reason, left));
   budget_.Held += static_cast<std::int64_t>(picture_.Image().width()) * picture_.Image().height();
   return picture_;
 }

@@ -5,7 +5,9 @@
 // or shows it at its own size; metafiles and payloads that do not decode
 // show their box as a plain frame.
 #include <QRect>
+#include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,9 +15,11 @@
 #include "output/RenderPage.h"
 #include "platform/QtCanvas.h"
 
-// The pixels the page's pictures hold decoded at once, shared by all of them.
+// The pixels the page's pictures hold decoded at once, shared by all of them,
+// and who is told of a picture that could not be drawn (its record and why).
 struct PicturePixels {
   std::int64_t Held = 0;
+  std::function<void(const PictureData&, const QString&)> Refused;
 };
 
 class TClockImage {

@@ -25,10 +25,12 @@
 #include "objects/ObjectGeometry.h"
 #include "objects/ZoomArithmetic.h"
 #include "objects/ui/PageLayers.h"
+#include "objects/ui/RefusedPictures.h"
 #include "objects/ui/TClockImage.h"
 #include "objects/ui/TLine.h"
 #include "output/RenderPage.h"
 #include "platform/DeviceImage.h"
+#include "platform/Dialogs.h"
 #include "platform/QtCanvas.h"
 
 const Document& TfrmClock::Doc() const { return ctx_.model.Doc(); }
@@ -157,6 +159,14 @@ TfrmClock::TfrmClock(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx
   });
   connect(&ctx_.state, &EditorState::pageLaidOut, this, &TfrmClock::PageLaidOut);
   connect(&ctx_.state, &EditorState::toolChanged, this, [this](TToolMode tool) { SetToolCursor(ToolCursor(tool)); });
+  // A picture that could not be drawn is told once, after the paint that found it.
+  auto* refused = new RefusedPictureNotice(
+      ctx_.model,
+      [this](const QString& text) {
+        if (ctx_.services.dialogs) ctx_.services.dialogs->ShowError(window(), text);
+      },
+      this);
+  picturePixels_.Refused = [refused](const PictureData& p, const QString& why) { refused->Refused(p, why); };
   RebuildObjects();
 }
 
