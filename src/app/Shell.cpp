@@ -57,21 +57,6 @@ std::optional<PageSettings> Shell::PageDialogFields() const {
   return frmSetPage->Fields();
 }
 
-namespace {
-// The records of one kind among the page's selection list, in list order.
-std::vector<ObjectId> SelectedOfKind(const Shell& shell, ObjectKind kind) {
-  std::vector<ObjectId> out;
-  if (!shell.frmClock) return out;
-  for (ObjectId id : shell.frmClock->SelectionList)
-    if (const std::optional<ObjectRef> ref = shell.ctx.model.Find(id); ref && ref->Kind == kind) out.push_back(id);
-  return out;
-}
-}  // namespace
-
-std::vector<ObjectId> Shell::SelectedLabels() const { return SelectedOfKind(*this, ObjectKind::Label); }
-
-std::vector<ObjectId> Shell::SelectedLines() const { return SelectedOfKind(*this, ObjectKind::Line); }
-
 void Shell::ShowFormatLabels() {
   if (frmEditMemo) frmEditMemo->Execute();
 }

@@ -60,8 +60,6 @@ class Shell final : public ShellRequests {
   void ActivateMainWindow() override;
   void FocusTopPanel() override;
 
-  std::vector<ObjectId> SelectedLabels() const override;
-  std::vector<ObjectId> SelectedLines() const override;
   bool PageHasSelection() const override;
   void DeletePageSelection() override;
   void UndeletePageObjects() override;

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "editor/DocumentModel.h"
+
 EditorState::EditorState(QObject* parent) : QObject(parent) {}
 
 void EditorState::SetTool(TToolMode tool) {
   if (tool == tool_) return;
   tool_ = tool;
   emit toolChanged(tool);
+}
+
+void EditorState::SetSelection(std::vector<ObjectId> ids) {
+  if (ids == selection_) return;
+  selection_ = std::move(ids);
+  emit selectionChanged();
 }
 
 void EditorState::ScrollTo(QPoint position) {
@@ -45,4 +53,11 @@ LabelStyle EditorState::LabelDefaults() const {
 void EditorState::SetLabelDefaults(const LabelStyle& style) {
   labelDefaults_ = style;
   emit defaultsChanged();
+}
+
+std::vector<ObjectId> SelectedOfKind(const EditorState& state, const DocumentModel& model, ObjectKind kind) {
+  std::vector<ObjectId> out;
+  for (ObjectId id : state.Selection())
+    if (const std::optional<ObjectRef> ref = model.Find(id); ref && ref->Kind == kind) out.push_back(id);
+  return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the user works with that is not the document: the page tool, the
-// looks new objects copy, the page view (where it is scrolled to and how the
+// objects selected together, the looks new objects copy, the page view (where it is scrolled to and how the
 // page is laid out at the zoom), the screen's pixels per inch the page is
 // laid out at. One owner beside the DocumentModel; every change is announced, so
 // the windows that show a part of it follow its signals instead of being
@@ -10,7 +10,9 @@
 #include <QRect>
 #include <QSize>
 #include <optional>
+#include <vector>
 
+#include "objects/ObjectGeometry.h"
 #include "objects/ObjectStyles.h"
 #include "objects/ToolMode.h"
 
@@ -23,6 +25,13 @@ class EditorState : public QObject {
   TToolMode Tool() const { return tool_; }
   // toolChanged when the tool is another one.
   void SetTool(TToolMode tool);
+
+  // --- the selection ---
+  // The objects selected together on the page (SelectionList), by id, in
+  // list order.
+  const std::vector<ObjectId>& Selection() const { return selection_; }
+  // selectionChanged when the list is another one.
+  void SetSelection(std::vector<ObjectId> ids);
 
   // --- the page view ---
   // HorzScrollPos, VertScrollPos: the page point at the view's origin.
@@ -59,12 +68,14 @@ class EditorState : public QObject {
 
  signals:
   void toolChanged(TToolMode tool);
+  void selectionChanged();
   void defaultsChanged();
   void scrolled(QPoint now, QPoint before);
   void pageLaidOut();
 
  private:
   TToolMode tool_ = TToolMode::Normal;
+  std::vector<ObjectId> selection_;
   int pixelsPerInch_ = 96;
   LineStyle linePen_;
   std::optional<LabelStyle> labelDefaults_;
@@ -73,3 +84,8 @@ class EditorState : public QObject {
   QSize pagePixels_;
   QPoint scrollMaximum_;
 };
+
+class DocumentModel;
+// The objects of one kind among the selection, in list order: the labels
+// or lines a Format command restyles.
+std::vector<ObjectId> SelectedOfKind(const EditorState& state, const DocumentModel& model, ObjectKind kind);

@@ -54,10 +54,6 @@ class ShellRequests {
   virtual void FocusTopPanel() = 0;
 
   // --- the page's objects ---
-  // The labels and lines of the page's selection list, by id, in list
-  // order.
-  virtual std::vector<ObjectId> SelectedLabels() const = 0;
-  virtual std::vector<ObjectId> SelectedLines() const = 0;
   // The page's object commands, for the Edit menus and the Delete keys.
   virtual bool PageHasSelection() const = 0;
   virtual void DeletePageSelection() = 0;

@@ -107,7 +107,7 @@ TEST_F(LabelEditing, KeysInALabelAreItsTextEvenWithObjectsSelected) {
   doc.Labels = {Label(50, 50, 100, 40)};
   doc.Pictures = {Picture(300, 300, 50, 50, kTagMultiSelected)};
   Load(doc);
-  ASSERT_FALSE(page->SelectionList.empty());
+  ASSERT_FALSE(state.Selection().empty());
   page->WorkOnLabel(0)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
   EXPECT_EQ(Doc().Labels[0].Lines, (std::vector<std::string>{"abel"}));

@@ -46,7 +46,7 @@ TEST_F(PageKeys, DeleteTakesTheObjectThatShowsHandlesAndCtrlZBringsItBack) {
     ASSERT_EQ(page->ObjectAt(on), 0);
     Click(0, on);
     ASSERT_EQ(page->HandleOwner(), 0);
-    ASSERT_TRUE(page->SelectionList.empty());
+    ASSERT_TRUE(state.Selection().empty());
     Key(Qt::Key_Delete);
     EXPECT_FALSE(c.Picture ? Doc().Pictures[0].Visible : Doc().Lines[0].Visible);
     EXPECT_EQ(page->HandleOwner(), -1);
@@ -65,7 +65,7 @@ TEST_F(PageKeys, ABandTakesTheFocusFromALabelSoThatDeleteDeletes) {
   ASSERT_TRUE(page->LabelEditorWidget()->isAncestorOf(QApplication::focusWidget()));
   QTest::keyClicks(QApplication::focusWidget(), "Hello");
   DragOnPage({{80, 40}, {320, 130}});
-  ASSERT_EQ(page->SelectionList, (std::vector<int>{0}));
+  ASSERT_EQ(state.Selection(), (std::vector<int>{0}));
   EXPECT_FALSE(page->LabelEditorWidget()->isAncestorOf(QApplication::focusWidget()));
   Key(Qt::Key_Delete);
   EXPECT_FALSE(Doc().Labels[0].Visible);

@@ -20,7 +20,7 @@ TEST_F(PageWindow, ADragOfFiveObjectsIsOneStep) {
   doc.Lines = {Line({60, 320}, {140, 360})};
   Load(doc);
   DragOnPage({{40, 40}, {400, 400}});
-  ASSERT_EQ(page->SelectionList, (std::vector<int>{0, 1, 2, 3, 4}));
+  ASSERT_EQ(state.Selection(), (std::vector<int>{0, 1, 2, 3, 4}));
   const Document selected = model.Doc();
 
   page->ObjectMouseDown(0, Qt::LeftButton, Qt::LeftButton, Screen({60, 60}));
@@ -82,9 +82,9 @@ TEST_F(PageWindow, APictureInsertedBeforeASelectedLineLeavesItSelectedWithItsHan
 
   // And a line selected with others stays selected.
   DragOnPage({{290, 310}, {410, 370}});
-  ASSERT_EQ(page->SelectionList, (std::vector<ObjectId>{2}));
+  ASSERT_EQ(state.Selection(), (std::vector<ObjectId>{2}));
   model.InsertPicture(Picture(600, 500, 20, 20));
-  EXPECT_EQ(page->SelectionList, (std::vector<ObjectId>{2}));
+  EXPECT_EQ(state.Selection(), (std::vector<ObjectId>{2}));
   EXPECT_EQ(model.Find(2), (ObjectRef{ObjectKind::Line, 1}));
   EXPECT_EQ(TagOf(2), kTagMultiSelected);
 }

@@ -145,7 +145,7 @@ TEST_F(PageWindow, AnObjectBandedAloneAndMovedLosesItsMarksAndShowsHandles) {
   PressObject(0, {200, 85}, {240, 115});
   EXPECT_EQ(BoundsOf(0), (TBounds{140, 90, 200, 50}));
   EXPECT_EQ(TagOf(0), kTagPlain);
-  EXPECT_TRUE(page->SelectionList.empty());
+  EXPECT_TRUE(state.Selection().empty());
   EXPECT_EQ(page->HandleOwner(), 0);
 }
 
@@ -170,7 +170,7 @@ TEST_F(PageWindow, MovesStayOnThePage) {
     EXPECT_EQ(QPoint(Doc().Labels[0].Left, Doc().Labels[0].Top), c.Expected) << c.Name;
     EXPECT_TRUE(model.Modified()) << c.Name;
     EXPECT_EQ(page->HandleOwner(), 0) << c.Name;  // a single object gets the handles
-    EXPECT_TRUE(page->SelectionList.empty()) << c.Name;
+    EXPECT_TRUE(state.Selection().empty()) << c.Name;
   }
 }
 
@@ -184,7 +184,7 @@ TEST_F(PageWindow, ABandSelectsOnlyWhatItWhollyCovers) {
   // Around the first label, the first picture, the line and the hidden
   // picture, and over half of the second label.
   DragOnPage({{40, 40}, {200, 300}, {350, 400}});
-  EXPECT_EQ(page->SelectionList, (std::vector<int>{0, 2, 4}));
+  EXPECT_EQ(state.Selection(), (std::vector<int>{0, 2, 4}));
   const int tags[] = {kTagMultiSelected, kTagPlain, kTagMultiSelected, kTagDeleted, kTagMultiSelected};
   for (int c = 0; c < 5; ++c) EXPECT_EQ(TagOf(c), tags[c]) << c;
   EXPECT_FALSE(model.Modified());
@@ -195,12 +195,12 @@ TEST_F(PageWindow, ABandSelectsOnlyWhatItWhollyCovers) {
   EXPECT_EQ(Doc().Pictures[0].Left, 60);
   EXPECT_EQ(Doc().Lines[0].Top, doc.Lines[0].Top + 5);
   EXPECT_EQ(Doc().Labels[1].Left, 300);
-  EXPECT_EQ(page->SelectionList, (std::vector<int>{0, 2, 4}));
+  EXPECT_EQ(state.Selection(), (std::vector<int>{0, 2, 4}));
   EXPECT_EQ(page->HandleOwner(), -1);
 
   // A click on the empty page drops the multi-selection.
   DragOnPage({{700, 700}});
-  EXPECT_TRUE(page->SelectionList.empty());
+  EXPECT_TRUE(state.Selection().empty());
   for (int c : {0, 2, 4}) EXPECT_EQ(TagOf(c), kTagPlain);
 }
 
@@ -316,7 +316,7 @@ TEST_F(PageWindow, ZoomKeepsTheSelectionAndHidesTheHandles) {
   Load(doc);
   page->ShowHandles(1);
   ws.frmMain->ZoomTo(150);
-  EXPECT_EQ(page->SelectionList, (std::vector<int>{0}));
+  EXPECT_EQ(state.Selection(), (std::vector<int>{0}));
   EXPECT_EQ(page->HandleOwner(), -1);
   const LabelRecord& l = Doc().Labels[0];
   EXPECT_EQ(QRect(l.Left, l.Top, l.Width, l.Height), QRect(150, 75, 180, 45));
@@ -334,12 +334,12 @@ TEST_F(PageWindow, DeleteTwiceThenUndeleteBringsBackOnlyTheSecond) {
   EXPECT_EQ(TagOf(0), kTagDeleted);
 
   DragOnPage({{40, 40}, {450, 400}});  // the second label and the line; the hidden one stays out
-  EXPECT_EQ(page->SelectionList, (std::vector<int>{1, 2}));
+  EXPECT_EQ(state.Selection(), (std::vector<int>{1, 2}));
   page->mniDeleteClick();
   // The first deletion is gone for good.
   EXPECT_EQ(Doc().Labels.size(), 1u);
   EXPECT_EQ(Doc().Labels[0].Left, 300);
-  EXPECT_TRUE(page->SelectionList.empty());
+  EXPECT_TRUE(state.Selection().empty());
 
   page->mniUndeleteClick();
   ASSERT_EQ(Doc().Labels.size(), 1u);
@@ -361,7 +361,7 @@ TEST_F(PageWindow, APopupDeleteRemovesItsTargetAndClearsTheMarks) {
   EXPECT_EQ(TagOf(1), kTagDeleted);
   EXPECT_EQ(TagOf(0), kTagPlain);
   EXPECT_EQ(TagOf(2), kTagPlain);
-  EXPECT_TRUE(page->SelectionList.empty());
+  EXPECT_TRUE(state.Selection().empty());
 }
 
 TEST_F(PageWindow, SelectAllAndTheEditMenu) {
@@ -378,7 +378,7 @@ TEST_F(PageWindow, SelectAllAndTheEditMenu) {
   Load(doc);
   page->mniSelectAllClick();
   EXPECT_EQ(dialogs.Messages.size(), 1u);
-  EXPECT_TRUE(page->SelectionList.empty());
+  EXPECT_TRUE(state.Selection().empty());
   EXPECT_TRUE(model.Modified());
   emit ws.frmMain->mnuEdit->aboutToShow();
   EXPECT_TRUE(ws.frmMain->mniUndelete->isEnabled());
@@ -387,7 +387,7 @@ TEST_F(PageWindow, SelectAllAndTheEditMenu) {
 
   page->mniUndeleteClick();
   page->mniSelectAllClick();
-  EXPECT_EQ(page->SelectionList, (std::vector<int>{0}));
+  EXPECT_EQ(state.Selection(), (std::vector<int>{0}));
   emit ws.frmMain->mnuEdit->aboutToShow();
   EXPECT_FALSE(ws.frmMain->mniUndelete->isEnabled());
   EXPECT_TRUE(ws.frmMain->mniSelectAll->isEnabled());
@@ -405,7 +405,7 @@ TEST_F(PageWindow, SelectedAndDeletedObjectsComeBackAsSaved) {
   page->PopupTarget = 2;
   page->mnidelete->trigger();  // the picture goes into the reserve
   DragOnPage({{40, 40}, {200, 400}});
-  ASSERT_EQ(page->SelectionList, (std::vector<int>{0, 3}));
+  ASSERT_EQ(state.Selection(), (std::vector<int>{0, 3}));
 
   QTemporaryDir dir;
   const QString path = dir.filePath("objects.sek");
@@ -413,7 +413,7 @@ TEST_F(PageWindow, SelectedAndDeletedObjectsComeBackAsSaved) {
   const std::string saved = EncodeDocument(Doc());
   Load(Document{});
   ASSERT_TRUE(ws.frmMain->OpenFile(path));
-  EXPECT_EQ(page->SelectionList, (std::vector<int>{0, 3}));
+  EXPECT_EQ(state.Selection(), (std::vector<int>{0, 3}));
   EXPECT_FALSE(Doc().Pictures[0].Visible);
   EXPECT_EQ(EncodeDocument(Doc()), saved);
   EXPECT_TRUE(ShowsLabel(0));
@@ -490,7 +490,7 @@ TEST_F(PageWindow, ABandAtTheEdgeScrollsThePageOnePixelAMove) {
   EXPECT_EQ(page->LabelRect(0).y(), 297);
   page->FormMouseUp(Qt::LeftButton, Screen({202, h + 10}));
   // The band kept its page point: the label inside it is selected.
-  EXPECT_EQ(page->SelectionList, (std::vector<int>{0}));
+  EXPECT_EQ(state.Selection(), (std::vector<int>{0}));
   EXPECT_EQ(Doc().Labels[0].Top, 300);
 }
 
@@ -570,7 +570,7 @@ TEST_F(PageWindow, ALabelToolBandSelectsWhatItHoldsAndMakesTheLabel) {
   // The new label goes after the other labels with a new id; the picture
   // keeps its id 1.
   ASSERT_EQ(Doc().Labels.size(), 2u);
-  EXPECT_EQ(page->SelectionList, (std::vector<ObjectId>{1}));
+  EXPECT_EQ(state.Selection(), (std::vector<ObjectId>{1}));
   EXPECT_EQ(TagOf(1), kTagMultiSelected);
   const ObjectId label = model.IdOf({ObjectKind::Label, 1});
   EXPECT_EQ(BoundsOf(label), (TBounds{90, 90, 110, 110}));

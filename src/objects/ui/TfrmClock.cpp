@@ -384,9 +384,10 @@ void TfrmClock::RebuildObjects() {
   for (const ObjectEntry& e : ids.Pictures) stack_.push_back(e.Id);
   for (const ObjectEntry& e : ids.Lines) stack_.push_back(e.Id);
   // The objects selected together when they were stored are selected again.
-  SelectionList.clear();
+  std::vector<ObjectId> selected;
   for (const ObjectState& s : ctx_.model.ObjectStates())
-    if (s.Tag == kTagMultiSelected) SelectionList.push_back(s.Id);
+    if (s.Tag == kTagMultiSelected) selected.push_back(s.Id);
+  ctx_.state.SetSelection(std::move(selected));
   surface_->update();
 }
 

@@ -54,8 +54,7 @@ class TfrmClock : public QWidget {
   QAction* Properties1 = nullptr;
   std::array<THandlePanel*, kHandleCount> Handles{};
 
-  // The objects selected together, by id.
-  std::vector<ObjectId> SelectionList;
+  // The objects selected together are the editor state's Selection().
   // The object the last popup menu was opened on.
   ObjectId PopupTarget = kNoObject;
 

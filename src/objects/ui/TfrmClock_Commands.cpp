@@ -1,12 +1,13 @@
 // Delete, Undelete, Select All and the Edit menu's enabling on the page.
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "objects/PageObjects.h"
 #include "objects/ui/TfrmClock.h"
 #include "platform/Dialogs.h"
 
 void TfrmClock::RunCommand(const CommandOutcome& outcome) {
   if (outcome.HideHandles) HideHandles();
-  SelectionList = outcome.SelectionList;
+  ctx_.state.SetSelection(outcome.SelectionList);
   ctx_.model.ApplyObjectCommand(outcome);
   if (outcome.ShowNothingToSelect && ctx_.services.dialogs)
     ctx_.services.dialogs->MessageBox(this, QString::fromLatin1(kNothingToSelectMessage), QStringLiteral("Sektorix"),
@@ -16,13 +17,13 @@ void TfrmClock::RunCommand(const CommandOutcome& outcome) {
 void TfrmClock::mniDeleteClick() {
   const ObjectId owner = handleOwner_;
   HideHandles();
-  RunCommand(DeleteSelection(ctx_.model.ObjectStates(), SelectionList, owner));
+  RunCommand(DeleteSelection(ctx_.model.ObjectStates(), ctx_.state.Selection(), owner));
 }
 
-bool TfrmClock::HasDeletableSelection() const { return !SelectionList.empty() || handleOwner_ != kNoObject; }
+bool TfrmClock::HasDeletableSelection() const { return !ctx_.state.Selection().empty() || handleOwner_ != kNoObject; }
 
 void TfrmClock::DeletePopupTarget() {
-  RunCommand(DeleteTarget(ctx_.model.ObjectStates(), SelectionList, PopupTarget));
+  RunCommand(DeleteTarget(ctx_.model.ObjectStates(), ctx_.state.Selection(), PopupTarget));
   PopupTarget = kNoObject;
 }
 
@@ -42,10 +43,10 @@ void TfrmClock::EditPopupTarget() {
   }
 }
 
-void TfrmClock::mniUndeleteClick() { RunCommand(Undelete(ctx_.model.ObjectStates(), SelectionList)); }
+void TfrmClock::mniUndeleteClick() { RunCommand(Undelete(ctx_.model.ObjectStates(), ctx_.state.Selection())); }
 
-void TfrmClock::mniSelectAllClick() { RunCommand(SelectAll(ctx_.model.ObjectStates(), SelectionList)); }
+void TfrmClock::mniSelectAllClick() { RunCommand(SelectAll(ctx_.model.ObjectStates(), ctx_.state.Selection())); }
 
 EditMenuState TfrmClock::EditMenu() const {
-  return EditMenuEnabling(ctx_.model.ObjectStates(), SelectionList, handleOwner_);
+  return EditMenuEnabling(ctx_.model.ObjectStates(), ctx_.state.Selection(), handleOwner_);
 }

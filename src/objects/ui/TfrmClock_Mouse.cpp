@@ -156,14 +156,14 @@ void TfrmClock::ObjectMouseDown(ObjectId id, Qt::MouseButton button, Qt::MouseBu
   ctx_.shell.FocusTopPanel();
   lastScreen_ = screen;
   const std::vector<PageObject> objects = ctx_.model.PageObjects(ScrollOffset().x(), ScrollOffset().y());
-  PageDrag::MoveStart start = drag_.StartMove(Frame(), {screen.x(), screen.y()}, id, objects, SelectionList);
+  PageDrag::MoveStart start = drag_.StartMove(Frame(), {screen.x(), screen.y()}, id, objects, ctx_.state.Selection());
   if (!start.Unmarked.empty()) {
     std::vector<ObjectState> marks;
     for (ObjectId c : start.Unmarked)
       if (const auto r = Find(c)) marks.push_back({c, r->Kind, kTagPlain, PageObjectOf(Doc(), *r, c, 0, 0)->Visible});
     ctx_.model.MarkObjects(marks);
   }
-  SelectionList = start.SelectionList;
+  ctx_.state.SetSelection(start.SelectionList);
   ApplyView(start.View);
 }
 
@@ -227,7 +227,7 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
         marks.push_back({s.Id, s.Kind, kTagPlain, s.Visible});
     }
     model.MarkObjects(marks);
-    SelectionList = band->Selected;
+    ctx_.state.SetSelection(band->Selected);
     if (band->NewLabel) MakeLabel(*band->NewLabel);
     if (band->NewLine) MakeLine(*band->NewLine);
   } else if (const auto* move = std::get_if<MoveEdit>(&edit)) {
@@ -241,7 +241,7 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
       const ObjectId listed = move->Moves.empty() ? move->Pressed : move->Moves.front().Id;
       if (const auto ref = Find(listed); ref && TagOf(Doc(), *ref) == kTagMultiSelected)
         model.MarkObjects(std::vector<ObjectState>{{listed, ref->Kind, kTagPlain, true}});
-      SelectionList.clear();
+      ctx_.state.SetSelection({});
       ShowHandles(move->Pressed);
       if (TClockMemo* memo = MemoOf(move->Pressed)) {
         memo->RestoreSelection(savedSelection_);

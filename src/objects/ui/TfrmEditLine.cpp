@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "editor/DocumentModel.h"
+#include "editor/EditorState.h"
 #include "objects/ui/TLineSample.h"
 #include "platform/ContextHelp.h"
 #include "platform/Dialogs.h"
@@ -126,7 +127,7 @@ std::optional<LineStyle> TfrmEditLine::Execute(const LineStyle& current) {
 
 void TfrmEditLine::btnOkClick() {
   ctx_.model.MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
-  const std::vector<ObjectId> selected = ctx_.shell.SelectedLines();
+  const std::vector<ObjectId> selected = SelectedOfKind(ctx_.state, ctx_.model, ObjectKind::Line);
   if (!selected.empty()) ctx_.model.SetLineStyle(selected, Sample());
   accept();
 }

@@ -174,7 +174,7 @@ void TfrmEditMemo::btnOkClick() {
   ctx_.model.MarkChanged(DocumentModel::MarkingCommand::ObjectLookAccepted);
   // The labels selected on the page take the look at once, sized for the
   // zoom in force.
-  const std::vector<ObjectId> selected = ctx_.shell.SelectedLabels();
+  const std::vector<ObjectId> selected = SelectedOfKind(ctx_.state, ctx_.model, ObjectKind::Label);
   if (!selected.empty()) ctx_.model.SetLabelStyle(selected, Sample(), ctx_.state.PixelsPerInch());
   accept();
 }
