@@ -16,6 +16,7 @@ packages=(
   libical-dev                  # File > Import Calendar: iCalendar files, their recurrence rules and time zones
   fonts-liberation2            # metric-compatible "Arial" and "Courier New"
   libdeflate-dev               # PNG export: compresses several times faster than zlib, and smaller
+  zlib1g-dev                   # ... and zlib's best, tighter on palette pictures and large ones
 )
 test_packages=(
   libjpeg-turbo-progs          # djpeg, the yardstick of bench/picture_bench

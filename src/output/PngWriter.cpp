@@ -1,6 +1,7 @@
 #include "output/PngWriter.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,9 +9,9 @@
 
 namespace {
 
-// libdeflate's level 9: on dials, labels and pictures it gives files a
-// little smaller than optimising tools get with zlib's best, in a fraction
-// of their time; the levels above cost several times as much for 1-2 %.
+// libdeflate's level 9 for RGB pictures: on dials with labels and pictures
+// it gives files about as small as optimising tools get with zlib's best, in
+// a fraction of their time; the levels above cost several times as much.
 constexpr int kDefaultLevel = 9;
 constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;  // no colour has a top byte
 
@@ -80,6 +81,44 @@ void RgbBytes(const std::uint32_t* in, int width, std::uint8_t* out) {
     out[3 * x + 1] = static_cast<std::uint8_t>(in[x] >> 8);
     out[3 * x + 2] = static_cast<std::uint8_t>(in[x]);
   }
+}
+
+// zlib's best with the strategy for filtered data compresses a palette
+// picture's packed rows (a dial without text: one or a few bits a pixel)
+// 1-2 % smaller than libdeflate's level 9 does, in about the same time, and
+// smaller than the optimising tools get.
+constexpr int kZlibLevel = 9, kZlibMemLevel = 9;
+
+// data compressed as a zlib stream into out (room for bound bytes); the
+// size, or 0 when zlib fails.
+std::size_t ZlibCompress(const std::uint8_t* data, std::size_t size, int strategy, std::uint8_t* out,
+                         std::size_t bound) {
+  z_stream z{};
+  if (deflateInit2(&z, kZlibLevel, Z_DEFLATED, 15, kZlibMemLevel, strategy) != Z_OK) return 0;
+  // zlib counts in 32 bits: the data goes in by pieces.
+  constexpr std::size_t kPiece = std::size_t{1} << 30;
+  z.next_out = out;
+  z.avail_out = static_cast<uInt>(std::min(bound, kPiece));
+  std::size_t fed = 0, written = 0;
+  int status = Z_OK;
+  while (status == Z_OK) {
+    if (z.avail_in == 0 && fed < size) {
+      const std::size_t n = std::min(kPiece, size - fed);
+      z.next_in = const_cast<std::uint8_t*>(data + fed);
+      z.avail_in = static_cast<uInt>(n);
+      fed += n;
+    }
+    if (z.avail_out == 0) {
+      written = static_cast<std::size_t>(z.next_out - out);
+      if (written >= bound) break;
+      z.avail_out = static_cast<uInt>(std::min(bound - written, kPiece));
+    }
+    status = deflate(&z, fed == size && z.avail_in == 0 ? Z_FINISH : Z_NO_FLUSH);
+    if (status == Z_BUF_ERROR) status = Z_OK;  // no progress possible without more room or input
+  }
+  written = static_cast<std::size_t>(z.next_out - out);
+  deflateEnd(&z);
+  return status == Z_STREAM_END ? written : 0;
 }
 
 struct CompressorDeleter {
@@ -218,14 +257,30 @@ std::vector<std::uint8_t> PngEncoder::Finish() {
       indices_ = {};
     }
 
+    // Palette rows by zlib; RGB rows by libdeflate, and a large picture by
+    // zlib too, keeping the smaller: on large dials with labels zlib's
+    // longer search finds more, and the picture's drawing and writing take
+    // longer than the second try.
+    const bool zlibOnly = palette_ && how_.Level == 0;
+    const bool bothToo = !palette_ && how_.Level == 0 && rawSize > how_.SecondTryAbove;
     const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
         libdeflate_alloc_compressor(how_.Level > 0 ? std::min(how_.Level, 12) : kDefaultLevel));
     if (!compressor) return {};
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rawSize);
-    const std::unique_ptr<std::uint8_t[]> packed = Uninitialised(bound);
-    const std::size_t packedSize =
-        libdeflate_zlib_compress(compressor.get(), filtered_.get(), rawSize, packed.get(), bound);
+    const std::size_t bound = std::max<std::size_t>(libdeflate_zlib_compress_bound(compressor.get(), rawSize),
+                                                    deflateBound(nullptr, static_cast<uLong>(rawSize)));
+    std::unique_ptr<std::uint8_t[]> packed = Uninitialised(bound);
+    std::size_t packedSize =
+        zlibOnly ? ZlibCompress(filtered_.get(), rawSize, Z_FILTERED, packed.get(), bound)
+                 : libdeflate_zlib_compress(compressor.get(), filtered_.get(), rawSize, packed.get(), bound);
     if (packedSize == 0) return {};
+    if (bothToo) {
+      std::unique_ptr<std::uint8_t[]> second = Uninitialised(bound);
+      const std::size_t size = ZlibCompress(filtered_.get(), rawSize, Z_DEFAULT_STRATEGY, second.get(), bound);
+      if (size > 0 && size < packedSize) {
+        packed = std::move(second);
+        packedSize = size;
+      }
+    }
     filtered_.reset();
 
     std::vector<std::uint8_t> out;

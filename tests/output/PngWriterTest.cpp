@@ -83,6 +83,22 @@ TEST(PngWriter, EveryRowFilterGivesThePixelsBack) {
   }
 }
 
+TEST(PngWriter, ALargePictureCompressedTwiceKeepsTheSmallerFile) {
+  // The second try made to happen on a small picture, of few colours and of
+  // many: the pixels come back, and the file is never larger than one try.
+  for (const int colors : {2, 300}) {
+    const int width = 700, height = 40;
+    const std::vector<std::uint32_t> pixels = Stripes(width, height, colors);
+    PngEncoding twice;
+    twice.SecondTryAbove = 0;
+    PngEncoding once;
+    once.Level = 9;
+    const std::vector<std::uint8_t> png = EncodePng(width, height, pixels.data(), width, twice);
+    EXPECT_TRUE(SamePixels(Decode(png).image, pixels, width)) << colors;
+    EXPECT_LE(png.size(), EncodePng(width, height, pixels.data(), width, once).size()) << colors;
+  }
+}
+
 TEST(PngWriter, RowsHandedOverInBandsMakeTheFileOfTheWholePicture) {
   // Two colours in the first rows, then more than a palette holds: the rows
   // already taken as indices go back to RGB when the 257th colour comes.
