@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "PageWindowFixture.h"
+#include "ui/widgets/StorableTextFilter.h"
 
 using namespace page_window;
 
@@ -148,3 +152,39 @@ TEST_F(LabelEditing, TheWheelScrollsTextThatOverflowsItsLabelAndElseThePage) {
 }
 
 }  // namespace
+
+// The document keeps Windows-1252 text: a label refuses a character it
+// cannot hold, typed, from an input method or pasted, and says which.
+TEST_F(LabelEditing, ALabelRefusesCharactersTheDocumentCannotHold) {
+  Document doc;
+  doc.Labels = {Label(50, 50, 100, 40)};
+  Load(doc);
+  page->WorkOnLabel(0)->setFocus(Qt::TabFocusReason);
+  QWidget* keys = QApplication::focusWidget();
+  ASSERT_TRUE(page->LabelEditorWidget()->isAncestorOf(keys));
+  const auto* filter = page->LabelEditorWidget()->findChild<StorableTextFilter*>();
+  ASSERT_NE(filter, nullptr);
+
+  QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xE2\x82\xAC"));
+  QApplication::sendEvent(keys, &euro);
+  EXPECT_EQ(Doc().Labels[0].Lines, (std::vector<std::string>{"\x80label"}));
+  EXPECT_TRUE(filter->LastRefusal().isEmpty());
+
+  QKeyEvent emoji(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xF0\x9F\x98\x80"));
+  QApplication::sendEvent(keys, &emoji);
+  EXPECT_EQ(filter->LastRefusal().toStdString(),
+            "\xE2\x80\x9C\xF0\x9F\x98\x80\xE2\x80\x9D cannot be stored: the document keeps Windows-1252 text");
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("\xE4\xB8\xAD"));
+  QApplication::sendEvent(keys, &commit);
+  QApplication::clipboard()->setText(QString::fromUtf8("ok \xCE\xB1"));
+  QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Doc().Labels[0].Lines, (std::vector<std::string>{"\x80label"}));
+  EXPECT_EQ(filter->LastRefusal().toStdString(),
+            "\xE2\x80\x9C\xCE\xB1\xE2\x80\x9D cannot be stored: the document keeps Windows-1252 text");
+
+  // A decomposed letter 1252 holds whole is pasted as that letter.
+  QApplication::clipboard()->setText(QString::fromUtf8("e\xCC\x81"));
+  QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Doc().Labels[0].Lines, (std::vector<std::string>{"\x80\xE9label"}));
+}

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "objects/ui/LabelText.h"
+#include "ui/widgets/StorableTextFilter.h"
 
 LabelEditor::LabelEditor(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -16,6 +17,9 @@ LabelEditor::LabelEditor(QWidget* parent) : QPlainTextEdit(parent) {
   // Text dragged from the table onto a label makes no new label, and it is
   // not typed into this one either.
   setAcceptDrops(false);
+  // The document keeps Windows-1252 text: other characters are refused as
+  // they are typed or pasted.
+  new StorableTextFilter(this);
   // The editor scrolls to the caret without a signal from its scroll bar.
   connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int dy) {
     if (dy != 0) KeepTextAtTop();
