@@ -14,6 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessCommands.h"
+#include "app/ProgramApplication.h"
 #include "app/Shell.h"
 #include "app/ui/TAboutBox.h"
 #include "app/ui/TSplash.h"
@@ -103,7 +104,7 @@ int SektorixMain(int argc, char** argv) {
   // Qt's own options are not taken from the command line: only ours are.
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
-  QApplication app(qtArgc, qtArgv);
+  ProgramApplication app(qtArgc, qtArgv);
   QApplication::setApplicationName(QStringLiteral("Sektorix"));
   QApplication::setOrganizationName(QStringLiteral("Sektorix"));
   QApplication::setApplicationVersion(QString::fromStdString(VersionText()).section(QLatin1Char(' '), 1));
@@ -120,6 +121,18 @@ int SektorixMain(int argc, char** argv) {
   CreateWindows(program.shell);
   Shell& shell = program.shell;
   QApplication::setWindowIcon(shell.frmMain->windowIcon());
+  // A command that ran out of memory has ended: the user is told, and the
+  // windows, which it may have left part way, show the document again.
+  app.OnOutOfMemory = [&shell] {
+    if (shell.ctx.services.dialogs)
+      shell.ctx.services.dialogs->ShowError(shell.frmMain,
+                                            QStringLiteral("There is not enough memory to finish this command."));
+    try {
+      shell.ctx.model.AnnounceAgain();
+    } catch (const std::bad_alloc&) {
+      // Told already; the windows catch up with the next change.
+    }
+  };
 
   // The splash stays for its full time, however quickly the windows came up.
   if (splash && !splash->Done()) {

@@ -184,7 +184,18 @@ DocumentDecodeResult Decode(ByteReader in) {
 }  // namespace
 
 DocumentDecodeResult DecodeDocument(std::string_view bytes) { return Decode(ByteReader(bytes)); }
-DocumentDecodeResult DecodeSharedDocument(const SharedBytes& bytes) { return Decode(ByteReader(bytes)); }
+DocumentDecodeResult DecodeSharedDocument(const SharedBytes& bytes) {
+  DocumentDecodeResult r = Decode(ByteReader(bytes));
+  if (!r) return r;
+  std::size_t pictures = 0;
+  for (const PictureRecord& p : r.Doc->Pictures) pictures += p.Picture.Data.size();
+  // The buffer lives while any slice of it does. When pictures are the
+  // lesser part of the file (labels of much text beside a small logo), they
+  // get bytes of their own, and the rest of the file goes.
+  if (pictures < bytes.size() / 2)
+    for (PictureRecord& p : r.Doc->Pictures) p.Picture.Data = SharedBytes(p.Picture.Data.view());
+  return r;
+}
 
 std::string EncodeDocument(const Document& doc) {
   ByteWriter out;

@@ -33,7 +33,9 @@ struct DocumentDecodeResult {
 // length within its field and each brush style 0 to 7.
 DocumentDecodeResult DecodeDocument(std::string_view bytes);
 // The same, with the pictures' bytes left in the file's buffer as slices of
-// it instead of copies: the file is then held once, by its pictures.
+// it instead of copies, so that the file is held once, by its pictures;
+// unless they are less than half of it, when they are copied and the buffer
+// is not held.
 DocumentDecodeResult DecodeSharedDocument(const SharedBytes& bytes);
 
 // The file bytes; only the rows that are not empty are written.

@@ -1,6 +1,8 @@
 #include "editor/DocumentModel.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
 #include "objects/PageObjects.h"
 #include "objects/PictureSizing.h"
@@ -62,11 +64,27 @@ void DocumentModel::MarkSaved() {
 }
 
 void DocumentModel::Undo() {
-  if (history_.CanUndo()) Restore(history_.Undo(State()));
+  if (!history_.CanUndo()) return;
+  HistoryState undone = history_.Undo(State());
+  try {
+    Restore(std::move(undone));
+  } catch (const std::bad_alloc&) {
+    // Memory ran out while the windows took the older document: the step
+    // is done again, so that document, history and windows agree.
+    Restore(history_.Redo(State()));
+    throw;
+  }
 }
 
 void DocumentModel::Redo() {
-  if (history_.CanRedo()) Restore(history_.Redo(State()));
+  if (!history_.CanRedo()) return;
+  HistoryState redone = history_.Redo(State());
+  try {
+    Restore(std::move(redone));
+  } catch (const std::bad_alloc&) {
+    Restore(history_.Undo(State()));
+    throw;
+  }
 }
 
 namespace {
@@ -119,21 +137,45 @@ void DocumentModel::TakeStartupClock(const ClockSettings& clock) {
   emit clockChanged();
 }
 
-void DocumentModel::ReplaceDocument(const Document& doc) {
-  doc_ = doc;
-  objects_.Reset(doc_.Labels.size(), doc_.Pictures.size(), doc_.Lines.size());
-  // Lines of the fixed kinds are shown, printed and saved as painting
-  // leaves them.
-  for (LineRecord& r : doc_.Lines) KeepPaintedLine(r);
-  replacing_ = true;
+void DocumentModel::AnnounceDocument(bool replacing) {
+  struct Flag {
+    bool& f;
+    ~Flag() { f = false; }
+  } flag{replacing_};
+  replacing_ = replacing;
   emit zoomChanged();
   emit pageChanged();
   emit clockChanged();
   emit rowsChanged(1, kEventRowCount);
   emit objectsChanged();
-  replacing_ = false;
-  NewHistory();
-  emit documentReplaced();
+}
+
+void DocumentModel::ReplaceDocument(Document doc) {
+  // The open document and its history stay whole until the new one has been
+  // announced to every window: when memory runs out on the way, they are put
+  // back and shown again, and the failure goes on to the command.
+  HistoryState old{std::move(doc_), objects_.Entries()};
+  UndoHistory oldHistory = std::exchange(history_, UndoHistory{});
+  const bool oldMarked = markedWithoutStep_;
+  doc_ = std::move(doc);
+  try {
+    objects_.Reset(doc_.Labels.size(), doc_.Pictures.size(), doc_.Lines.size());
+    // Lines of the fixed kinds are shown, printed and saved as painting
+    // leaves them.
+    for (LineRecord& r : doc_.Lines) KeepPaintedLine(r);
+    AnnounceDocument(true);
+    NewHistory();
+    emit documentReplaced();
+  } catch (const std::bad_alloc&) {
+    doc_ = std::move(old.Doc);
+    objects_.Restore(std::move(old.Objects));
+    history_ = std::move(oldHistory);
+    markedWithoutStep_ = oldMarked;
+    UpdateModified();
+    emit historyChanged();
+    AnnounceDocument(false);
+    throw;
+  }
 }
 
 void DocumentModel::ClearDocument() {

@@ -56,8 +56,14 @@ class DocumentModel : public QObject {
   // A whole document in place of the open one (Open, a new document at
   // start-up, the headless commands): zoomChanged, pageChanged, clockChanged,
   // rowsChanged(1, 180) and objectsChanged while Replacing() holds, then
-  // documentReplaced; unmodified.
-  void ReplaceDocument(const Document& doc);
+  // documentReplaced; unmodified. Should memory run out while the windows
+  // take it, the open document, its history and Modified are put back and
+  // announced again, and std::bad_alloc is thrown on.
+  void ReplaceDocument(Document doc);
+  // Every part of the document announced again (zoomChanged, pageChanged,
+  // clockChanged, rowsChanged(1, 180), objectsChanged), for windows that a
+  // failed command may have left part way.
+  void AnnounceAgain() { AnnounceDocument(false); }
   // True while ReplaceDocument announces its parts: a view that would redraw
   // for several of them waits for documentReplaced and redraws once.
   bool Replacing() const { return replacing_; }
@@ -167,7 +173,9 @@ class DocumentModel : public QObject {
   QString RedoName() const { return QString::fromStdString(history_.RedoName()); }
   // The document as it was before the newest step, or again as it was after
   // the step last undone: each part that differs is announced with its own
-  // signal, as its mutator would. Modified follows.
+  // signal, as its mutator would. Modified follows. Should memory run out
+  // while the windows take it, the step is crossed back, the document shown
+  // again as it was, and std::bad_alloc thrown on.
   void Undo();
   void Redo();
   // The end of typing into one cell or label: the next keystroke there
@@ -238,6 +246,8 @@ class DocumentModel : public QObject {
   // the document differs from the one it replaces.
   void Restore(HistoryState state);
   void NewHistory();
+  // The whole-document signals, while Replacing() holds when `replacing`.
+  void AnnounceDocument(bool replacing);
 
   Document doc_;
   // The id and maker of each object, in step with doc_'s records.

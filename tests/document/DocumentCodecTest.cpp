@@ -272,22 +272,29 @@ TEST(DocumentCodec, ObjectsDocumentResavesByteForByte) {
   EXPECT_EQ(Decoded(EncodeDocument(doc)), doc);
 }
 
-// Decoded from shared bytes, the pictures are the file's bytes themselves,
-// and they stay valid once the file's own holder is gone.
-TEST(DocumentCodec, PicturesDecodedFromSharedBytesAreSlicesOfThem) {
-  const std::string b = ObjectsDocument();
-  std::optional<SharedBytes> file = SharedBytes(b);
-  const char* begin = file->data();
-  DocumentDecodeResult decoded = DecodeSharedDocument(*file);
-  file.reset();
-  ASSERT_TRUE(decoded);
-  const Document& doc = *decoded.Doc;
-  for (const PictureRecord& r : doc.Pictures) {
-    EXPECT_GE(r.Picture.Data.data(), begin);
-    EXPECT_LE(r.Picture.Data.data() + r.Picture.Data.size(), begin + b.size());
+// Decoded from shared bytes, the pictures of a picture-heavy file are the
+// file's bytes themselves, valid once the file's own holder is gone; beside
+// much label text they are copies, so that the file's buffer can go.
+TEST(DocumentCodec, PicturesDecodedFromSharedBytesAreSlicesOfThemWhenTheyAreMostOfThem) {
+  for (const bool heavy : {true, false}) {
+    Document doc;
+    doc.Pictures.resize(3);
+    for (PictureRecord& r : doc.Pictures) r.Picture = {ImageClass::Bitmap, "BM" + std::string(heavy ? 5000 : 50, 'p')};
+    doc.Labels.resize(1);
+    doc.Labels[0].Lines = {std::string(4000, 'l')};
+    const std::string b = EncodeDocument(doc);
+    std::optional<SharedBytes> file = SharedBytes(b);
+    const char* begin = file->data();
+    DocumentDecodeResult decoded = DecodeSharedDocument(*file);
+    file.reset();
+    ASSERT_TRUE(decoded);
+    for (const PictureRecord& r : decoded.Doc->Pictures) {
+      const bool inFile = r.Picture.Data.data() >= begin && r.Picture.Data.data() < begin + b.size();
+      EXPECT_EQ(inFile, heavy);
+    }
+    EXPECT_EQ(*decoded.Doc, Decoded(b));
+    EXPECT_EQ(EncodeDocument(*decoded.Doc), b);
   }
-  EXPECT_EQ(doc, Decoded(b));
-  EXPECT_EQ(EncodeDocument(doc), b);
 }
 
 TEST(DocumentCodec, ExtraBytesAfterTheLastRowAreIgnored) {

@@ -1,6 +1,7 @@
 // Loading and storing a document, and the objects selected on the page.
 #include <QApplication>
 #include <QKeyEvent>
+#include <new>
 
 #include "app/ui/TfrmMain.h"
 #include "editor/DocumentFile.h"
@@ -15,14 +16,21 @@ bool TfrmMain::OpenFile(const QString& path) {
   // The whole file is decoded before anything changes. A file that does not
   // load leaves the open document as it was, under its own name and with its
   // changes: the user may just have declined to save them.
-  DocumentLoad load = LoadDocumentFile(fullPath, model.Doc());
-  if (!load.Error.isEmpty()) {
+  QString error;
+  try {
+    DocumentLoad load = LoadDocumentFile(fullPath, model.Doc());
+    error = load.Error;
+    // A document that reads but does not fit once the windows show it is a
+    // failure like the others: the model puts the open one back.
+    if (error.isEmpty()) model.ReplaceDocument(std::move(load.Doc));
+  } catch (const std::bad_alloc&) {
+    error = QStringLiteral("out of memory");
+  }
+  if (!error.isEmpty()) {
     if (ctx_.services.dialogs)
-      ctx_.services.dialogs->ShowError(this,
-                                       QStringLiteral("Cannot open ") + fullPath + QLatin1Char('\n') + load.Error);
+      ctx_.services.dialogs->ShowError(this, QStringLiteral("Cannot open ") + fullPath + QLatin1Char('\n') + error);
     return false;
   }
-  model.ReplaceDocument(load.Doc);
   model.SetDocumentFileName(fullPath);
   if (MruList) MruList->Add(fullPath);
   return true;
