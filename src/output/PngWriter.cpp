@@ -83,10 +83,12 @@ void RgbBytes(const std::uint32_t* in, int width, std::uint8_t* out) {
   }
 }
 
-// zlib's best with the strategy for filtered data compresses a palette
-// picture's packed rows (a dial without text: one or a few bits a pixel)
-// 1-2 % smaller than libdeflate's level 9 does, in about the same time, and
-// smaller than the optimising tools get.
+// zlib's best compresses large pictures 1-2 % smaller than libdeflate's
+// level 9 does, and smaller than the optimising tools get: a palette
+// picture's packed rows (a dial without text, a bit or a few a pixel) with
+// the strategy for filtered data, RGB ones with the default. Its long
+// searches cost milliseconds where libdeflate takes a fraction of one, so
+// small pictures do without.
 constexpr int kZlibLevel = 9, kZlibMemLevel = 9;
 
 // data compressed as a zlib stream into out (room for bound bytes); the
@@ -257,25 +259,23 @@ std::vector<std::uint8_t> PngEncoder::Finish() {
       indices_ = {};
     }
 
-    // Palette rows by zlib; RGB rows by libdeflate, and a large picture by
-    // zlib too, keeping the smaller: on large dials with labels zlib's
-    // longer search finds more, and the picture's drawing and writing take
-    // longer than the second try.
-    const bool zlibOnly = palette_ && how_.Level == 0;
-    const bool bothToo = !palette_ && how_.Level == 0 && rawSize > how_.SecondTryAbove;
+    // libdeflate, and for a large picture zlib as well, keeping the
+    // smaller: zlib's longer search finds more in large dials, and the
+    // picture's drawing and writing take longer than the second try.
+    const bool secondTry =
+        how_.Level == 0 && rawSize > (palette_ ? how_.SecondTryPaletteAbove : how_.SecondTryRgbAbove);
     const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
         libdeflate_alloc_compressor(how_.Level > 0 ? std::min(how_.Level, 12) : kDefaultLevel));
     if (!compressor) return {};
     const std::size_t bound = std::max<std::size_t>(libdeflate_zlib_compress_bound(compressor.get(), rawSize),
                                                     deflateBound(nullptr, static_cast<uLong>(rawSize)));
     std::unique_ptr<std::uint8_t[]> packed = Uninitialised(bound);
-    std::size_t packedSize =
-        zlibOnly ? ZlibCompress(filtered_.get(), rawSize, Z_FILTERED, packed.get(), bound)
-                 : libdeflate_zlib_compress(compressor.get(), filtered_.get(), rawSize, packed.get(), bound);
+    std::size_t packedSize = libdeflate_zlib_compress(compressor.get(), filtered_.get(), rawSize, packed.get(), bound);
     if (packedSize == 0) return {};
-    if (bothToo) {
+    if (secondTry) {
       std::unique_ptr<std::uint8_t[]> second = Uninitialised(bound);
-      const std::size_t size = ZlibCompress(filtered_.get(), rawSize, Z_DEFAULT_STRATEGY, second.get(), bound);
+      const std::size_t size =
+          ZlibCompress(filtered_.get(), rawSize, palette_ ? Z_FILTERED : Z_DEFAULT_STRATEGY, second.get(), bound);
       if (size > 0 && size < packedSize) {
         packed = std::move(second);
         packedSize = size;

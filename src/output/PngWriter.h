@@ -3,10 +3,10 @@
 // without text has a handful) is written with a palette at the fewest bits
 // per pixel that hold its colours; any other as 8-bit RGB. The filter and
 // the compression level are those that measured best on our pictures
-// (bench/png_export_bench.sh): palette rows by zlib's best; RGB rows at
-// libdeflate's level 9, unfiltered while deflate's 32 KB window holds several
-// rows above, filtered against the row above when they are wider, and above
-// 64 MB by zlib as well, keeping the smaller.
+// (bench/png_export_bench.sh): libdeflate's level 9, RGB rows unfiltered
+// while deflate's 32 KB window holds several rows above and filtered against
+// the row above when they are wider; palette pictures above 64 KB and RGB
+// ones above 64 MB by zlib's best as well, keeping the smaller file.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,9 +22,11 @@ struct PngEncoding {
   int Level = 0;  // libdeflate's 1 to 12 for every picture; 0: the choice below
   PngRowFilter RgbFilter = PngRowFilter::Auto;
   bool Palette = true;  // false: always RGB
-  // RGB pictures of more filtered bytes than this are compressed twice, by
-  // libdeflate and by zlib, and the smaller kept.
-  std::size_t SecondTryAbove = std::size_t{64} << 20;
+  // Pictures of more packed palette bytes, or filtered RGB bytes, than
+  // these are compressed twice, by libdeflate and by zlib, and the smaller
+  // kept.
+  std::size_t SecondTryPaletteAbove = std::size_t{64} << 10;
+  std::size_t SecondTryRgbAbove = std::size_t{64} << 20;
 };
 
 // A PNG file made from the rows of a width x height picture handed over in

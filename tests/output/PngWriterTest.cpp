@@ -83,19 +83,20 @@ TEST(PngWriter, EveryRowFilterGivesThePixelsBack) {
   }
 }
 
-TEST(PngWriter, ALargePictureCompressedTwiceKeepsTheSmallerFile) {
-  // The second try made to happen on a small picture, of few colours and of
-  // many: the pixels come back, and the file is never larger than one try.
+TEST(PngWriter, LargePicturesTakeZlibAndNeverGrowByIt) {
+  // zlib made to take small pictures, of few colours (zlib alone) and of
+  // many (libdeflate and zlib, the smaller kept): the pixels come back, and
+  // no file is larger than libdeflate alone makes it.
   for (const int colors : {2, 300}) {
     const int width = 700, height = 40;
     const std::vector<std::uint32_t> pixels = Stripes(width, height, colors);
-    PngEncoding twice;
-    twice.SecondTryAbove = 0;
-    PngEncoding once;
-    once.Level = 9;
-    const std::vector<std::uint8_t> png = EncodePng(width, height, pixels.data(), width, twice);
+    PngEncoding zlib;
+    zlib.SecondTryPaletteAbove = zlib.SecondTryRgbAbove = 0;
+    PngEncoding libdeflate;
+    libdeflate.Level = 9;
+    const std::vector<std::uint8_t> png = EncodePng(width, height, pixels.data(), width, zlib);
     EXPECT_TRUE(SamePixels(Decode(png).image, pixels, width)) << colors;
-    EXPECT_LE(png.size(), EncodePng(width, height, pixels.data(), width, once).size()) << colors;
+    EXPECT_LE(png.size(), EncodePng(width, height, pixels.data(), width, libdeflate).size()) << colors;
   }
 }
 
