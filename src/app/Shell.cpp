@@ -18,6 +18,7 @@
 #include "table/ui/TDrawGrid.h"
 #include "table/ui/TfrmEditColor.h"
 #include "table/ui/TfrmGrid.h"
+#include "table/ui/TfrmImportCalendar.h"
 
 void Shell::ForgetWindows() {
   frmMain = nullptr;
@@ -109,6 +110,14 @@ std::optional<EventRow> Shell::ChooseRowColors(int row, const EventRow& current)
   return r;
 }
 
+std::optional<ShellRequests::CalendarDayChoice> Shell::ChooseCalendarDay(const QString& fileName, TimeScale scale,
+                                                                         QDate day, QTime from) {
+  TfrmImportCalendar dialog(fileName, scale, day, from, frmGrid);
+  const int result = ctx.services.dialogs ? ctx.services.dialogs->RunModal(&dialog) : dialog.exec();
+  if (result != QDialog::Accepted) return std::nullopt;
+  return CalendarDayChoice{dialog.Day(), dialog.From()};
+}
+
 std::vector<QAction*> Shell::DocumentCommands() const {
   if (!frmMain) return {};
   return {frmMain->mniNew, frmMain->mniOpen, frmMain->mniSave, frmMain->mniPrint};
@@ -148,10 +157,6 @@ void Shell::UndeletePageObjects() {
 
 void Shell::SelectAllPageObjects() {
   if (frmClock) frmClock->mniSelectAllClick();
-}
-
-void Shell::HidePageHandles() {
-  if (frmClock) frmClock->HideHandles();
 }
 
 Shell::EditMenuEnabled Shell::PageEditMenu() const {

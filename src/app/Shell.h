@@ -55,6 +55,8 @@ class Shell final : public ShellRequests {
   void ReplacePictureFromFile(ObjectId picture) override;
   std::optional<ObjectId> InsertPictureFromFile() override;
   std::optional<EventRow> ChooseRowColors(int row, const EventRow& current) override;
+  std::optional<CalendarDayChoice> ChooseCalendarDay(const QString& fileName, TimeScale scale, QDate day,
+                                                     QTime from) override;
   std::vector<QAction*> DocumentCommands() const override;
   void ShowTableWindow() override;
   void ActivateMainWindow() override;
@@ -64,6 +66,5 @@ class Shell final : public ShellRequests {
   void DeletePageSelection() override;
   void UndeletePageObjects() override;
   void SelectAllPageObjects() override;
-  void HidePageHandles() override;
   EditMenuEnabled PageEditMenu() const override;
 };

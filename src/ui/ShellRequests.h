@@ -3,12 +3,17 @@
 // Format, File and Help menus, the other windows brought forward, and the
 // few page and table operations that cross from one window to another. The
 // program's shell (which creates every window) carries them out.
+#include <QDate>
+#include <QTime>
 #include <optional>
 #include <vector>
+
+#include "core/TimeScale.h"
 
 #include "objects/ObjectGeometry.h"
 
 class QAction;
+class QString;
 struct EventRow;
 struct PageSettings;
 
@@ -42,6 +47,15 @@ class ShellRequests {
   // The colour and pattern dialog for a table row: the row with the colours
   // and pattern chosen, or nothing on Cancel.
   virtual std::optional<EventRow> ChooseRowColors(int row, const EventRow& current) = 0;
+  // File > Import Calendar's Calendar Day dialog for the calendar file
+  // fileName, its fields starting at day and from: the day and the dial's
+  // start chosen, nothing on Cancel.
+  struct CalendarDayChoice {
+    QDate Day;
+    QTime From;
+  };
+  virtual std::optional<CalendarDayChoice> ChooseCalendarDay(const QString& fileName, TimeScale scale, QDate day,
+                                                             QTime from) = 0;
   // The main window's document commands (New, Open, Save, Print): the
   // table window takes them too, so that their keys serve while the user
   // types in the table.
@@ -54,12 +68,14 @@ class ShellRequests {
   virtual void FocusTopPanel() = 0;
 
   // --- the page's objects ---
-  // The page's object commands, for the Edit menus and the Delete keys.
+  // The page window's object commands, which the main window's Edit menu
+  // and the Delete key of either window carry to it: whether anything is
+  // selected to delete, Delete, Undelete, Select All, and the menu's
+  // enabling.
   virtual bool PageHasSelection() const = 0;
   virtual void DeletePageSelection() = 0;
   virtual void UndeletePageObjects() = 0;
   virtual void SelectAllPageObjects() = 0;
-  virtual void HidePageHandles() = 0;
   struct EditMenuEnabled {
     bool Undelete = true;
     bool Delete = true;

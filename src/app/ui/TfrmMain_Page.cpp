@@ -52,9 +52,9 @@ void TfrmMain::ShowTool(TToolMode tool) {
 
 void TfrmMain::ZoomTo(int percent) {
   ResetPageScroll();
-  ctx_.shell.HidePageHandles();
   // The zoom box, the check marks, the page layout and the clock follow the
-  // document's new zoom (DocumentZoomChanged).
+  // document's new zoom (DocumentZoomChanged); the page window builds its
+  // objects anew, without handles.
   ctx_.model.ZoomTo(static_cast<float>(percent) / 100.0f, ctx_.state.PixelsPerInch());
 }
 

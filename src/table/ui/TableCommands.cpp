@@ -18,7 +18,6 @@
 #include "table/SpreadsheetText.h"
 #include "table/TableText.h"
 #include "table/ui/TfrmGrid.h"
-#include "table/ui/TfrmImportCalendar.h"
 
 namespace {
 
@@ -181,13 +180,13 @@ void TableImportCalendar(TfrmGrid& grid) {
     const CalendarDay whole = file->Day(first, ts24Hour, QTime(0, 0), local);
     if (!whole.Events.empty()) from = QTime(static_cast<int>(whole.Events.front().Start / 3600 % 24), 0);
   }
-  TfrmImportCalendar dialog(*chosen, scale, first, from, &grid);
-  if (ctx.services.dialogs->RunModal(&dialog) != QDialog::Accepted) return;
+  const std::optional<ShellRequests::CalendarDayChoice> day = ctx.shell.ChooseCalendarDay(*chosen, scale, first, from);
+  if (!day) return;
 
   grid.HideEditor();
   CalendarDay read;
   const std::optional<TableFileFailure> failed =
-      ImportCalendarDay(ctx.model, *file, *chosen, dialog.Day(), dialog.From(), DistinctColorsOn(grid), local, read);
+      ImportCalendarDay(ctx.model, *file, *chosen, day->Day, day->From, DistinctColorsOn(grid), local, read);
   ShowEditorKeepingRows(grid);
   grid.RepaintGrid();
   grid.ShowStatus(failed ? QString() : ReplacedCharactersText(read.Replaced));
