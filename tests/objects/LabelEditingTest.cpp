@@ -151,6 +151,36 @@ TEST_F(LabelEditing, TheWheelScrollsTextThatOverflowsItsLabelAndElseThePage) {
   EXPECT_FALSE(Wheel(page->Surface(), In(0), -120));
 }
 
+TEST_F(LabelEditing, ALabelKeepsItsCaretAndSelectionWhileTheUserWorksElsewhere) {
+  Document doc;
+  doc.Labels = {Label(50, 50, 100, 40), Label(50, 150, 100, 40), Label(50, 250, 100, 40)};
+  Load(doc);
+  // Typed into at the start, then a click on another label and back: the
+  // next keys go on where the caret was, as a text box of its own keeps it.
+  Click(0, In(0));
+  QTest::keyClicks(QApplication::focusWidget(), "ab");
+  Click(1, In(1));
+  Click(0, In(0));
+  QTest::keyClicks(QApplication::focusWidget(), "X");
+  EXPECT_EQ(Doc().Labels[0].Lines, (std::vector<std::string>{"abXlabel"}));
+
+  // A selection survives the way there and back by Tab and Shift+Tab: typing
+  // replaces it.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(KeysGoTo(1));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(KeysGoTo(0));
+  QTest::keyClicks(QApplication::focusWidget(), "Z");
+  EXPECT_EQ(Doc().Labels[0].Lines, (std::vector<std::string>{"Z"}));
+  EXPECT_EQ(Doc().Labels[1].Lines, (std::vector<std::string>{"label"}));
+
+  // A label never worked on starts with the caret at its start.
+  Click(2, In(2));
+  QTest::keyClicks(QApplication::focusWidget(), "Y");
+  EXPECT_EQ(Doc().Labels[2].Lines, (std::vector<std::string>{"Ylabel"}));
+}
+
 }  // namespace
 
 // The document keeps Windows-1252 text: a label refuses a character it

@@ -277,11 +277,14 @@ TClockMemo* TfrmClock::WorkOnLabel(int labelIndex) {
     if (memo_->TextEditing() && memo_->isAncestorOf(QApplication::focusWidget()))
       ctx_.model.SetLabelCursor(MemoId(), crHandMove);
     surface_->update(LabelRect(memoLabel_));
+    if (memo_->HasEditor()) keptSelections_[MemoId()] = memo_->SavedSelection();
   }
   memoLabel_ = -1;
   memo_->Reset();
   memoLabel_ = labelIndex;
   memo_->ShowRecord(labels[static_cast<size_t>(labelIndex)], ScrollOffset());
+  if (const TClockMemo::TextSelection kept = KeptSelection(MemoId()); kept.Start != 0 || kept.Length != 0)
+    memo_->RestoreSelection(kept);
   RaiseMarks();
   return memo_;
 }
@@ -289,6 +292,12 @@ TClockMemo* TfrmClock::WorkOnLabel(int labelIndex) {
 TClockMemo* TfrmClock::MemoOf(ObjectId label) {
   const auto ref = Find(label);
   return ref && ref->Kind == ObjectKind::Label ? WorkOnLabel(ref->Index) : nullptr;
+}
+
+TClockMemo::TextSelection TfrmClock::KeptSelection(ObjectId label) const {
+  if (label == MemoId() && memo_->HasEditor()) return memo_->SavedSelection();
+  const auto kept = keptSelections_.find(label);
+  return kept == keptSelections_.end() ? TClockMemo::TextSelection{} : kept->second;
 }
 
 ObjectId TfrmClock::MemoId() const {
@@ -370,6 +379,7 @@ void TfrmClock::RebuildObjects() {
   memoLabel_ = -1;
   memo_->Reset();
   memo_->hide();
+  keptSelections_.clear();
   labels_.Reset(doc.Labels.size());
   images_.clear();
   stack_.clear();

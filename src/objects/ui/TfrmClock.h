@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "objects/Handles.h"
@@ -185,4 +186,8 @@ class TfrmClock : public QWidget {
   int toolCursor_ = crDefault;
   QTimer* edgeTimer_ = nullptr;
   TClockMemo::TextSelection savedSelection_;
+  // The caret and selection each label had when the editor left it, by id:
+  // back there, typing goes on where it was, as in a text box of its own.
+  std::unordered_map<ObjectId, TClockMemo::TextSelection> keptSelections_;
+  TClockMemo::TextSelection KeptSelection(ObjectId label) const;
 };

@@ -151,7 +151,7 @@ void TfrmClock::ObjectMouseDown(ObjectId id, Qt::MouseButton button, Qt::MouseBu
     return;
   }
   HideHandles();
-  if (label) savedSelection_ = ref->Index == memoLabel_ ? memo_->SavedSelection() : TClockMemo::TextSelection{};
+  if (label) savedSelection_ = KeptSelection(id);
   // A label that had the focus leaves text-editing mode.
   ctx_.shell.FocusTopPanel();
   lastScreen_ = screen;
