@@ -65,6 +65,7 @@ void PageDrag::Begin(DragKind kind, const PageFrame& frame, TPoint screen) {
   displacement_ = {};
   moved_ = false;
   listed_.clear();
+  shapes_.reset();
   pressed_ = -1;
 }
 
@@ -99,6 +100,8 @@ DragView PageDrag::View() const {
           v.Outlines.push_back({false, ClampRectForDrawing({l, t, l + o.Box.Width, t + o.Box.Height}, view), {}, {}});
         }
       }
+      v.OutlineShapes = shapes_;
+      v.OutlineShift = {Saturate32(displacement_.x), Saturate32(displacement_.y)};
       break;
     case DragKind::Resize:
       v.ResizeRect = ClampRectForDrawing(
@@ -144,6 +147,20 @@ PageDrag::MoveStart PageDrag::StartMove(const PageFrame& frame, TPoint screen, O
     auto it = std::find_if(objects.begin(), objects.end(), [&](const PageObject& o) { return o.Id == id; });
     if (it != objects.end()) listed_.push_back(*it);
   }
+  auto shapes = std::make_shared<std::vector<MoveOutline>>();
+  shapes->reserve(listed_.size());
+  for (const PageObject& o : listed_) {
+    const std::int64_t l = o.Box.Left, t = o.Box.Top;
+    if (o.Kind == ObjectKind::Line)
+      shapes->push_back({true,
+                         {},
+                         {Saturate32(l + o.From.x), Saturate32(t + o.From.y)},
+                         {Saturate32(l + o.To.x), Saturate32(t + o.To.y)}});
+    else
+      shapes->push_back(
+          {false, {Saturate32(l), Saturate32(t), Saturate32(l + o.Box.Width), Saturate32(t + o.Box.Height)}, {}, {}});
+  }
+  shapes_ = std::move(shapes);
   // The union of the listed boxes may not leave the page.
   auto pressedIt = std::find_if(objects.begin(), objects.end(), [&](const PageObject& o) { return o.Id == pressed; });
   std::optional<TRect64> u;
@@ -312,4 +329,5 @@ void PageDrag::Cancel() {
   displacement_ = {};
   moved_ = false;
   listed_.clear();
+  shapes_.reset();
 }

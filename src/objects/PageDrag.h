@@ -12,6 +12,7 @@
 // Right-button presses and releases start and finish nothing: the window does
 // not call in for them (it opens the popup menus itself).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <variant>
@@ -69,8 +70,13 @@ struct RubberLine {
 
 struct DragView {
   DragKind Kind = DragKind::None;
-  std::optional<TRect> Band;            // dotted focus rectangle
-  std::vector<MoveOutline> Outlines;    // dotted, black, one pixel
+  std::optional<TRect> Band;          // dotted focus rectangle
+  std::vector<MoveOutline> Outlines;  // dotted, black, one pixel
+  // The same outlines where they lay at the press, not clamped to the view,
+  // and how far they have moved since: drawn shifted they show the same
+  // inside the view, so a drawing of them can be made once for the drag.
+  std::shared_ptr<const std::vector<MoveOutline>> OutlineShapes;
+  TPoint OutlineShift;
   std::optional<RubberLine> Line;       // solid, in the pen's colour
   std::optional<TRect> ResizeRect;      // focus rectangle
   ScrollStep Scroll;                    // this event only
@@ -198,6 +204,7 @@ class PageDrag {
   TPoint64 displacement_;
   bool moved_ = false;
   std::vector<PageObject> listed_;
+  std::shared_ptr<const std::vector<MoveOutline>> shapes_;  // the listed objects' outlines at the press
   ObjectId pressed_ = kNoObject;
   // resize, line end
   THandle handle_ = hdNW;

@@ -144,16 +144,7 @@ void PageOverlay::paintEvent(QPaintEvent* event) {
   }
   if (view_.Band) FocusRect(p, Q(*view_.Band));
   if (view_.ResizeRect) FocusRect(p, Q(*view_.ResizeRect));
-  if (!view_.Outlines.empty()) {
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    for (const MoveOutline& o : view_.Outlines) {
-      if (o.IsSegment)
-        p.drawLine(o.A.x, o.A.y, o.B.x, o.B.y);
-      else
-        p.drawRect(o.Rect.left, o.Rect.top, o.Rect.Width() - 1, o.Rect.Height() - 1);
-    }
-  }
+  if (!view_.Outlines.empty()) outlines_.Paint(p, view_, devicePixelRatioF());
   if (view_.Line) {
     const RubberLine& l = *view_.Line;
     QPen pen(QColor(RedOf(l.Color), GreenOf(l.Color), BlueOf(l.Color)), l.Width);

@@ -11,6 +11,7 @@
 
 #include "objects/Handles.h"
 #include "objects/PageDrag.h"
+#include "objects/ui/OutlineSprite.h"
 
 class QMouseEvent;
 
@@ -67,6 +68,7 @@ class PageOverlay : public QWidget {
  private:
   DragView view_;
   QPixmap still_;
+  OutlineSprite outlines_;
 };
 
 // One of the ten handles: black, the line-end handles with a white frame.
