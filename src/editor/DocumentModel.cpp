@@ -64,25 +64,21 @@ void DocumentModel::MarkSaved() {
 }
 
 void DocumentModel::Undo() {
-  if (!history_.CanUndo()) return;
-  HistoryState undone = history_.Undo(State());
-  try {
-    Restore(std::move(undone));
-  } catch (const std::bad_alloc&) {
-    // Memory ran out while the windows took the older document: the step
-    // is done again, so that document, history and windows agree.
-    Restore(history_.Redo(State()));
-    throw;
-  }
+  if (history_.CanUndo()) Step(&UndoHistory::Undo, &UndoHistory::Redo);
 }
 
 void DocumentModel::Redo() {
-  if (!history_.CanRedo()) return;
-  HistoryState redone = history_.Redo(State());
+  if (history_.CanRedo()) Step(&UndoHistory::Redo, &UndoHistory::Undo);
+}
+
+void DocumentModel::Step(HistoryMove there, HistoryMove back) {
+  HistoryState reached = (history_.*there)(State());
   try {
-    Restore(std::move(redone));
+    Restore(std::move(reached));
   } catch (const std::bad_alloc&) {
-    Restore(history_.Undo(State()));
+    // Memory ran out while the windows took the other document: the step
+    // goes back, so that document, history and windows agree.
+    Restore((history_.*back)(State()));
     throw;
   }
 }

@@ -245,6 +245,10 @@ class DocumentModel : public QObject {
   // Puts a state of the history in place and announces every part in which
   // the document differs from the one it replaces.
   void Restore(HistoryState state);
+  // Moves one step through the history (Undo or Redo) and restores it; when
+  // a window's handler runs out of memory, `back` undoes the move.
+  using HistoryMove = HistoryState (UndoHistory::*)(HistoryState);
+  void Step(HistoryMove there, HistoryMove back);
   void NewHistory();
   // The whole-document signals, while Replacing() holds when `replacing`.
   void AnnounceDocument(bool replacing);
