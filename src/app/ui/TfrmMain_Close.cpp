@@ -1,28 +1,10 @@
-// Closing the program: the save question, the page preferences written at
-// exit, and the document's name.
+// Closing the program: the save question asked, and the page preferences
+// written at exit.
 #include <QCloseEvent>
 
 #include "app/ui/TfrmMain.h"
 #include "editor/DocumentModel.h"
 #include "platform/Dialogs.h"
-
-QString TfrmMain::DocumentName() const {
-  const QString name = ctx_.model.DocumentFileName();
-  return name.isEmpty() ? QStringLiteral("Untitled.sek") : name;
-}
-
-bool TfrmMain::SaveQuestion() {
-  if (!ctx_.model.Modified()) return true;
-  if (!ctx_.services.dialogs) return false;  // nobody to ask: keep the document
-  const MsgResult answer =
-      ctx_.services.dialogs->MessageBox(this, QStringLiteral("Do you want to save changes to ") + DocumentName() + "?",
-                                        QStringLiteral("Sektorix"), MsgIcon::Warning, MsgButtons::YesNoCancel);
-  switch (answer) {
-    case MsgResult::No: return true;
-    case MsgResult::Yes: return SaveLoop(false);
-    default: return false;
-  }
-}
 
 bool TfrmMain::CloseQuery() {
   if (!SaveQuestion()) return false;

@@ -17,6 +17,24 @@ FileDialogOptions DocumentDialog(const QString& title, const QString& initialPat
 }
 }  // namespace
 
+QString TfrmMain::DocumentName() const {
+  const QString name = ctx_.model.DocumentFileName();
+  return name.isEmpty() ? QStringLiteral("Untitled.sek") : name;
+}
+
+bool TfrmMain::SaveQuestion() {
+  if (!ctx_.model.Modified()) return true;
+  if (!ctx_.services.dialogs) return false;  // nobody to ask: keep the document
+  const MsgResult answer =
+      ctx_.services.dialogs->MessageBox(this, QStringLiteral("Do you want to save changes to ") + DocumentName() + "?",
+                                        QStringLiteral("Sektorix"), MsgIcon::Warning, MsgButtons::YesNoCancel);
+  switch (answer) {
+    case MsgResult::No: return true;
+    case MsgResult::Yes: return SaveLoop(false);
+    default: return false;
+  }
+}
+
 void TfrmMain::FileNew() {
   if (!SaveQuestion()) return;
   // The page and clock settings, the zoom, the view and the tools stay: a
