@@ -7,14 +7,8 @@
 #   [SCALES="100 400 1000"] [KINDS="bmp png"] [BASELINE=OLD] bench/large_export_bench.sh [PROGRAM] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=$(realpath "${1:-build/src/app/sektorix}")
+source bench/whole_process.sh
 runs=${2:-5}
-programs=("$program")
-[ -z "${BASELINE:-}" ] || programs=("$(realpath "$BASELINE")" "$program")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config
-median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 printf '%-8s %-10s %-4s %5s %8s %10s %12s %9s\n' program document kind scale wall_ms peak_kib file_bytes peak/file
 for document in new examples/24-hour-day.sek; do
@@ -36,8 +30,7 @@ for document in new examples/24-hour-day.sek; do
         done
       done
       for p in "${!programs[@]}"; do
-        label=new
-        [ "${#programs[@]}" = 1 ] || [ "$p" = 1 ] || label=baseline
+        label=$(program_label "$p")
         w=$(printf '%s\n' ${walls[$p]} | median)
         k=$(printf '%s\n' ${peaks[$p]} | median)
         size=$(stat -c %s "$work/out$p.$kind")

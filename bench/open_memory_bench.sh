@@ -7,23 +7,16 @@
 #   [COUNT=10000] [BASELINE=OLD] bench/open_memory_bench.sh [PROGRAM] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=$(realpath "${1:-build/src/app/sektorix}")
+source bench/whole_process.sh
 runs=${2:-5}
 maker=$(realpath build/bench/make_picture_document)
-programs=("$program")
-[ -z "${BASELINE:-}" ] || programs=("$(realpath "$BASELINE")" "$program")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config
-median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 "$maker" "${COUNT:-10000}" "$work/pictures.sek"
 "$maker" 0 "$work/empty.sek"
 size=$(stat -c %s "$work/pictures.sek")
 printf '%-8s %12s %10s %10s %10s\n' program file_bytes peak_kib empty_kib above_kib
 for p in "${!programs[@]}"; do
-  label=new
-  [ "${#programs[@]}" = 1 ] || [ "$p" = 1 ] || label=baseline
+  label=$(program_label "$p")
   peaks="" bases=""
   for ((i = 0; i < runs; i++)); do
     /usr/bin/time -o "$work/time" -f '%M' "${programs[$p]}" --info "$work/pictures.sek" >/dev/null
