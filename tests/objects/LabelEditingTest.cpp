@@ -181,6 +181,27 @@ TEST_F(LabelEditing, ALabelKeepsItsCaretAndSelectionWhileTheUserWorksElsewhere) 
   EXPECT_EQ(Doc().Labels[2].Lines, (std::vector<std::string>{"Ylabel"}));
 }
 
+TEST_F(LabelEditing, AClickOnALabelSelectedWithOthersGivesItTheKeys) {
+  Document doc;
+  doc.Labels = {Label(50, 50, 100, 40, kTagMultiSelected), Label(50, 150, 100, 40, kTagMultiSelected),
+                Label(300, 300, 100, 40)};
+  Load(doc);
+  ASSERT_EQ(state.Selection().size(), 2u);
+  // A plain click: the selection stays, the keys go to the label's text.
+  Click(1, In(1));
+  EXPECT_EQ(state.Selection().size(), 2u);
+  EXPECT_TRUE(KeysGoTo(1));
+  QTest::keyClicks(QApplication::focusWidget(), "A");
+  EXPECT_EQ(Doc().Labels[1].Lines, (std::vector<std::string>{"Alabel"}));
+
+  // After a drag of the two together the keys go on where they were.
+  PressObject(0, In(0), In(0) + QPoint(30, 0));
+  EXPECT_EQ(Doc().Labels[1].Left, 80);
+  EXPECT_TRUE(KeysGoTo(0));
+  QTest::keyClicks(QApplication::focusWidget(), "B");
+  EXPECT_EQ(Doc().Labels[0].Lines, (std::vector<std::string>{"Blabel"}));
+}
+
 }  // namespace
 
 // The document keeps Windows-1252 text: a label refuses a character it

@@ -243,10 +243,11 @@ void TfrmClock::ApplyEdit(const DragEdit& edit) {
         model.MarkObjects(std::vector<ObjectState>{{listed, ref->Kind, kTagPlain, true}});
       ctx_.state.SetSelection({});
       ShowHandles(move->Pressed);
-      if (TClockMemo* memo = MemoOf(move->Pressed)) {
-        memo->RestoreSelection(savedSelection_);
-        memo->setFocus(Qt::MouseFocusReason);
-      }
+    }
+    // The pressed label takes the keys, also when it was moved with others.
+    if (TClockMemo* memo = MemoOf(move->Pressed)) {
+      memo->RestoreSelection(savedSelection_);
+      memo->setFocus(Qt::MouseFocusReason);
     }
   } else if (const auto* resize = std::get_if<ResizeEdit>(&edit)) {
     HideHandles();
