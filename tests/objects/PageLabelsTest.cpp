@@ -40,6 +40,9 @@ TEST(PageLabels, APileOfLabelsLooksAsPaintingEveryOne) {
   labels.push_back(Label(20, 20, 150, 100, true, RGBColor(255, 255, 0)));
   labels.push_back(Label(5, 5, 40, 40, false, RGBColor(0, 255, 255)));
   labels.push_back(Label(100, 60, 60, 30, true, clWhite));
+  // One covered but for its last column.
+  labels.push_back(Label(200, 150, 50, 20, false, RGBColor(0, 0, 255)));
+  labels.push_back(Label(200, 150, 49, 20, false, RGBColor(0, 255, 0)));
   labels.push_back(Label(0, 0, 300, 200, false, RGBColor(255, 0, 0)));
   labels.back().Visible = false;
   const QSize view(280, 200);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
 
 #include "objects/ObjectGeometry.h"
 #include "objects/ui/TClockMemo.h"
@@ -93,6 +94,8 @@ int PageLabels::At(const std::vector<LabelRecord>& labels, std::int64_t x, std::
 }
 
 LabelLook& PageLabels::Look(const std::vector<LabelRecord>& labels, int index) {
+  // Between a change of the records and its signal the items may lag behind.
+  if (static_cast<size_t>(index) >= items_.size()) items_.resize(labels.size());
   Item& item = items_[static_cast<size_t>(index)];
   if (!item.Look) item.Look = std::make_unique<LabelLook>();
   if (item.Stale) {
@@ -104,47 +107,48 @@ LabelLook& PageLabels::Look(const std::vector<LabelRecord>& labels, int index) {
 
 namespace {
 
-// Which 8 x 8 cells of the exposed area labels painted above cover wholly. A
-// label is opaque, so one that lies in covered cells only would be painted
-// over entirely and is not painted at all: on a page where thousands of
-// labels pile up, only those that show are laid out and drawn.
-class CoveredCells {
+// Which pixels of the exposed area labels painted above cover, one bit a
+// pixel. A label is opaque, so one that lies on covered pixels only would be
+// painted over entirely and is not painted at all: on a page where thousands
+// of labels pile up, only those that show are laid out and drawn.
+class CoveredPixels {
  public:
-  explicit CoveredCells(const QRect& area)
+  explicit CoveredPixels(const QRect& area)
       : area_(area),
-        cols_((area.width() + 7) / 8),
-        rows_((area.height() + 7) / 8),
-        cells_(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), 0) {}
+        words_((area.width() + 63) / 64),
+        bits_(static_cast<size_t>(words_) * static_cast<size_t>(std::max(area.height(), 0)), 0) {}
 
-  // Whether every cell the box meets is covered.
+  // Whether every pixel of the box inside the area is covered.
   bool Covers(const QRect& box) const {
-    const QRect r = box & area_;
-    if (r.isEmpty()) return true;
-    const int c0 = (r.left() - area_.left()) / 8, c1 = (r.right() - area_.left()) / 8;
-    const int r0 = (r.top() - area_.top()) / 8, r1 = (r.bottom() - area_.top()) / 8;
-    for (int y = r0; y <= r1; ++y)
-      for (int x = c0; x <= c1; ++x)
-        if (!cells_[Index(x, y)]) return false;
+    const QRect r = (box & area_).translated(-area_.topLeft());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int w = r.left() / 64; w <= r.right() / 64; ++w) {
+        const std::uint64_t mask = Mask(w, r.left(), r.right());
+        if ((Word(y, w) & mask) != mask) return false;
+      }
     return true;
   }
-  // Marks the cells whose part inside the area lies wholly in the box.
   void Cover(const QRect& box) {
-    if (box.isEmpty()) return;
-    const int c0 = box.left() <= area_.left() ? 0 : (box.left() - area_.left() + 7) / 8;
-    const int c1 = box.right() >= area_.right() ? cols_ - 1 : (box.right() - area_.left() + 1) / 8 - 1;
-    const int r0 = box.top() <= area_.top() ? 0 : (box.top() - area_.top() + 7) / 8;
-    const int r1 = box.bottom() >= area_.bottom() ? rows_ - 1 : (box.bottom() - area_.top() + 1) / 8 - 1;
-    for (int y = std::max(r0, 0); y <= std::min(r1, rows_ - 1); ++y)
-      for (int x = std::max(c0, 0); x <= std::min(c1, cols_ - 1); ++x) cells_[Index(x, y)] = 1;
+    const QRect r = (box & area_).translated(-area_.topLeft());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int w = r.left() / 64; w <= r.right() / 64; ++w) Word(y, w) |= Mask(w, r.left(), r.right());
   }
 
  private:
-  size_t Index(int x, int y) const {
-    return static_cast<size_t>(y) * static_cast<size_t>(cols_) + static_cast<size_t>(x);
+  // The bits of word w for the pixels left..right.
+  static std::uint64_t Mask(int w, int left, int right) {
+    const int a = std::max(left - w * 64, 0), b = std::min(right - w * 64, 63);
+    return (~std::uint64_t{0} >> (63 - (b - a))) << a;
+  }
+  std::uint64_t& Word(int y, int w) {
+    return bits_[static_cast<size_t>(y) * static_cast<size_t>(words_) + static_cast<size_t>(w)];
+  }
+  std::uint64_t Word(int y, int w) const {
+    return bits_[static_cast<size_t>(y) * static_cast<size_t>(words_) + static_cast<size_t>(w)];
   }
   QRect area_;
-  int cols_, rows_;
-  std::vector<char> cells_;
+  int words_;
+  std::vector<std::uint64_t> bits_;
 };
 
 }  // namespace
@@ -153,7 +157,7 @@ void PageLabels::Paint(QPainter& p, const std::vector<LabelRecord>& labels, cons
                        int skip, QPaintDevice* device) {
   const size_t n = std::min(labels.size(), items_.size());
   // From the top down: the labels that show, and what they cover.
-  CoveredCells covered(exposed);
+  CoveredPixels covered(exposed);
   std::vector<int> shown;
   for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
     const int i = *it;
