@@ -94,8 +94,12 @@ std::optional<ObjectId> Shell::InsertPictureFromFile() {
   if (!ctx.services.dialogs) return std::nullopt;
   const std::optional<ObjectId> id =
       ::InsertPictureFromFile(*ctx.services.dialogs, ctx.model, frmMain, ctx.state.Scroll());
-  // The new picture shows its handles, as a picture does once chosen.
-  if (id && frmClock) frmClock->ShowHandles(*id);
+  // It shows its handles, as a picture does once chosen, and the page has
+  // the keys that move it.
+  if (id && frmClock) {
+    frmClock->ShowHandles(*id);
+    frmClock->setFocus(Qt::OtherFocusReason);
+  }
   return id;
 }
 
@@ -120,7 +124,8 @@ std::optional<ShellRequests::CalendarDayChoice> Shell::ChooseCalendarDay(const Q
 
 std::vector<QAction*> Shell::DocumentCommands() const {
   if (!frmMain) return {};
-  return {frmMain->mniNew, frmMain->mniOpen, frmMain->mniSave, frmMain->mniPrint};
+  return {frmMain->mniNew,    frmMain->mniOpen,    frmMain->mniSave, frmMain->mniPrint,
+          frmMain->mniZoomIn, frmMain->mniZoomOut, frmMain->mni100};
 }
 
 void Shell::ShowTableWindow() {
@@ -157,6 +162,10 @@ void Shell::UndeletePageObjects() {
 
 void Shell::SelectAllPageObjects() {
   if (frmClock) frmClock->mniSelectAllClick();
+}
+
+void Shell::MakePageObject(TToolMode tool) {
+  if (frmClock) frmClock->MakeObjectFromKeyboard(tool);
 }
 
 Shell::EditMenuEnabled Shell::PageEditMenu() const {

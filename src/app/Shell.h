@@ -66,5 +66,6 @@ class Shell final : public ShellRequests {
   void DeletePageSelection() override;
   void UndeletePageObjects() override;
   void SelectAllPageObjects() override;
+  void MakePageObject(TToolMode tool) override;
   EditMenuEnabled PageEditMenu() const override;
 };

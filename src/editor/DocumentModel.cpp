@@ -304,6 +304,22 @@ void DocumentModel::MoveObjects(std::span<const ObjectMove> moves) {
   for (ObjectId id : moved) emit objectEdited(id);
 }
 
+void DocumentModel::NudgeObjects(std::span<const ObjectId> ids, TPoint step) {
+  if (ids.empty() || (step.x == 0 && step.y == 0)) return;
+  std::string key = "nudge";
+  for (ObjectId id : ids) key += " " + std::to_string(id);
+  std::optional<HistoryState> before = Before(key);
+  std::vector<ObjectId> moved;
+  for (ObjectId id : ids)
+    if (WithObject(doc_, objects_.Find(id), [&](auto& r) {
+          r.Left = Saturate32(std::int64_t{r.Left} + step.x);
+          r.Top = Saturate32(std::int64_t{r.Top} + step.y);
+        }))
+      moved.push_back(id);
+  Record("Move", std::move(before), true, key);
+  for (ObjectId id : moved) emit objectEdited(id);
+}
+
 void DocumentModel::ResizeObject(ObjectId id, int left, int top, int width, int height) {
   const std::optional<ObjectRef> ref = objects_.Find(id);
   if (!ref) return;

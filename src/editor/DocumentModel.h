@@ -124,6 +124,10 @@ class DocumentModel : public QObject {
     int Top;
   };
   void MoveObjects(std::span<const ObjectMove> moves);
+  // An arrow key on the page: the objects move by `step`. The keys of one
+  // run on the same objects are one step, until another step comes or
+  // EndTyping ends the run; objectEdited for each, Modified.
+  void NudgeObjects(std::span<const ObjectId> ids, TPoint step);
   // A grab handle's release: objectEdited, Modified (a resized object is a
   // change that closing must not drop).
   void ResizeObject(ObjectId id, int left, int top, int width, int height);

@@ -2,6 +2,7 @@
 #include "objects/ZoomArithmetic.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "core/Rounding.h"
 
@@ -9,6 +10,17 @@ int ZoomPercent(float zoomFactor) {
   const long double d = static_cast<long double>(zoomFactor) * 100;
   if (!(d == d) || d > INT32_MAX || d < INT32_MIN) return 0;
   return Round(d);
+}
+
+std::optional<int> NextZoomPercent(int percent, bool in) {
+  if (in) {
+    for (int p : kZoomPercents)
+      if (p > percent) return p;
+  } else {
+    for (auto it = std::rbegin(kZoomPercents); it != std::rend(kZoomPercents); ++it)
+      if (*it < percent) return *it;
+  }
+  return std::nullopt;
 }
 
 int MulDivSaturated(int a, int b, int c) {

@@ -6,6 +6,7 @@
 // saturate instead of turning into MulDiv's -1, which would throw a far-away
 // object onto the page.
 #include <cstdint>
+#include <optional>
 
 #include "objects/LineGeometry.h"
 #include "objects/ObjectGeometry.h"
@@ -15,6 +16,11 @@ constexpr int kZoomPercents[] = {50, 75, 100, 150, 200};
 
 // D := Round(ZoomFactor x 100), the zoom in force in percent.
 int ZoomPercent(float zoomFactor);
+
+// Zoom In and Zoom Out: the next of the five levels above (or below) the
+// zoom in force, which a document may have stored off the five; nothing
+// beyond the last.
+std::optional<int> NextZoomPercent(int percent, bool in);
 
 // a x b / c in 64 bits, halves away from zero, saturated to 32 bits; a zero
 // divisor leaves a unchanged.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/TimeScale.h"
+#include "objects/ToolMode.h"
 
 #include "objects/ObjectGeometry.h"
 
@@ -56,9 +57,9 @@ class ShellRequests {
   };
   virtual std::optional<CalendarDayChoice> ChooseCalendarDay(const QString& fileName, TimeScale scale, QDate day,
                                                              QTime from) = 0;
-  // The main window's document commands (New, Open, Save, Print): the
-  // table window takes them too, so that their keys serve while the user
-  // types in the table.
+  // The main window's document commands (New, Open, Save, Print) and its
+  // zoom commands with keys: the table window takes them too, so that their
+  // keys serve while the user types in the table.
   virtual std::vector<QAction*> DocumentCommands() const = 0;
   // Window > Table: the table window shown (also when minimised), raised
   // and given the keyboard focus; F6 there goes back to the main window.
@@ -76,6 +77,9 @@ class ShellRequests {
   virtual void DeletePageSelection() = 0;
   virtual void UndeletePageObjects() = 0;
   virtual void SelectAllPageObjects() = 0;
+  // Insert > Label and Insert > Line: the tool's object made at once, in
+  // the middle of the page's visible part.
+  virtual void MakePageObject(TToolMode tool) = 0;
   struct EditMenuEnabled {
     bool Undelete = true;
     bool Delete = true;

@@ -84,7 +84,7 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndShortcuts) {
   TfrmMain& m = *ws.frmMain;
   QStringList titles;
   for (QAction* a : m.menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Zoom", "F&ormat", "&Chart", "&Window", "&Help"}));
+  EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Zoom", "&Insert", "F&ormat", "&Chart", "&Window", "&Help"}));
   EXPECT_EQ(Items(m.mnuWindow), QStringList({"&Table [Ctrl+T]", "&Next Window [F6]"}));
   EXPECT_EQ(Items(m.mnuFile), QStringList({"&New... [Ctrl+N]", "&Open... [Ctrl+O]", "-", "&Save [Ctrl+S]",
                                            "Save &As...", "-", "&Export...", "-", "&Print... [Ctrl+P]", "-", "E&xit"}));
@@ -92,7 +92,9 @@ TEST_F(MainWindow, MenusCarryTheirCaptionsAndShortcuts) {
   // Undo and Redo lead the Edit menu; Undo has Undelete's Ctrl+Z.
   EXPECT_EQ(Items(m.mnuEdit),
             QStringList({"&Undo [Ctrl+Z]", "&Redo [Ctrl+Y]", "-", "&Undelete", "-", "&Delete", "&Select All"}));
-  EXPECT_EQ(Items(m.mnuZoom), QStringList({"&50%", "&75%", "&100%", "150&%", "&200%"}));
+  EXPECT_EQ(Items(m.mnuZoom), QStringList({"Zoom &In [Ctrl++]", "Zoom &Out [Ctrl+-]", "-", "&50%", "&75%",
+                                           "&100% [Ctrl+0]", "150&%", "&200%"}));
+  EXPECT_EQ(Items(m.mnuInsert), QStringList({"&Label", "L&ine", "&Picture..."}));
   EXPECT_EQ(Items(m.mnuFormat), QStringList({"&Labels..", "L&ines...", "-", "&Clock...", "&Page..."}));
   EXPECT_EQ(Items(m.mnuHelp), QStringList({"&Contents", "&Getting Started", "-", "&About Sektorix"}));
   EXPECT_TRUE(m.mni100->isChecked());

@@ -75,4 +75,23 @@ TEST(ZoomLineEnds, FixedKindsKeepTheirEnds) {
   EXPECT_EQ(line.ToX, 35);
 }
 
+TEST(NextZoomPercent, StepsThroughTheFiveLevelsAndStopsAtTheEnds) {
+  struct Case {
+    int from;
+    bool in;
+    std::optional<int> to;
+  };
+  for (const Case& c : {
+           Case{100, true, 150},
+           Case{100, false, 75},
+           Case{50, false, std::nullopt},
+           Case{200, true, std::nullopt},
+           Case{120, true, 150},  // a document's own zoom off the five levels
+           Case{120, false, 100},
+           Case{0, true, 50},
+           Case{900, false, 200},
+       })
+    EXPECT_EQ(NextZoomPercent(c.from, c.in), c.to) << c.from << (c.in ? " in" : " out");
+}
+
 }  // namespace

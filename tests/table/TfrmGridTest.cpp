@@ -24,6 +24,7 @@
 #include "app/Shell.h"
 #include "core/WindowPlace.h"
 #include "editor/EditorState.h"
+#include "objects/ZoomArithmetic.h"
 #include "platform/ContextHelp.h"
 #include "platform/CursorClip.h"
 #include "platform/HelpViewer.h"
@@ -815,6 +816,35 @@ TEST_F(GridWindow, TheDocumentCommandsKeysServeInTheTableWindow) {
   QTest::keyClick(Editor(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(model.Modified());
   EXPECT_GT(QFileInfo(path).size(), 0);
+}
+
+TEST_F(GridWindow, TheZoomKeysServeInTheTableWindowWhileTyping) {
+  Click(3, 1);
+  QTest::keyClicks(Editor(), "Tea");
+  struct Step {
+    QKeySequence keys;
+    int percent;
+  } const steps[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_Equal), 150},  // "+" without its Shift
+      {QKeySequence::ZoomIn, 200},
+      {QKeySequence::ZoomIn, 200},  // the last level
+      {QKeySequence::ZoomOut, 150},
+      {QKeySequence(Qt::CTRL | Qt::Key_0), 100},
+      {QKeySequence::ZoomOut, 75},
+      {QKeySequence::ZoomOut, 50},
+      {QKeySequence::ZoomOut, 50},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.keys.toString().toStdString());
+    QTest::keySequence(Editor(), step.keys);
+    EXPECT_EQ(ZoomPercent(model.Doc().ZoomFactor), step.percent);
+  }
+  EXPECT_FALSE(main->mniZoomOut->isEnabled());
+  // Keys of disabled items, and Ctrl with a character no command has, go to
+  // the cell, which has no use for them either (they once went round
+  // between the grid and its editor until the stack ran out).
+  QTest::keyClick(Editor(), Qt::Key_Semicolon, Qt::ControlModifier);
+  EXPECT_EQ(Editor()->text(), "Tea");
 }
 
 TEST(TableWindowPlace, ComesBackWhereItStoodWhileThatFitsAScreen) {

@@ -109,6 +109,12 @@ class TfrmMain : public QMainWindow {
   QAction* mni100 = nullptr;
   QAction* mni150 = nullptr;
   QAction* mni200 = nullptr;
+  QAction* mniZoomIn = nullptr;  // the next of the five levels up or down
+  QAction* mniZoomOut = nullptr;
+  QMenu* mnuInsert = nullptr;  // the tools' objects from the keyboard
+  QAction* mniInsertLabel = nullptr;
+  QAction* mniInsertLine = nullptr;
+  QAction* mniInsertPicture = nullptr;
   QMenu* mnuFormat = nullptr;
   QAction* mniLabels = nullptr;
   QAction* mniLines = nullptr;

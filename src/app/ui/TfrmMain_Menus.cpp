@@ -43,6 +43,11 @@ void TfrmMain::CreateMenus() {
   connect(mnuEdit, &QMenu::aboutToShow, this, &TfrmMain::mnuEditPopup);
 
   mnuZoom = bar->addMenu(QStringLiteral("&Zoom"));
+  // Ctrl+= as well: on most layouts "+" is the shifted "=".
+  mniZoomIn = Item(mnuZoom, QStringLiteral("Zoom &In"));
+  mniZoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  mniZoomOut = Item(mnuZoom, QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut);
+  mnuZoom->addSeparator();
   auto* zoomGroup = new QActionGroup(this);
   const QString zoomCaptions[] = {QStringLiteral("&50%"), QStringLiteral("&75%"), QStringLiteral("&100%"),
                                   QStringLiteral("150&%"), QStringLiteral("&200%")};
@@ -53,6 +58,13 @@ void TfrmMain::CreateMenus() {
     zoomGroup->addAction(a);
     *zoomItems[i] = a;
   }
+  mni100->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+
+  // What the first tools make, where the keyboard can reach it.
+  mnuInsert = bar->addMenu(QStringLiteral("&Insert"));
+  mniInsertLabel = Item(mnuInsert, QStringLiteral("&Label"));
+  mniInsertLine = Item(mnuInsert, QStringLiteral("L&ine"));
+  mniInsertPicture = Item(mnuInsert, QStringLiteral("&Picture..."));
 
   mnuFormat = bar->addMenu(QStringLiteral("F&ormat"));
   mniLabels = Item(mnuFormat, QStringLiteral("&Labels.."));

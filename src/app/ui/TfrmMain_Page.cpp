@@ -1,5 +1,6 @@
 // The page's commands in the main window: the tool buttons, the five zoom
-// commands (menu and zoom box) and the Edit menu's object commands.
+// commands (menu and zoom box), Zoom In and Zoom Out, the Edit menu's object
+// commands and the Insert menu.
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -26,6 +27,11 @@ void TfrmMain::ConnectPageCommands() {
     const int percent = kZoomPercents[i];
     connect(zoomItems[i], &QAction::triggered, this, [this, percent] { ZoomTo(percent); });
   }
+  for (QAction* a : {mniZoomIn, mniZoomOut})
+    connect(a, &QAction::triggered, this, [this, in = a == mniZoomIn] {
+      const int percent = ZoomPercent(ctx_.model.Doc().ZoomFactor);
+      if (const std::optional<int> next = NextZoomPercent(percent, in)) ZoomTo(*next);
+    });
   connect(cbxZoom, &QComboBox::activated, this, [this](int index) {
     if (index >= 0 && index < kZoomCount) ZoomTo(kZoomPercents[index]);
     pnlTop->setFocus();
@@ -34,6 +40,10 @@ void TfrmMain::ConnectPageCommands() {
   connect(mniDelete, &QAction::triggered, this, [this] { ctx_.shell.DeletePageSelection(); });
   connect(mniUndelete, &QAction::triggered, this, [this] { ctx_.shell.UndeletePageObjects(); });
   connect(mniSelectAll, &QAction::triggered, this, [this] { ctx_.shell.SelectAllPageObjects(); });
+
+  connect(mniInsertLabel, &QAction::triggered, this, [this] { ctx_.shell.MakePageObject(TToolMode::Label); });
+  connect(mniInsertLine, &QAction::triggered, this, [this] { ctx_.shell.MakePageObject(TToolMode::Line); });
+  connect(mniInsertPicture, &QAction::triggered, this, &TfrmMain::btnBitmapClick);
 }
 
 void TfrmMain::ChooseTool(TToolMode mode) {
@@ -61,6 +71,8 @@ void TfrmMain::ZoomTo(int percent) {
 void TfrmMain::DocumentZoomChanged() {
   // Opening a document with a zoom of its own lands here as well.
   const int percent = ZoomPercent(ctx_.model.Doc().ZoomFactor);
+  mniZoomIn->setEnabled(NextZoomPercent(percent, true).has_value());
+  mniZoomOut->setEnabled(NextZoomPercent(percent, false).has_value());
   QAction* zoomItems[kZoomCount] = {mni50, mni75, mni100, mni150, mni200};
   for (int i = 0; i < kZoomCount; ++i) {
     if (kZoomPercents[i] != percent) continue;

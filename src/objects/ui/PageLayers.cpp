@@ -135,6 +135,12 @@ void PageOverlay::ClearStill() {
   update();
 }
 
+void PageOverlay::SetFocusFrame(bool shown) {
+  if (shown == focusFrame_) return;
+  focusFrame_ = shown;
+  update();
+}
+
 void PageOverlay::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   if (!still_.isNull()) {
@@ -151,6 +157,11 @@ void PageOverlay::paintEvent(QPaintEvent* event) {
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
     p.drawLine(l.A.x, l.A.y, l.B.x, l.B.y);
+  }
+  if (focusFrame_) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
 }
 

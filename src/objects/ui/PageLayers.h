@@ -61,6 +61,9 @@ class PageOverlay : public QWidget {
   void SetStill(const QPixmap& still);
   void ClearStill();
   bool HasStill() const { return !still_.isNull(); }
+  // The frame round the page window that shows it has the keyboard focus.
+  void SetFocusFrame(bool shown);
+  bool FocusFrame() const { return focusFrame_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -69,6 +72,7 @@ class PageOverlay : public QWidget {
   DragView view_;
   QPixmap still_;
   OutlineSprite outlines_;
+  bool focusFrame_ = false;
 };
 
 // One of the ten handles: black, the line-end handles with a white frame.

@@ -40,6 +40,8 @@ std::optional<ObjectRef> TfrmClock::Find(ObjectId id) const { return ctx_.model.
 TfrmClock::TfrmClock(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
   QFont font(QStringLiteral("Liberation Mono"));
   setFont(font);
+  // The page takes the keys that act on its objects (TfrmClock_Keys.cpp).
+  setFocusPolicy(Qt::StrongFocus);
   lblHidden = new QLabel(this);
   lblHidden->hide();
 
@@ -372,7 +374,7 @@ void TfrmClock::RebuildObjects() {
   HideHandles();
   // The focus leaves the labels first: hidden one after the other, they
   // would hand it on to each other.
-  if (isAncestorOf(window()->focusWidget())) ctx_.shell.FocusTopPanel();
+  if (isAncestorOf(window()->focusWidget())) setFocus(Qt::OtherFocusReason);
   const Document& doc = Doc();
   // Every label starts afresh, as new, in the order of the records; the
   // editor serves the first label kept in text-editing mode.

@@ -21,6 +21,7 @@
 #include "objects/ObjectCommands.h"
 #include "objects/PageDrag.h"
 #include "objects/PageObjects.h"
+#include "objects/ToolMode.h"
 #include "objects/ui/PageLabels.h"
 #include "objects/ui/TClockImage.h"
 #include "objects/ui/TClockMemo.h"
@@ -89,6 +90,15 @@ class TfrmClock : public QWidget {
   void EditPopupTarget();
   EditMenuState EditMenu() const;
 
+  // --- the keyboard (TfrmClock_Keys.cpp): with the page focused, Tab and
+  // Shift+Tab select the objects in reading order, the arrow keys move the
+  // selected ones, Shift+F10 and the Menu key open their popup menu, Enter
+  // their Properties, F2 types into a label; Escape leaves a label's text
+  // for the page ---
+  // Insert > Label or Line: the tool's object in the middle of the visible
+  // page, as the tool makes it with a click.
+  void MakeObjectFromKeyboard(TToolMode tool);
+
   // --- what the tests and the benchmark look at ---
   // How many times the clock face has been painted anew.
   int ClockRenders() const { return clockRenders_; }
@@ -127,6 +137,11 @@ class TfrmClock : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // Moves every child by (dx, dy): the page view's scrolling.
@@ -165,6 +180,11 @@ class TfrmClock : public QWidget {
   void OpenPopup(ObjectId id, QPoint screen);
   void RunCommand(const CommandOutcome& outcome);
   int TextHeight(const FontRecord& font) const;
+  ObjectId KeyTarget() const;
+  void SelectFromKeyboard(ObjectId id);
+  void NudgeSelection(TPoint step);
+  void PopupFromKeyboard();
+  TRect VisiblePage() const;
   const Document& Doc() const;
 
   WindowContext& ctx_;
@@ -190,4 +210,5 @@ class TfrmClock : public QWidget {
   // back there, typing goes on where it was, as in a text box of its own.
   std::unordered_map<ObjectId, TClockMemo::TextSelection> keptSelections_;
   TClockMemo::TextSelection KeptSelection(ObjectId label) const;
+  bool keyboardFocus_ = false;  // the focus came by a key: the page shows it
 };

@@ -68,7 +68,7 @@ void TfrmClock::FormMouseDown(Qt::MouseButton button, QPoint screen) {
   for (size_t i = 0; i < Doc().Labels.size(); ++i)
     if (Doc().Labels[i].Cursor == crIBeam)
       ctx_.model.SetLabelCursor(ctx_.model.IdOf({ObjectKind::Label, static_cast<int>(i)}), crHandMove);
-  if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) ctx_.shell.FocusTopPanel();
+  if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) setFocus(Qt::MouseFocusReason);
   lastScreen_ = screen;
   const PageFrame frame = Frame();
   if (ctx_.state.Tool() == TToolMode::Line) {
@@ -153,7 +153,7 @@ void TfrmClock::ObjectMouseDown(ObjectId id, Qt::MouseButton button, Qt::MouseBu
   HideHandles();
   if (label) savedSelection_ = KeptSelection(id);
   // A label that had the focus leaves text-editing mode.
-  ctx_.shell.FocusTopPanel();
+  setFocus(Qt::MouseFocusReason);
   lastScreen_ = screen;
   const std::vector<PageObject> objects = ctx_.model.PageObjects(ScrollOffset().x(), ScrollOffset().y());
   PageDrag::MoveStart start = drag_.StartMove(Frame(), {screen.x(), screen.y()}, id, objects, ctx_.state.Selection());

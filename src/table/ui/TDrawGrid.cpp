@@ -421,13 +421,18 @@ void TDrawGrid::keyPressEvent(QKeyEvent* e) {
   if (e->isAccepted()) return;
   // Typing on the grid while the editor is hidden brings it back and goes on
   // into it.
+  // A key the editor leaves (Ctrl with a character) travels back up here:
+  // it is not sent on again.
+  if (forwarding_) return;
   if (!e->text().isEmpty() && e->text().at(0).isPrint() && CanEdit(col_, row_)) {
     ScrollIntoView(col_, row_);
     ShowEditor();
     if (editor_->isVisible()) {
       editor_->setFocus();
       QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text());
+      forwarding_ = true;
       QCoreApplication::sendEvent(editor_, &copy);
+      forwarding_ = false;
       e->accept();
     }
   }

@@ -146,6 +146,7 @@ class TDrawGrid : public QAbstractScrollArea {
   int row_ = 1;
   TInplaceEdit* editor_;
   bool editorMode_ = true;
+  bool forwarding_ = false;  // a key sent on to the editor
   bool moving_ = false;
   bool loading_ = false;
   bool pendingLoad_ = false;  // ShowEditor during a move: load once the move is done
