@@ -156,4 +156,27 @@ TEST_F(HiDpiPage, TheRulersAreDrawnAtPhysicalPixelsOfTheirScreen) {
   }
 }
 
+TEST_F(HiDpiPage, ALabelsFrameLiesOnTheSamePhysicalPixelsPaintedOrServedByTheEditor) {
+  Document doc;
+  doc.Labels = {Label(101, 101, 121, 41), Label(101, 201, 121, 41)};
+  for (LabelRecord& r : doc.Labels) r.Lines = {};
+  Load(doc);
+  page->WorkOnLabel(0);  // the editor serves label 0, the page paints label 1
+  ASSERT_EQ(page->WorkedLabel(), 0);
+  const QImage shot = Grab();
+  for (int label : {0, 1}) {
+    SCOPED_TRACE(label);
+    const QRect box = page->LabelRect(label);
+    const QRect physical(box.topLeft() * 2, box.size() * 2);
+    const int x = physical.center().x(), y = physical.center().y();
+    // The frame's first ink, scanned into the box from outside its left and
+    // top sides and from inside towards its right and bottom ones: a window
+    // pixel's two physical pixels, as a text box's own frame lies.
+    EXPECT_EQ(InkEdge(shot, QRect(physical.left() - 4, y, 12, 1), true), std::vector<int>{4});
+    EXPECT_EQ(InkEdge(shot, QRect(x, physical.top() - 4, 1, 12), false), std::vector<int>{4});
+    EXPECT_EQ(InkEdge(shot, QRect(physical.right() - 7, y, 12, 1), true), std::vector<int>{6});
+    EXPECT_EQ(InkEdge(shot, QRect(x, physical.bottom() - 7, 1, 12), false), std::vector<int>{6});
+  }
+}
+
 }  // namespace

@@ -42,9 +42,13 @@ void LabelLook::Paint(QPainter& p, const QRect& box, const QRect& exposed, QPain
     p.restore();
   }
   if (framed_ && box.width() > 0 && box.height() > 0) {
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(box.adjusted(0, 0, -1, -1));
+    // Filled, not stroked: a one-pixel pen straddles the pixel's edge and
+    // lands half a window pixel off at a device pixel ratio above 1, where
+    // the label editor's own frame does not.
+    p.fillRect(QRect(box.left(), box.top(), box.width(), 1), Qt::black);
+    p.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), Qt::black);
+    p.fillRect(QRect(box.left(), box.top(), 1, box.height()), Qt::black);
+    p.fillRect(QRect(box.right(), box.top(), 1, box.height()), Qt::black);
   }
 }
 
