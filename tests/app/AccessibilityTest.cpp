@@ -128,4 +128,49 @@ TEST(Accessibility, PageLabelsReadTheirTextWithoutAnEditor) {
   EXPECT_EQ(editor->text(QAccessible::Name), "Lunch\nat noon");
 }
 
+TEST(Accessibility, PagePicturesAndLinesAreGraphicsUnderTheLabels) {
+  AllWindows w;
+  Document doc = w.model.Doc();
+  PictureRecord picture;
+  picture.Left = picture.Top = 10;
+  picture.Width = picture.Height = 80;
+  doc.Pictures.push_back(picture);
+  LineRecord line;
+  line.Left = 200;
+  line.Top = 20;
+  line.Width = 60;
+  line.Height = 30;
+  doc.Lines.push_back(line);
+  LabelRecord label;
+  label.Left = label.Top = 30;
+  label.Width = 40;
+  label.Height = 20;
+  label.Lines = {"Logo"};
+  doc.Labels.push_back(label);
+  w.model.ReplaceDocument(doc);
+  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(w.ws.frmClock->Surface());
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->childCount(), 3);
+  struct Expected {
+    QAccessible::Role role;
+    QString name;
+    QSize size;
+  };
+  const Expected expected[] = {{QAccessible::Graphic, "Picture 1 (no image)", {80, 80}},
+                               {QAccessible::Graphic, "Line 1", {60, 30}},
+                               {QAccessible::StaticText, "Logo", {40, 20}}};
+  for (int i = 0; i < 3; ++i) {
+    QAccessibleInterface* item = page->child(i);
+    ASSERT_TRUE(item) << i;
+    EXPECT_EQ(item->role(), expected[i].role) << i;
+    EXPECT_EQ(item->text(QAccessible::Name), expected[i].name) << i;
+    EXPECT_EQ(item->rect().size(), expected[i].size) << i;
+  }
+  // The label lies on the picture: a reader pointing there finds the label.
+  const QRect labelBox = page->child(2)->rect();
+  EXPECT_EQ(page->childAt(labelBox.center().x(), labelBox.center().y()), page->child(2));
+  const QRect pictureBox = page->child(0)->rect();
+  EXPECT_EQ(page->childAt(pictureBox.left() + 2, pictureBox.bottom() - 2), page->child(0));
+}
+
 }  // namespace

@@ -28,7 +28,9 @@ class PageItemAccessible : public QAccessibleInterface {
     const QRect r = surface_->AccessibleItem(index_).Rect;
     return QRect(surface_->mapToGlobal(r.topLeft()), r.size());
   }
-  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QAccessible::Role role() const override {
+    return isValid() && surface_->AccessibleItem(index_).Graphic ? QAccessible::Graphic : QAccessible::StaticText;
+  }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.invisible = !isValid() || !surface_->AccessibleItem(index_).Visible;

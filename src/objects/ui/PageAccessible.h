@@ -1,5 +1,6 @@
 #pragma once
-// Screen readers see the page's painted labels as its surface's children:
-// static text named by the label's text, where the label lies. Installed once
+// Screen readers see the page's painted objects as its surface's children:
+// pictures and lines as graphics named by their kind and number, labels as
+// static text named by their text, each where it lies. Installed once
 // by the first surface made.
 void InstallPageAccessible();

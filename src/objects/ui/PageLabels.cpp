@@ -7,9 +7,9 @@
 #include "objects/ObjectGeometry.h"
 #include "objects/ui/TClockMemo.h"
 
-QRect LabelBox(const LabelRecord& r, QPoint scroll) {
-  return QRect(ClampWidgetCoord(std::int64_t{r.Left} - scroll.x()), ClampWidgetCoord(std::int64_t{r.Top} - scroll.y()),
-               std::clamp(r.Width, 0, kMaxWidgetCoord), std::clamp(r.Height, 0, kMaxWidgetCoord));
+QRect WindowBox(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, QPoint scroll) {
+  return QRect(ClampWidgetCoord(std::int64_t{left} - scroll.x()), ClampWidgetCoord(std::int64_t{top} - scroll.y()),
+               std::clamp(width, 0, kMaxWidgetCoord), std::clamp(height, 0, kMaxWidgetCoord));
 }
 
 void LabelLook::Show(const LabelRecord& r) {

@@ -76,6 +76,9 @@ class PageLabels {
   std::vector<int> order_;  // label indexes, bottom to top
 };
 
-// A label's box in window coordinates at the view offset, clamped to what a
+// An object's box in window coordinates at the view offset, clamped to what a
 // widget can take.
-QRect LabelBox(const LabelRecord& record, QPoint scroll);
+QRect WindowBox(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height, QPoint scroll);
+inline QRect LabelBox(const LabelRecord& r, QPoint scroll) {
+  return WindowBox(r.Left, r.Top, r.Width, r.Height, scroll);
+}

@@ -32,6 +32,7 @@ class PageSurface : public QWidget {
     QString Text;
     QRect Rect;  // surface coordinates
     bool Visible = false;
+    bool Graphic = false;  // a picture or a line, not text
   };
   std::function<int()> AccessibleItems;
   std::function<Item(int)> AccessibleItem;

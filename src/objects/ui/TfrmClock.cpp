@@ -31,6 +31,7 @@
 #include "output/RenderPage.h"
 #include "platform/DeviceImage.h"
 #include "platform/Dialogs.h"
+#include "platform/DocumentPictures.h"
 #include "platform/QtCanvas.h"
 
 const Document& TfrmClock::Doc() const { return ctx_.model.Doc(); }
@@ -108,13 +109,13 @@ TfrmClock::TfrmClock(WindowContext& ctx, QWidget* parent) : QWidget(parent), ctx
   };
   surface_->OnWheel = [this](QWheelEvent* e) { LabelWheel(e); };
   surface_->AcceptsDropAt = [this](QPoint at) { return AcceptsDropAt(surface_->mapTo(this, at)); };
-  surface_->AccessibleItems = [this] { return static_cast<int>(Doc().Labels.size()); };
-  surface_->AccessibleItem = [this](int i) {
-    const std::vector<LabelRecord>& labels = Doc().Labels;
-    if (i < 0 || static_cast<size_t>(i) >= labels.size()) return PageSurface::Item{};
-    return PageSurface::Item{labels_.Look(labels, i).Text(), LabelBox(labels[static_cast<size_t>(i)], ScrollOffset()),
-                             labels[static_cast<size_t>(i)].Visible};
+  // Bottom to top as the page paints them: pictures, lines, then labels, so
+  // that the last item holding a point is the one a user sees there.
+  surface_->AccessibleItems = [this] {
+    const Document& doc = Doc();
+    return static_cast<int>(doc.Pictures.size() + doc.Lines.size() + doc.Labels.size());
   };
+  surface_->AccessibleItem = [this](int i) { return AccessibleItem(i); };
   surface_->setMouseTracking(true);
   surface_->show();
 
@@ -310,6 +311,29 @@ QRect TfrmClock::LabelRect(int labelIndex) const {
   const std::vector<LabelRecord>& labels = Doc().Labels;
   if (labelIndex < 0 || static_cast<size_t>(labelIndex) >= labels.size()) return {};
   return LabelBox(labels[static_cast<size_t>(labelIndex)], ScrollOffset());
+}
+
+PageSurface::Item TfrmClock::AccessibleItem(int i) {
+  const Document& doc = Doc();
+  const QPoint scroll = ScrollOffset();
+  if (i < 0) return {};
+  auto index = static_cast<size_t>(i);
+  if (index < doc.Pictures.size()) {
+    const PictureRecord& r = doc.Pictures[index];
+    QString name = PictureName(doc, index);
+    name[0] = name[0].toUpper();
+    return {name, WindowBox(r.Left, r.Top, r.Width, r.Height, scroll), r.Visible, true};
+  }
+  index -= doc.Pictures.size();
+  if (index < doc.Lines.size()) {
+    const LineRecord& r = doc.Lines[index];
+    return {QStringLiteral("Line %1").arg(index + 1), WindowBox(r.Left, r.Top, r.Width, r.Height, scroll), r.Visible,
+            true};
+  }
+  index -= doc.Lines.size();
+  if (index >= doc.Labels.size()) return {};
+  const LabelRecord& r = doc.Labels[index];
+  return {labels_.Look(doc.Labels, static_cast<int>(index)).Text(), LabelBox(r, scroll), r.Visible, false};
 }
 
 void TfrmClock::BindMemo() {

@@ -23,6 +23,7 @@
 #include "objects/PageObjects.h"
 #include "objects/ToolMode.h"
 #include "objects/ui/PageLabels.h"
+#include "objects/ui/PageLayers.h"
 #include "objects/ui/TClockImage.h"
 #include "objects/ui/TClockMemo.h"
 #include "ui/WindowContext.h"
@@ -33,7 +34,7 @@ class QMenu;
 class QWheelEvent;
 class QAction;
 class QTimer;
-class PageSurface;
+
 class PageOverlay;
 class THandlePanel;
 
@@ -112,6 +113,8 @@ class TfrmClock : public QWidget {
   TClockMemo* LabelEditorWidget() const { return memo_; }
   // A label's box in page-window coordinates.
   QRect LabelRect(int labelIndex) const;
+  // The page's objects as screen readers see them: pictures, lines, labels.
+  PageSurface::Item AccessibleItem(int index);
   PageOverlay* Overlay() const { return overlay_; }
   PageSurface* Surface() const { return surface_; }
   const PageDrag& Drag() const { return drag_; }
