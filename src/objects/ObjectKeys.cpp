@@ -88,3 +88,20 @@ TBounds PlaceNewObject(TSize size, const TRect& visiblePage, TSize page, std::sp
   }
   return b;
 }
+
+namespace {
+// One axis of ScrollToShow: the view [from, from + view) showing [start, end).
+int ShowSpan(std::int64_t start, std::int64_t end, int from, int view, int maximum) {
+  std::int64_t to = from;
+  if (end - start > view || start < from)
+    to = start;
+  else if (end > std::int64_t{from} + view)
+    to = end - view;
+  return static_cast<int>(std::clamp<std::int64_t>(to, 0, std::max(0, maximum)));
+}
+}  // namespace
+
+TPoint ScrollToShow(const TBounds& box, const TRect& visible, TPoint maximum) {
+  return {ShowSpan(box.Left, box.Right(), visible.left, visible.Width(), maximum.x),
+          ShowSpan(box.Top, box.Bottom(), visible.top, visible.Height(), maximum.y)};
+}

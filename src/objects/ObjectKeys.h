@@ -19,6 +19,12 @@ std::vector<ObjectId> KeyboardOrder(std::span<const PageObject> objects);
 // nothing when no object is visible.
 std::optional<ObjectId> NextInKeyboardOrder(std::span<const PageObject> objects, ObjectId current, bool backwards);
 
+// The view's origin that brings an object Tab selected into view, moving the
+// view as little as it can: unchanged while the box lies inside `visible`
+// (page pixels), else the nearer edge of the box at the view's edge (its top
+// left when the box is larger than the view), within 0 and `maximum`.
+TPoint ScrollToShow(const TBounds& box, const TRect& visible, TPoint maximum);
+
 enum class ArrowKey { Left, Right, Up, Down };
 
 // An arrow key moves by one pixel of the page at the zoom, ten with Shift.

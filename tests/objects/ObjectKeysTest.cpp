@@ -43,6 +43,27 @@ TEST(KeyboardOrder, TabAndShiftTabWrapRound) {
   EXPECT_EQ(NextInKeyboardOrder(deleted, -1, false), std::nullopt);
 }
 
+TEST(ScrollToShow, TheViewMovesAsLittleAsItCanToShowTheObject) {
+  const TRect view{100, 200, 500, 600};  // 400 x 400 at (100, 200)
+  const TPoint max{1000, 1000};
+  struct Case {
+    TBounds box;
+    TPoint expected;
+  } const cases[] = {
+      {{150, 250, 50, 50}, {100, 200}},     // inside: stays
+      {{20, 250, 50, 50}, {20, 200}},       // left of the view: its left edge at the view's
+      {{550, 250, 60, 50}, {210, 200}},     // right of it: its right edge at the view's
+      {{150, 900, 50, 80}, {100, 580}},     // below
+      {{0, 0, 900, 900}, {0, 0}},           // larger than the view: its top left
+      {{-50, -50, 10, 10}, {0, 0}},         // off the page's origin: held at 0
+      {{1500, 1500, 10, 10}, {1000, 1000}}  // past the scroll range: held at the maximum
+  };
+  for (const Case& c : cases) {
+    const TPoint got = ScrollToShow(c.box, view, max);
+    EXPECT_EQ(got, c.expected) << c.box.Left << "," << c.box.Top;
+  }
+}
+
 TEST(ArrowKeys, OnePixelOrTenWithShiftHeldAtThePageEdges) {
   EXPECT_EQ(NudgeStep(ArrowKey::Left, false), (TPoint{-1, 0}));
   EXPECT_EQ(NudgeStep(ArrowKey::Down, true), (TPoint{0, 10}));

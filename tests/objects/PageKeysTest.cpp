@@ -146,6 +146,23 @@ TEST_F(PageKeys, TabWalksTheObjectsInReadingOrderAndTheFocusShows) {
   EXPECT_EQ(Doc().Pictures[0].Tag, kTagPlain);
 }
 
+TEST_F(PageKeys, TabBringsAnObjectOutOfViewIntoIt) {
+  Document doc;
+  doc.Pictures = {Picture(10, 10, 60, 60), Picture(700, 1000, 40, 40)};
+  Load(doc);
+  ws.frmMain->activateWindow();
+  page->setFocus(Qt::TabFocusReason);
+  const QRect view(page->ScrollOffset(), page->size());
+  ASSERT_FALSE(view.contains(QRect(700, 1000, 40, 40))) << "the fixture's window shows the whole page";
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(page->HandleOwner(), 1);
+  EXPECT_TRUE(QRect(page->ScrollOffset(), page->size()).contains(QRect(700, 1000, 40, 40)));
+  EXPECT_EQ(page->ScrollOffset(), state.Scroll());
+  // The handles sit on the picture where the view now shows it.
+  EXPECT_TRUE(page->rect().contains(HandlePos(hdN)));
+}
+
 TEST_F(PageKeys, ArrowKeysMoveTheSelectionAndEachRunIsOneStep) {
   Document doc;
   doc.Pictures = {Picture(100, 100, 60, 60), Picture(4, 300, 60, 60)};

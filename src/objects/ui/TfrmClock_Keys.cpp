@@ -55,6 +55,13 @@ bool TfrmClock::event(QEvent* e) {
       const std::vector<PageObject> objects = ctx_.model.PageObjects(0, 0);
       if (const std::optional<ObjectId> next = NextInKeyboardOrder(objects, KeyTarget(), backwards)) {
         ctx_.model.EndTyping();
+        // An object out of view comes into it before its handles are placed.
+        for (const PageObject& o : objects)
+          if (o.Id == *next) {
+            const QPoint max = ctx_.state.ScrollMaximum();
+            const TPoint to = ScrollToShow(o.Box, VisiblePage(), {max.x(), max.y()});
+            ctx_.state.ScrollTo({to.x, to.y});
+          }
         SelectFromKeyboard(*next);
         return true;
       }
