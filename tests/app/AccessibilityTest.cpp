@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "ScriptedDialogs.h"
+#include "StartedWindows.h"
 #include "app/Shell.h"
 #include "app/Startup.h"
 #include "app/ui/TAboutBox.h"
@@ -31,22 +31,6 @@
 
 namespace {
 
-struct AllWindows {
-  ScriptedDialogs dialogs;
-  RecordingHelpViewer help;
-  MemoryPreferenceStore store;
-  DocumentModel model;
-  EditorState state;
-  Shell ws{model, state};
-  AllWindows() {
-    ws.ctx.services.dialogs = &dialogs;
-    ws.ctx.services.help = &help;
-    ws.ctx.services.settings = &store;
-    CreateWindows(ws);
-  }
-  ~AllWindows() { DestroyWindows(ws); }
-};
-
 QString Describe(QWidget* w) {
   QString path;
   for (QWidget* p = w; p; p = p->parentWidget())
@@ -57,7 +41,7 @@ QString Describe(QWidget* w) {
 }
 
 TEST(Accessibility, EveryControlAndLabelHasANameAndARole) {
-  AllWindows w;
+  StartedWindows w;
   QWidget* windows[] = {w.ws.frmMain,         w.ws.frmGrid,         w.ws.frmSetClock, w.ws.frmSetPage,
                         w.ws.AboutBox,        w.ws.frmEditColor,    w.ws.frmExport,   w.ws.frmEditLine,
                         w.ws.frmEditThisLine, w.ws.frmEditThisMemo, w.ws.frmEditMemo};
@@ -98,7 +82,7 @@ TEST(Accessibility, EveryControlAndLabelHasANameAndARole) {
 }
 
 TEST(Accessibility, PageLabelsReadTheirTextWithoutAnEditor) {
-  AllWindows w;
+  StartedWindows w;
   Document doc = w.model.Doc();
   LabelRecord label;
   label.Left = label.Top = 10;
@@ -129,7 +113,7 @@ TEST(Accessibility, PageLabelsReadTheirTextWithoutAnEditor) {
 }
 
 TEST(Accessibility, PagePicturesAndLinesAreGraphicsUnderTheLabels) {
-  AllWindows w;
+  StartedWindows w;
   Document doc = w.model.Doc();
   PictureRecord picture;
   picture.Left = picture.Top = 10;

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <functional>
 
-#include "ScriptedDialogs.h"
+#include "StartedWindows.h"
 #include "app/Shell.h"
 #include "app/Startup.h"
 #include "app/ui/TAboutBox.h"
@@ -37,22 +37,6 @@ const DialogOf kColour = [](Shell& ws) -> QDialog* { return ws.frmEditColor; };
 const DialogOf kFormatClock = [](Shell& ws) -> QDialog* { return ws.frmSetClock; };
 const DialogOf kFormatPage = [](Shell& ws) -> QDialog* { return ws.frmSetPage; };
 const DialogOf kAbout = [](Shell& ws) -> QDialog* { return ws.AboutBox; };
-
-struct AllWindows {
-  ScriptedDialogs dialogs;
-  RecordingHelpViewer help;
-  MemoryPreferenceStore store;
-  DocumentModel model;
-  EditorState state;
-  Shell ws{model, state};
-  AllWindows() {
-    ws.ctx.services.dialogs = &dialogs;
-    ws.ctx.services.help = &help;
-    ws.ctx.services.settings = &store;
-    CreateWindows(ws);
-  }
-  ~AllWindows() { DestroyWindows(ws); }
-};
 
 void ShowActive(QDialog* dialog) {
   dialog->show();
@@ -104,7 +88,7 @@ TEST(DialogKeys, EnterOnAFocusedButtonRunsThatButton) {
   for (const FocusedButtonCase& c : kFocusedButtonCases) {
     for (const EnterKey& k : kEnterKeys) {
       SCOPED_TRACE(std::string(c.dialogName) + " " + c.button + (k.key == Qt::Key_Enter ? " keypad" : ""));
-      AllWindows w;
+      StartedWindows w;
       QDialog* dialog = c.dialog(w.ws);
       ASSERT_TRUE(dialog);
       QPushButton* button = ButtonOf(dialog, QString::fromLatin1(c.button));
@@ -147,7 +131,7 @@ TEST(DialogKeys, EnterElsewhereRunsTheDefaultButton) {
   for (const ElsewhereCase& c : kElsewhereCases) {
     for (const EnterKey& k : kEnterKeys) {
       SCOPED_TRACE(std::string(c.dialogName) + (k.key == Qt::Key_Enter ? " keypad" : ""));
-      AllWindows w;
+      StartedWindows w;
       QDialog* dialog = c.dialog(w.ws);
       ClickLog log(dialog);
       ShowActive(dialog);
@@ -209,7 +193,7 @@ const FirstFieldCase kFirstFieldCases[] = {
 TEST(DialogKeys, EachShowingStartsFromTheFirstField) {
   for (const FirstFieldCase& c : kFirstFieldCases) {
     SCOPED_TRACE(c.dialogName);
-    AllWindows w;
+    StartedWindows w;
     QDialog* dialog = c.dialog(w.ws);
     ASSERT_TRUE(dialog);
     QWidget* first = c.first(w.ws);
