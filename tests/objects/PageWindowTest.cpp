@@ -11,11 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "PageWindowFixture.h"
 #include "app/ui/TfrmMain.h"
 #include "document/DocumentCodec.h"
 #include "editor/DocumentModel.h"
+#include "editor/StorableText.h"
 
 using namespace page_window;
 
@@ -263,6 +265,15 @@ TEST_F(PageWindow, DroppedTableTextBecomesALabelSizedToIt) {
   EXPECT_EQ(l.Width, 8 + fm.horizontalAdvance(QStringLiteral("A&B ")));
   EXPECT_EQ(l.Height, 8 + fm.height());
   EXPECT_EQ(page->HandleOwner(), 0);
+  EXPECT_TRUE(QToolTip::text().isEmpty()) << "text the document holds is dropped without a word";
+}
+
+TEST_F(PageWindow, DroppedTextSaysHowManyCharactersBecameQuestionMarks) {
+  page->show();
+  page->FormDragDrop(QString::fromUtf8("Tea \u2615 at 4 \U0001F600"), {200, 100});
+  ASSERT_EQ(Doc().Labels.size(), 1u);
+  EXPECT_EQ(Doc().Labels[0].Lines, (std::vector<std::string>{"Tea ? at 4 ?"}));
+  EXPECT_EQ(QToolTip::text(), ReplacedCharactersText(2));
 }
 
 TEST_F(PageWindow, ZoomRescalesEveryRecordAndRoundsAnew) {

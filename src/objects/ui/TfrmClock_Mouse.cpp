@@ -7,12 +7,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 
 #include "core/Cp1252.h"
 #include "core/Rounding.h"
 #include "editor/DocumentModel.h"
 #include "editor/EditorState.h"
+#include "editor/StorableText.h"
 #include "objects/ui/PageLayers.h"
 #include "objects/ui/TfrmClock.h"
 #include "platform/CursorClip.h"
@@ -281,7 +283,8 @@ void TfrmClock::MakeLine(const LineShape& viewLine) {
 void TfrmClock::FormDragDrop(const QString& text, QPoint at) {
   const float z = Doc().ZoomFactor;
   LabelRecord r = NewLabelRecord({0, 0, 0, 0}, ctx_.state.LabelDefaults(), z, ctx_.state.PixelsPerInch());
-  const std::string bytes = Utf8ToCp1252(text.toStdString());
+  std::size_t replaced = 0;
+  const std::string bytes = Utf8ToCp1252(text.toStdString(), &replaced);
   r.Lines = LinesOfText(text);
   // Measured as one line of the label's font, with a space after it.
   const QFontMetrics fm(FontOfRecord(r.Font));
@@ -293,4 +296,7 @@ void TfrmClock::FormDragDrop(const QString& text, QPoint at) {
   // A dropped label is a change of the document like any other: unmarked,
   // closing would drop it without asking.
   ShowHandles(ctx_.model.DropLabel(r));
+  // Text from another program may hold what the document cannot: the label
+  // keeps a "?" for each, and says so where it landed.
+  if (replaced > 0) QToolTip::showText(mapToGlobal(at), ReplacedCharactersText(replaced), this);
 }
